@@ -1,0 +1,61 @@
+#include "core/MessageBox.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/Globals.h"
+#include "overlay/cmcGTex.h"
+#include "platform/ProgramPath.h"
+
+namespace {
+
+// Without a display the messages go to the standard error stream and questions get the
+// default answer of their buttons.
+class ConsoleSink final : public MessageSink {
+public:
+    int Show(const std::string& text, const std::string& caption, unsigned flags) override
+    {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        switch (flags & mb::ButtonMask) {
+        case mb::YesNo:
+        case mb::YesNoCancel:
+            return (flags & mb::DefButton2) ? mb::IdNo : mb::IdYes;
+        default:
+            return mb::IdOk;
+        }
+    }
+    void Fatal(const std::string& text, const std::string& caption) override
+    {
+        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    }
+};
+
+ConsoleSink consoleSink;
+MessageSink* currentSink = &consoleSink;
+
+} // namespace
+
+MessageSink* SetMessageSink(MessageSink* sink)
+{
+    MessageSink* previous = currentSink;
+    currentSink = sink ? sink : &consoleSink;
+    return previous == &consoleSink ? nullptr : previous;
+}
+
+int ShowMessage(const std::string& text, const std::string& caption, unsigned flags)
+{
+    return currentSink->Show(text, caption, flags);
+}
+
+int ShowAppMessage(const std::string& text, unsigned flags)
+{
+    return ShowMessage(text, Globals::Lang().Line("GI_Sys_AppTitle", 0), flags);
+}
+
+void FatalStop(const std::string& text)
+{
+    currentSink->Fatal(text, ExecutableFileName());
+    // The abnormal end: no destructors, no settings written, no crash report.
+    std::fflush(stderr);
+    std::_Exit(3);
+}
