@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "overlay/TextFields.h"
 #include "overlay/cmcGTex.h"
 #include "support/MessageCapture.h"
 
@@ -232,4 +233,15 @@ TEST(Overlay, HelpStoreReadsIndexedLines)
     help.Open(file.path());
     EXPECT_EQ(help.Line("Topic", 0), "Channels\tchannels.html");
     EXPECT_EQ(help.Line("Topic", 1), "#");
+}
+
+TEST(Overlay, TabSeparatedFields)
+{
+    EXPECT_EQ(TextField("English\tRT5064N_EN.OVL", 0), "English");
+    EXPECT_EQ(TextField("English\tRT5064N_EN.OVL", 1), "RT5064N_EN.OVL");
+    EXPECT_EQ(TextField("English\tRT5064N_EN.OVL", 2), std::nullopt);
+    EXPECT_EQ(TextField("a\t\tc", 1), "");
+    EXPECT_EQ(TextField("a\t", 1), "");
+    EXPECT_EQ(TextField("", 0), "");
+    EXPECT_EQ(TextField("a", -1), std::nullopt);
 }
