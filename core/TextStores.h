@@ -1,0 +1,25 @@
+#pragma once
+// Opening the three overlay stores of a run: the language index beside the program, the
+// language overlay it names for the chosen language, and the help overlay the language names.
+#include <string>
+
+class cmcGTex;
+class cmcHelpGTex;
+
+// Base name of the language index file ("RT5064N" + ".OVL").
+inline constexpr const char* ProgramBaseName = "RT5064N";
+inline constexpr int MaxLanguages = 256;
+
+// Languages listed by "GI_Sys_Language" (up to the first line that begins with '#').
+int LanguageCount(cmcGTex& langIndex);
+
+// A saved number outside 0 .. count-1 (negative included) selects the first language.
+int EffectiveLanguage(int savedLanguage, int languageCount);
+
+// Opens the three stores from `programDir` (ending with '/'); returns the language used.
+int OpenTextStores(cmcGTex& langIndex, cmcGTex& lang, cmcHelpGTex& help, int savedLanguage,
+                   const std::string& programDir);
+
+// Reopens the language and help stores for language `language` of the index.
+void OpenLanguage(cmcGTex& langIndex, cmcGTex& lang, cmcHelpGTex& help, int language,
+                  const std::string& programDir);
