@@ -55,6 +55,7 @@ const std::vector<std::string> Sample = {
     "never",
 };
 
+// The array points into `lines`, which must outlive it.
 std::vector<const char*> AsArray(const std::vector<std::string>& lines)
 {
     std::vector<const char*> array;
@@ -200,7 +201,8 @@ TEST(Overlay, ReopeningSearchesTheNewFile)
     EXPECT_EQ(store.Line("A"), "from first");
     store.Open(second.path());
     EXPECT_EQ(store.Line("A"), "again");
-    EXPECT_FALSE(store.SetLines(AsArray({"#C", "#End_Of_Ovl"}).data())); // already has a source
+    const std::vector<std::string> other = {"#C", "#End_Of_Ovl"};
+    EXPECT_FALSE(store.SetLines(AsArray(other).data())); // already has a source
 }
 
 TEST(Overlay, FailuresAreFatal)
@@ -219,7 +221,8 @@ TEST(Overlay, FailuresAreFatal)
     EXPECT_THROW(store.Line("K", 1), FatalStopped);
 
     // A built-in array ends at its marker.
-    auto array = AsArray({"#K", "x", "#End_Of_Ovl"});
+    const std::vector<std::string> lines = {"#K", "x", "#End_Of_Ovl"};
+    auto array = AsArray(lines);
     cmcGTex builtIn;
     builtIn.SetLines(array.data());
     EXPECT_EQ(builtIn.Line("K", 1), "#End_Of_Ovl");
