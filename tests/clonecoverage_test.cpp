@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "clone/AddressRange.h"
+#include "clone/CloneCoverage.h"
+
+namespace {
+
+struct Block {
+    int address;
+    int count;
+};
+
+TEST(CloneCoverage, ReceivedMapBitsAndGrowth)
+{
+    cmcBuff map;
+    MarkReceived(map, 9, 3); // bits 1, 2, 3 of byte 1
+    ASSERT_EQ(map.Length(), 2);
+    EXPECT_EQ(map.Data()[0], 0x00);
+    EXPECT_EQ(map.Data()[1], 0x0E);
+    MarkReceived(map, 0, 1);
+    MarkReceived(map, 0, 0);
+    EXPECT_EQ(map.Length(), 2);
+    EXPECT_EQ(map.Data()[0], 0x01);
+    MarkReceived(map, 31, 1);
+    ASSERT_EQ(map.Length(), 4);
+    EXPECT_EQ(map.Data()[2], 0x00);
+    EXPECT_EQ(map.Data()[3], 0x80);
+}
+
+TEST(CloneCoverage, CheckAgainstTheRangeList)
+{
+    const AddressRange twoPairs[] = {{0x10, 0x2F}, {0x40, 0x45}, RangeListEnd};
+    const AddressRange beyondImage[] = {{0x00, 0x0F}, {0x60, 0x80}, RangeListEnd};
+    const AddressRange negative[] = {{-16, 0x0F}, RangeListEnd};
+    const AddressRange empty[] = {RangeListEnd};
+    struct Case {
+        const char* name;
+        const AddressRange* list;
+        std::vector<Block> blocks;
+        int code;
+    };
+    const Case cases[] = {
+        {"exact", twoPairs, {{0x10, 16}, {0x20, 16}, {0x40, 6}}, 0},
+        {"out of order and overlapping", twoPairs, {{0x40, 6}, {0x20, 16}, {0x10, 16}, {0x18, 8}},
+         0},
+        {"one address missing", twoPairs, {{0x10, 16}, {0x20, 16}, {0x40, 5}}, 8},
+        {"one address more", twoPairs, {{0x10, 16}, {0x20, 16}, {0x40, 7}}, 9},
+        {"more wins over missing", twoPairs, {{0x10, 8}, {0x50, 2}}, 9},
+        {"no list", nullptr, {{0x10, 16}}, 8},
+        {"empty list, nothing received", empty, {}, 0},
+        {"pair beyond the image never completes", beyondImage, {{0x00, 16}, {0x60, 32}}, 8},
+        {"negative first address never completes", negative, {{0x00, 16}}, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cmcBuff received;
+        for (const Block& b : c.blocks)
+            MarkReceived(received, b.address, b.count);
+        EXPECT_EQ(CheckCoverage(received, c.list, 0x80), c.code);
+    }
+}
+
+TEST(AddressRange, CountsAndBounds)
+{
+    const AddressRange list[] = {{0x200, 0x2FF}, {0x7D00, 0x7D7F}, RangeListEnd, {0, 5}};
+    EXPECT_EQ(RangeListByteCount(list), 0x100 + 0x80);
+    EXPECT_EQ(RangeListByteCount(nullptr), 0);
+    EXPECT_TRUE(RangeListInside(list, 0x7D80));
+    EXPECT_FALSE(RangeListInside(list, 0x7D7F));
+    const AddressRange negative[] = {{-1, 3}, RangeListEnd};
+    EXPECT_FALSE(RangeListInside(negative, 0x7D80));
+}
+
+} // namespace
