@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "platform/ComPortList.h"
+#include "support/MapComPortOverrides.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// A small /dev and /sys: a built-in port, an empty driver slot, a USB serial adapter with a
+// stable link, a USB modem-class adapter, a pseudo-terminal, and a device tree entry whose
+// node is missing.
+class FakeMachine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() /
+               ("comports_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        dev = (root / "dev").string();
+        sys = (root / "sys").string();
+
+        Tty("ttyS0", "devices/platform/serial8250", "4");
+        Driver("devices/platform/serial8250", "bus/platform/drivers/serial8250");
+        Tty("ttyS1", "devices/platform/serial8250", "0");
+        Tty("ttyUSB0", "devices/pci0/usb1/1-2/1-2:1.0/ttyUSB0", "");
+        File("sys/devices/pci0/usb1/1-2/manufacturer", "FTDI\n");
+        File("sys/devices/pci0/usb1/1-2/product", "FT232R USB UART\n");
+        Link("dev/serial/by-id/usb-FTDI-if00-port0", "../../ttyUSB0");
+        Tty("ttyACM2", "devices/pci0/usb1/1-3/1-3:1.0", "");
+        File("sys/devices/pci0/usb1/1-3/product", "Programming Cable\n");
+        File("dev/pts/4", "");
+        Dir("sys/class/tty/ttyUSB5");
+        Link("sys/class/tty/ttyUSB5/device", "../../../devices/pci0/usb1/1-2/1-2:1.0");
+
+        overrides.paths = {{5, dev + "/serial/by-id/usb-FTDI-if00-port0"}, {7, dev + "/pts/4"},
+                           {9, dev + "/gone"}};
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void Dir(const std::string& path) { fs::create_directories(root / path); }
+    void File(const std::string& path, const std::string& text)
+    {
+        Dir(fs::path(path).parent_path().string());
+        std::ofstream(root / path) << text;
+    }
+    void Link(const std::string& path, const std::string& target)
+    {
+        Dir(fs::path(path).parent_path().string());
+        fs::create_symlink(target, root / path);
+    }
+    // A device node, its device tree entry and, for serial-core ports, the port type.
+    void Tty(const std::string& name, const std::string& device, const std::string& type)
+    {
+        File("dev/" + name, "");
+        Dir("sys/" + device);
+        Dir("sys/class/tty/" + name);
+        Link("sys/class/tty/" + name + "/device", "../../../" + device);
+        if (!type.empty())
+            File("sys/class/tty/" + name + "/type", type + "\n");
+    }
+    void Driver(const std::string& device, const std::string& driver)
+    {
+        Dir("sys/" + driver);
+        Link("sys/" + device + "/driver", fs::relative(root / "sys" / driver, root / "sys" / device).string());
+    }
+    ComPortScan Scan() const { return ComPortScan(ComPortPaths(&overrides, dev), sys); }
+
+    fs::path root;
+    std::string dev;
+    std::string sys;
+    MapComPortOverrides overrides;
+};
+
+TEST_F(FakeMachine, NumbersAreThePortsWhoseDeviceExists)
+{
+    EXPECT_EQ(Scan().Numbers(), (Texts{"1", "5", "7", "33", "163"}));
+}
+
+TEST_F(FakeMachine, NamesComeFromTheDeviceTree)
+{
+    EXPECT_EQ(Scan().Names(),
+              (Texts{"1: serial8250 (" + dev + "/ttyS0)",
+                     "5: FTDI FT232R USB UART (" + dev + "/serial/by-id/usb-FTDI-if00-port0)",
+                     "33: FTDI FT232R USB UART (" + dev + "/ttyUSB0)",
+                     "163: Programming Cable (" + dev + "/ttyACM2)"}));
+}
+
+TEST_F(FakeMachine, RegisteredPortsBelongToASerialDriver)
+{
+    EXPECT_EQ(Scan().Registered(), (Texts{"1", "5", "33", "163"}));
+}
+
+TEST_F(FakeMachine, AnOverrideHidesTheBuiltInDeviceOfItsNumber)
+{
+    overrides.paths[33] = dev + "/pts/4";
+    EXPECT_EQ(Scan().Registered(), (Texts{"1", "5", "163"}));
+    EXPECT_EQ(Scan().Numbers(), (Texts{"1", "5", "7", "33", "163"}));
+}
+
+TEST(ComPortList, EmptyMachineListsNothing)
+{
+    const ComPortScan scan(ComPortPaths(nullptr, "/nonexistent/dev"), "/nonexistent/sys");
+    EXPECT_TRUE(scan.Numbers().empty());
+    EXPECT_TRUE(scan.Names().empty());
+    EXPECT_TRUE(scan.Registered().empty());
+}
+
+TEST(ComPortNumber, ReadsTheNumberAfterComOrAtTheStart)
+{
+    const struct {
+        const char* text;
+        int number;
+    } cases[] = {
+        {"COM7", 7},
+        {"7: USB Serial Port (COM7)", 7},
+        {"163: Programming Cable (/dev/ttyACM2)", 163},
+        {"12", 12},
+        {" 9", 9},
+        {"COM", 0},
+        {"COMx", 0},
+        {"com3", 0},
+        {"", 0},
+        {"-4", -4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ComPortNumber(c.text), c.number);
+    }
+}
+
+} // namespace
