@@ -1,0 +1,21 @@
+#include "core/TimerBackend.h"
+
+#include "core/MessageBox.h"
+
+namespace {
+TimerBackend* installed = nullptr;
+} // namespace
+
+TimerBackend* SetTimerBackend(TimerBackend* backend)
+{
+    TimerBackend* previous = installed;
+    installed = backend;
+    return previous;
+}
+
+TimerBackend& ActiveTimerBackend()
+{
+    if (!installed)
+        FatalStop("No timer backend installed");
+    return *installed;
+}

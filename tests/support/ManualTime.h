@@ -1,0 +1,42 @@
+#pragma once
+// One fake time source for a test: the millisecond clock of stopwatches and the timers of
+// tasks, both installed while the object lives. Time moves only when the test says so:
+// Advance steps the clock 1 ms at a time and fires each timer that falls due, in the order
+// they fall due (ties: the one armed first). A callback may call Advance itself, as a modal
+// message loop would run timers while the callback waits.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/MillisecondClock.h"
+#include "core/TimerBackend.h"
+
+class ManualTime final : public MillisecondClock, public TimerBackend {
+public:
+    explicit ManualTime(std::uint32_t start = 0);
+    ~ManualTime() override;
+    ManualTime(const ManualTime&) = delete;
+    ManualTime& operator=(const ManualTime&) = delete;
+
+    std::uint32_t Now() override;
+    std::unique_ptr<PeriodicTimer> CreateTimer(TimerClient& client) override;
+
+    void Advance(std::uint32_t ms);
+    // Every later clock reading first moves the clock by `ms` without firing timers, so that
+    // a busy-wait on a stopwatch ends (it does not pump messages either).
+    void AdvanceOnRead(std::uint32_t ms) { stepOnRead_ = ms; }
+    // Timers that exist and run.
+    int RunningTimers() const;
+
+private:
+    class Timer;
+    Timer* NextDue() const;
+
+    std::uint64_t elapsed_ = 0; // since construction; the clock reads start_ + elapsed_
+    std::uint32_t start_;
+    std::uint32_t stepOnRead_ = 0;
+    std::uint64_t armings_ = 0;
+    std::vector<Timer*> timers_;
+    MillisecondClock* previousClock_;
+    TimerBackend* previousBackend_;
+};
