@@ -9,6 +9,7 @@ function(rt_overlay output fragment_dir)
     OUTPUT ${RT_BIN_DIR}/${output}
     COMMAND ${CMAKE_COMMAND} -DOUTPUT=${RT_BIN_DIR}/${output} "-DFRAGMENTS=${fragments}"
             -P ${CMAKE_SOURCE_DIR}/cmake/ConcatOverlay.cmake
+    VERBATIM
     DEPENDS ${fragments} ${CMAKE_SOURCE_DIR}/cmake/ConcatOverlay.cmake
     COMMENT "Building overlay ${output}")
   set(RT_DATA_OUTPUTS ${RT_DATA_OUTPUTS} ${RT_BIN_DIR}/${output} PARENT_SCOPE)
