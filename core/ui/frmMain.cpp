@@ -6,13 +6,14 @@
 #include "core/BetaNotice.h"
 #include "core/Globals.h"
 #include "core/MessageBox.h"
+#include "core/indEnviron.h"
 #include "overlay/cmcGTex.h"
 #include "platform/ProgramPath.h"
 #include "platform/ui/Cp1252.h"
 #include "platform/ui/Screens.h"
 
-TForm1::TForm1(Bounds& saved, QWidget* parent)
-    : QMainWindow(parent), saved_(saved),
+TForm1::TForm1(indEnviron& settings, QWidget* parent)
+    : QMainWindow(parent), settings_(settings),
       images_(LoadImageLists(QString::fromStdString(ProgramDirectory() + "icons")))
 {
     QString title = FromCp1252(Globals::Lang().Line("GI_Sys_AppTitle", 0));
@@ -24,9 +25,10 @@ TForm1::TForm1(Bounds& saved, QWidget* parent)
 
 void TForm1::PlaceFromSettings()
 {
-    ScreenRect wanted{saved_.left, saved_.top, saved_.left + saved_.width, saved_.top + saved_.height};
+    const indEnviron& s = settings_;
+    ScreenRect wanted{s.mainLeft, s.mainTop, s.mainLeft + s.mainWidth, s.mainTop + s.mainHeight};
     ScreenPoint at = KeepCornersInside(wanted, WorkAreaNearest);
-    setGeometry(at.x, at.y, saved_.width, saved_.height);
+    setGeometry(at.x, at.y, s.mainWidth, s.mainHeight);
 }
 
 void TForm1::ShowMain()
@@ -45,6 +47,9 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     QRect normal = isMaximized() || isMinimized() ? normalGeometry() : geometry();
-    saved_ = {normal.left(), normal.top(), normal.width(), normal.height()};
+    settings_.mainLeft = normal.left();
+    settings_.mainTop = normal.top();
+    settings_.mainWidth = normal.width();
+    settings_.mainHeight = normal.height();
     event->accept();
 }

@@ -4,18 +4,13 @@
 
 #include "core/ui/ImageLists.h"
 
+class indEnviron;
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // Normal (restored) bounds of the window, read at construction and written at close.
-    struct Bounds {
-        int left = 0;
-        int top = 0;
-        int width = 0;
-        int height = 0;
-    };
-
-    explicit TForm1(Bounds& saved, QWidget* parent = nullptr);
+    // The normal (restored) bounds come from the settings at construction and go back at close.
+    explicit TForm1(indEnviron& settings, QWidget* parent = nullptr);
 
     const ImageLists& Images() const { return images_; }
 
@@ -31,6 +26,6 @@ protected:
 private:
     void PlaceFromSettings();
 
-    Bounds& saved_;
+    indEnviron& settings_;
     ImageLists images_;
 };

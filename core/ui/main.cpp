@@ -1,7 +1,46 @@
+// The program's entry: the global objects in their order, the single-instance rule, the main
+// window and the message loop. Leaving main destroys the objects in reverse order; the
+// settings object writes the settings back last.
 #include <QApplication>
+
+#include "core/Globals.h"
+#include "core/indEnviron.h"
+#include "core/indMain.h"
+#include "core/ui/frmMain.h"
+#include "overlay/cmcGTex.h"
+#include "platform/ui/QtMessageSink.h"
+#include "platform/ui/Screens.h"
+#include "platform/ui/TerminationSignals.h"
+
+namespace {
+const char* const MutexName = "Quib Dravix APP Exclusive Mutex";
+const char* const SettingsRoot = "Software\\Quib\\Dravix";
+} // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QtMessageSink messages;
+
+    indEnviron settings(MutexName, SettingsRoot, PrimaryWorkArea());
+    // A second copy leaves at once: no window, no message, settings neither read nor written.
+    if (!settings.IsFirstInstance())
+        return 0;
+
+    cmcGTex lang;
+    cmcGTex langIndex;
+    cmcHelpGTex help;
+    Globals::Install({&settings, &lang, &langIndex, &help, nullptr, nullptr});
+    indMain controller(settings.language);
+    settings.language = controller.Language();
+    Globals::Install({&settings, &lang, &langIndex, &help, nullptr, &controller});
+
+    TForm1 window(settings);
+    messages.SetOwner(&window);
+    TerminationSignals termination([&window] { window.close(); });
+    window.ShowMain();
+    app.exec();
+
+    Globals::Install({});
     return 0;
 }

@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 
 #include "core/BetaNotice.h"
+#include "core/indEnviron.h"
 #include "core/ui/frmMain.h"
+#include "support/TempFolder.h"
 #include "support/MessageCapture.h"
 #include "support/TestOverlay.h"
 
@@ -19,9 +21,21 @@ protected:
     static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
     static void TearDownTestSuite() { delete app_; }
 
+    // Settings of a fresh user whose saved main window has the given bounds.
+    indEnviron& Settings(int left, int top, int width, int height)
+    {
+        settings_.mainLeft = left;
+        settings_.mainTop = top;
+        settings_.mainWidth = width;
+        settings_.mainHeight = height;
+        return settings_;
+    }
+
     static QApplication* app_;
     MessageCapture messages_;
     ScopedLanguage language_;
+    TempFolder home_;
+    indEnviron settings_{"mainwindow test", "Software\\Test", {0, 0, 1024, 768}, {home_.Path(), home_.Path()}};
 };
 
 QApplication* MainWindow::app_ = nullptr;
@@ -30,8 +44,7 @@ QApplication* MainWindow::app_ = nullptr;
 
 TEST_F(MainWindow, TitleMinimumSizeAndIcons)
 {
-    TForm1::Bounds bounds{50, 60, 700, 500};
-    TForm1 window(bounds);
+    TForm1 window(Settings(50, 60, 700, 500));
     EXPECT_EQ(window.windowTitle(), "RT5064N Radio Programmer");
     EXPECT_EQ(window.minimumSize(), QSize(TForm1::MinWidth, TForm1::MinHeight));
     ASSERT_EQ(window.Images().tree.size(), 11);
@@ -42,8 +55,7 @@ TEST_F(MainWindow, TitleMinimumSizeAndIcons)
 
 TEST_F(MainWindow, SavedBoundsOffEveryMonitorAreMovedOnto)
 {
-    TForm1::Bounds bounds{-5000, 9000, 640, 480};
-    TForm1 window(bounds);
+    TForm1 window(Settings(-5000, 9000, 640, 480));
     QRect area = window.screen()->availableGeometry();
     EXPECT_TRUE(area.contains(window.geometry())) << window.geometry().x() << "," << window.geometry().y();
     EXPECT_EQ(window.size(), QSize(640, 480));
@@ -51,8 +63,7 @@ TEST_F(MainWindow, SavedBoundsOffEveryMonitorAreMovedOnto)
 
 TEST_F(MainWindow, CloseIsRefusedWhileDisabledAndStoresTheBoundsOtherwise)
 {
-    TForm1::Bounds bounds{40, 30, 700, 500};
-    TForm1 window(bounds);
+    TForm1 window(Settings(40, 30, 700, 500));
     window.ShowMain();
     window.setGeometry(70, 80, 600, 450);
 
@@ -60,22 +71,21 @@ TEST_F(MainWindow, CloseIsRefusedWhileDisabledAndStoresTheBoundsOtherwise)
     QCloseEvent refused;
     QApplication::sendEvent(&window, &refused);
     EXPECT_FALSE(refused.isAccepted());
-    EXPECT_EQ(bounds.left, 40);
+    EXPECT_EQ(settings_.mainLeft, 40);
 
     window.setEnabled(true);
     QCloseEvent accepted;
     QApplication::sendEvent(&window, &accepted);
     EXPECT_TRUE(accepted.isAccepted());
-    EXPECT_EQ(bounds.left, 70);
-    EXPECT_EQ(bounds.top, 80);
-    EXPECT_EQ(bounds.width, 600);
-    EXPECT_EQ(bounds.height, 450);
+    EXPECT_EQ(settings_.mainLeft, 70);
+    EXPECT_EQ(settings_.mainTop, 80);
+    EXPECT_EQ(settings_.mainWidth, 600);
+    EXPECT_EQ(settings_.mainHeight, 450);
 }
 
 TEST_F(MainWindow, ShippedOverlayShowsNoBetaNotice)
 {
-    TForm1::Bounds bounds{40, 30, 700, 500};
-    TForm1 window(bounds);
+    TForm1 window(Settings(40, 30, 700, 500));
     window.ShowMain();
     EXPECT_TRUE(messages_.shown.empty());
 }
