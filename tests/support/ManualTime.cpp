@@ -75,12 +75,13 @@ std::unique_ptr<PeriodicTimer> ManualTime::CreateTimer(TimerClient& client)
 
 void ManualTime::Advance(std::uint32_t ms)
 {
+    // Jumps from one due time to the next; the callbacks see the clock at their due time.
     const std::uint64_t target = elapsed_ + ms;
-    while (elapsed_ < target) {
-        ++elapsed_;
-        while (Timer* timer = NextDue())
-            timer->Fire();
+    while (Timer* timer = NextDue(target)) {
+        elapsed_ = std::max(elapsed_, timer->due_);
+        timer->Fire();
     }
+    elapsed_ = std::max(elapsed_, target);
 }
 
 int ManualTime::RunningTimers() const
@@ -88,11 +89,11 @@ int ManualTime::RunningTimers() const
     return static_cast<int>(std::ranges::count_if(timers_, [](const Timer* timer) { return timer->running_; }));
 }
 
-ManualTime::Timer* ManualTime::NextDue() const
+ManualTime::Timer* ManualTime::NextDue(std::uint64_t limit) const
 {
     Timer* next = nullptr;
     for (Timer* timer : timers_) {
-        if (timer->running_ && timer->due_ <= elapsed_ && (!next || timer->DueBefore(*next)))
+        if (timer->running_ && timer->due_ <= limit && (!next || timer->DueBefore(*next)))
             next = timer;
     }
     return next;

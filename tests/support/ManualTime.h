@@ -1,9 +1,9 @@
 #pragma once
 // One fake time source for a test: the millisecond clock of stopwatches and the timers of
 // tasks, both installed while the object lives. Time moves only when the test says so:
-// Advance steps the clock 1 ms at a time and fires each timer that falls due, in the order
-// they fall due (ties: the one armed first). A callback may call Advance itself, as a modal
-// message loop would run timers while the callback waits.
+// Advance moves the clock and fires each timer that falls due meanwhile, in the order they
+// fall due (ties: the one armed first), with the clock showing its due time. A callback may
+// call Advance itself, as a modal message loop would run timers while the callback waits.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,7 +30,8 @@ public:
 
 private:
     class Timer;
-    Timer* NextDue() const;
+    // The running timer due first, at `limit` at the latest.
+    Timer* NextDue(std::uint64_t limit) const;
 
     std::uint64_t elapsed_ = 0; // since construction; the clock reads start_ + elapsed_
     std::uint32_t start_;
