@@ -17,7 +17,16 @@ constexpr DeviceRange Ranges[] = {
     {"ttyACM", 161, 96},
 };
 
+const ComPortOverrides* installedOverrides = nullptr;
+
 } // namespace
+
+const ComPortOverrides* SetComPortOverrides(const ComPortOverrides* overrides)
+{
+    const ComPortOverrides* previous = installedOverrides;
+    installedOverrides = overrides;
+    return previous;
+}
 
 std::string DefaultComPortDevice(int port)
 {
@@ -47,6 +56,11 @@ int DefaultComPortNumber(std::string_view deviceName)
 ComPortPaths::ComPortPaths(const ComPortOverrides* overrides, std::string devRoot)
     : overrides_(overrides), devRoot_(std::move(devRoot))
 {
+}
+
+ComPortPaths ComPortPaths::System()
+{
+    return ComPortPaths(installedOverrides);
 }
 
 std::string ComPortPaths::DevicePath(int port) const

@@ -16,6 +16,11 @@ public:
     virtual std::string DevicePath(int port) const = 0;
 };
 
+// Installs the source the program's ports take their settings from and returns the previous
+// one (nullptr: none, every number keeps its built-in device). The start-up code installs the
+// settings store's source.
+const ComPortOverrides* SetComPortOverrides(const ComPortOverrides* overrides);
+
 // The device name of a port number by the built-in ranges ("ttyS0", "ttyUSB5"), or "" when
 // the number lies outside 1 ... 256.
 std::string DefaultComPortDevice(int port);
@@ -27,6 +32,8 @@ class ComPortPaths {
 public:
     explicit ComPortPaths(const ComPortOverrides* overrides = nullptr,
                           std::string devRoot = "/dev");
+    // The system's devices with the installed settings.
+    static ComPortPaths System();
 
     // The override when one is set, else the built-in device under the root; "" when neither.
     std::string DevicePath(int port) const;

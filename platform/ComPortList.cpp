@@ -113,17 +113,17 @@ std::vector<std::string> ComPortScan::Registered() const
 
 std::vector<std::string> ListComPortNumbers()
 {
-    return ComPortScan(ComPortPaths()).Numbers();
+    return ComPortScan(ComPortPaths::System()).Numbers();
 }
 
 std::vector<std::string> ListComPortNames()
 {
-    return ComPortScan(ComPortPaths()).Names();
+    return ComPortScan(ComPortPaths::System()).Names();
 }
 
 std::vector<std::string> ListRegistryComPorts()
 {
-    return ComPortScan(ComPortPaths()).Registered();
+    return ComPortScan(ComPortPaths::System()).Registered();
 }
 
 int ComPortNumber(const std::string& text)

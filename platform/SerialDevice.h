@@ -11,6 +11,7 @@ enum class SerialOpenError {
     PermissionDenied, // the user may not use the device (not in the serial-port group)
     Busy,             // another program holds the line
     NotATerminal,     // the path exists but is no serial line
+    BadSettings,      // the line refused the speed or frame, or could not be purged
     Other,
 };
 

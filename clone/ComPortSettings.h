@@ -1,0 +1,20 @@
+#pragma once
+// Per-port device paths kept in the settings: under the key "Serial Ports", a string value
+// "Port<n>" holds the device path of port n. Read once, when the program starts.
+#include <map>
+#include <string>
+
+#include "clone/ComPortPaths.h"
+#include "platform/SettingsTree.h"
+
+class ComPortSettings final : public ComPortOverrides {
+public:
+    static constexpr const char* Key = "Serial Ports";
+
+    explicit ComPortSettings(const SettingsTree& settings);
+
+    std::string DevicePath(int port) const override;
+
+private:
+    std::map<int, std::string> paths_;
+};

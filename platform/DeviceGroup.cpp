@@ -1,0 +1,18 @@
+#include "platform/DeviceGroup.h"
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <vector>
+
+std::string DeviceGroup(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    std::vector<char> scratch(16384);
+    group entry{};
+    group* found = nullptr;
+    if (::getgrgid_r(info.st_gid, &entry, scratch.data(), scratch.size(), &found) != 0 || !found)
+        return {};
+    return found->gr_name;
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The group that owns a device node: on most systems the members of the serial-port group
+// ("dialout" or "uucp") may use serial lines.
+#include <string>
+
+// The group name, or "" when the node or its group cannot be found.
+std::string DeviceGroup(const std::string& path);
