@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDialog>
+
+#include <functional>
+
+#include "core/cmcEvMan.h"
+#include "core/cmcTask.h"
+#include "platform/ui/QtTimerBackend.h"
+
+namespace {
+
+int argc = 1;
+char arg0[] = "qttimers_test";
+char* argv[] = {arg0, nullptr};
+
+class QtTimers : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
+    static void TearDownTestSuite() { delete app_; }
+
+    // Runs the message loop until `done`; the deadline only keeps a broken build from hanging.
+    static bool RunUntil(const std::function<bool()>& done)
+    {
+        QDeadlineTimer deadline(10000);
+        while (!done() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        return done();
+    }
+
+    static QApplication* app_;
+    QtTimerBackend backend_;
+};
+
+QApplication* QtTimers::app_ = nullptr;
+
+// A task whose callback counts its calls and then runs an optional action.
+struct Probe {
+    int calls = 0;
+    std::function<void()> action;
+    cmcTaskPtr task = cmcTask::Create();
+
+    Probe() { task->SetCallback(&Probe::Tick, this); }
+
+    static void Tick(void* context, cmcTask*)
+    {
+        auto* probe = static_cast<Probe*>(context);
+        ++probe->calls;
+        if (probe->action)
+            probe->action();
+    }
+};
+
+TEST_F(QtTimers, PeriodZeroTicksAndStopEndsTicking)
+{
+    Probe probe;
+    EXPECT_FALSE(probe.task->SetPeriod(0));
+    ASSERT_TRUE(RunUntil([&] { return probe.calls >= 5; }));
+
+    probe.task->SetPeriod(-1);
+    int stoppedAt = probe.calls;
+    Probe witness;
+    witness.task->SetPeriod(1);
+    ASSERT_TRUE(RunUntil([&] { return witness.calls >= 5; }));
+    EXPECT_EQ(probe.calls, stoppedAt);
+}
+
+TEST_F(QtTimers, ModalDialogInTheCallbackBlocksOnlyItsOwnTask)
+{
+    QDialog dialog;
+    Probe modal;
+    Probe other;
+    int modalCallsWhileOpen = -1;
+    modal.action = [&] {
+        if (modal.calls == 1)
+            dialog.exec();
+    };
+    other.action = [&] {
+        if (dialog.isVisible() && other.calls >= 5) {
+            modalCallsWhileOpen = modal.calls;
+            dialog.accept();
+        }
+    };
+    modal.task->SetPeriod(1);
+    other.task->SetPeriod(2);
+
+    ASSERT_TRUE(RunUntil([&] { return modal.calls >= 3; }));
+    EXPECT_EQ(modalCallsWhileOpen, 1);
+}
+
+TEST_F(QtTimers, TaskReleasedInsideItsCallbackIsNotCalledAgain)
+{
+    Probe probe;
+    probe.action = [&] { probe.task.reset(); };
+    probe.task->SetPeriod(1);
+    Probe witness;
+    witness.task->SetPeriod(1);
+    ASSERT_TRUE(RunUntil([&] { return witness.calls >= 10; }));
+    EXPECT_EQ(probe.calls, 1);
+}
+
+TEST_F(QtTimers, EventManagerDispatchesPostedEventsFromTheLoop)
+{
+    cmcEvMan man;
+    int heard = 0;
+    man.AddListener([](void* context, const cmcEvent& event) {
+        if (event.code == ev::ShowAbout)
+            ++*static_cast<int*>(context);
+    }, &heard);
+    man.Post(ev::ShowAbout);
+    EXPECT_EQ(heard, 0);
+    ASSERT_TRUE(RunUntil([&] { return heard == 1; }));
+}
+
+} // namespace
