@@ -54,10 +54,11 @@ TEST(CellNames, NamesResolveToTheirNumbers)
 
 TEST(CellNames, EveryNumberRoundTripsThroughItsName)
 {
-    for (std::uint32_t number = 0; number < CellCount; ++number)
-        ASSERT_EQ(CellOfName(NameOfCell(number)), number) << NameOfCell(number);
+    // Categories first this time: the cells then join a table that already holds them.
     for (std::uint32_t number = 0; number < CategoryCount; ++number)
         ASSERT_EQ(CategoryOfName(CategoryNameTable[number]), number);
+    for (std::uint32_t number = 0; number < CellCount; ++number)
+        ASSERT_EQ(CellOfName(NameOfCell(number)), number) << NameOfCell(number);
 }
 
 TEST(CellNames, NameOfCellOutsideTheListIsEmpty)

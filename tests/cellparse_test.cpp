@@ -133,6 +133,10 @@ TEST_F(CellParse, FlagLettersAndLookAttributes)
     allOn.rightLine = RightLine::Lower;
     CellLook flags;
     flags.flags = 0x81;
+    CellLook modelFlags;
+    modelFlags.flags = 0x80;
+    CellLook selectable;
+    selectable.selectable = true;
     CellLook nested = fitSelectable;
     nested.selectable = true;
     nested.rightLine = RightLine::Full;
@@ -143,10 +147,10 @@ TEST_F(CellParse, FlagLettersAndLookAttributes)
         {"!S after a model that sets S", "{($eWh)!S}", nullptr, fitSelectable},
         {"! before < still sets left", "{>!<}", nullptr, Look(HAlign::Left, VAlign::Top)},
         {"!X clears the right line", "{Q!X}", nullptr, CellLook()},
-        {"!! clears nothing", "{!!S}", nullptr, [] { CellLook l; l.selectable = true; return l; }()},
+        {"!! clears nothing", "{!!S}", nullptr, selectable},
         {"escaped letter and parenthesis are skipped", "{\\S\\(Flag0=1)}", nullptr, CellLook()},
         {"flag attributes, bad forms ignored", "{(Flag0=1)(Flag7=1)(Flag3=2)(Flag8=1)(Flag=1)}", nullptr, flags},
-        {"flag cleared over the model", "{(Flag0=0)}", "{(Flag0=1)(Flag7=1)}", [] { CellLook l; l.flags = 0x80; return l; }()},
+        {"flag cleared over the model", "{(Flag0=0)}", "{(Flag0=1)(Flag7=1)}", modelFlags},
         {"models use models", "{($Nested)}", nullptr, nested},
     };
     for (const auto& c : cases) {
@@ -157,7 +161,8 @@ TEST_F(CellParse, FlagLettersAndLookAttributes)
 
 TEST_F(CellParse, ColourImageAndPopupMenu)
 {
-    const cmcCellObj cell = Parse("{(Color=clRed)(Color=clNope)(Color= clBlue)(ImageIndex=12)(PopupMenu=GI_PMenu_Mch)}");
+    const cmcCellObj cell =
+        Parse("{(Color=clRed)(Color=clNope)(Color= clBlue)(ImageIndex=12)(PopupMenu=GI_PMenu_Mch)}");
     EXPECT_EQ(cell.color, RgbColor(255, 0, 0));
     EXPECT_EQ(cell.imageIndex, 12);
     EXPECT_EQ(cell.PopupMenuName(), "GI_PMenu_Mch");
@@ -258,8 +263,13 @@ TEST_F(CellParse, FontAttributeFields)
         {"height 1 % gives 1", "{(Font=,,,%1,,,)}", height16, with([](cmcFont& f) { f.height = 1; })},
         {"height 0 changes nothing", "{(Font=,,,0,,,)}", height16, at16},
         {"size 200 %", "{(Font=,,,,%200,,)}", italic10, with([](cmcFont& f) { f.SetSize(20); })},
-        {"blanks around names, long face cut", "{(Font= SHIFTJIS_CHARSET ,  A Face Name Longer Than Thirty-One,,,,,  fpFixed )}",
-         italic10, with([](cmcFont& f) { f.charset = 128; f.face = "A Face Name Longer Than Thirty-"; f.pitch = cmcFont::Pitch::Fixed; })},
+        {"blanks around names, long face cut",
+         "{(Font= SHIFTJIS_CHARSET ,  A Face Name Longer Than Thirty-One,,,,,  fpFixed )}", italic10,
+         with([](cmcFont& f) {
+             f.charset = 128;
+             f.face = "A Face Name Longer Than Thirty-";
+             f.pitch = cmcFont::Pitch::Fixed;
+         })},
         {"unknown names change nothing", "{(Font=NO_CHARSET,,clNope,x,,fsNope,fpNope)}", italic10, base},
         {"styles joined, the first known name replaces", "{(Font=,,,,,fsNope+ fsBold +fsUnderline,)}", italic10,
          with([](cmcFont& f) { f.styles = cmcFont::Bold | cmcFont::Underline; })},
