@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <grp.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "clone/cmcComm.h"
@@ -47,6 +49,21 @@ public:
 
 private:
     PosixSerialDevice line_;
+};
+
+// A device node the user may not open (which the tests, perhaps run with administrator
+// rights, cannot arrange on a real node).
+class ForbiddenLine final : public SerialDevice {
+public:
+    SerialOpenError Open(const std::string&) override { return SerialOpenError::PermissionDenied; }
+    void Close() override {}
+    bool IsOpen() const override { return false; }
+    bool Purge() override { return false; }
+    bool Configure(const SerialLineSettings&) override { return false; }
+    int InputQueued() override { return -1; }
+    int OutputQueued() override { return -1; }
+    int Read(uint8_t*, int) override { return 0; }
+    int Write(const uint8_t*, int, int) override { return 0; }
 };
 
 const uint8_t* Bytes(const std::string& text)
@@ -184,6 +201,20 @@ TEST_F(CommOnPty, AFailedOpenSaysWhyAndHoldsNothing)
     // Nothing stayed locked: the line opens at once.
     EXPECT_TRUE(comm->Open(5, "9600,N,8,1"));
     EXPECT_EQ(comm->LastOpenFailure().reason, SerialOpenError::None);
+}
+
+TEST(cmcComm, APermissionFailureNamesTheGroupThatOwnsTheDevice)
+{
+    ManualTime time;
+    const MapComPortOverrides overrides({{3, "/dev/null"}});
+    cmcComm comm(std::make_unique<ForbiddenLine>(), ComPortPaths(&overrides));
+    EXPECT_FALSE(comm.Open(3, "9600,N,8,1"));
+    EXPECT_EQ(comm.LastOpenFailure().reason, SerialOpenError::PermissionDenied);
+    struct stat info {};
+    ASSERT_EQ(::stat("/dev/null", &info), 0);
+    const group* owner = ::getgrgid(info.st_gid);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(comm.LastOpenFailure().group, owner->gr_name);
 }
 
 TEST_F(CommOnPty, ReadTakesWhatHasArrivedAndNeverWaits)
