@@ -1,0 +1,35 @@
+#include "clonefile/IcfResult.h"
+
+#include "core/Globals.h"
+#include "core/MessageBox.h"
+#include "overlay/cmcGTex.h"
+
+namespace {
+
+const char* MessageKey(int result)
+{
+    switch (result) {
+    case icf::FileOpen: return "GI_Mess_FileErr_FileOpen";
+    case icf::FileAccess: return "GI_Mess_FileErr_FileAccess";
+    case icf::ModelDiffers: return "GI_Mess_FileErr_Model";
+    case icf::ExtraDiffers: return "GI_Mess_FileErr_Extra";
+    case icf::MapRevision: return "GI_Mess_FileErr_MapRev";
+    case icf::Format: return "GI_Mess_FileErr_Format";
+    case icf::Coverage: return "GI_Mess_FileErr_Coverage";
+    case icf::Data: return "GI_Mess_FileErr_Data";
+    case icf::Newer: return "GI_Mess_FileErr_Newer";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+void ShowFileError(int result)
+{
+    const char* key = MessageKey(result);
+    if (!key)
+        return;
+    cmcGTex& lang = Globals::Lang();
+    ShowAppMessage(lang.Line("GI_Mess_FileErr_Headline", 0) + "\n\n" + lang.Line(key, 0),
+                   mb::IconExclamation);
+}
