@@ -1,0 +1,112 @@
+#include "FakeClonePort.h"
+
+#include <algorithm>
+
+#include "clone/HexText.h"
+#include "clone/cmcCommMode.h"
+#include "core/MillisecondClock.h"
+
+namespace {
+
+constexpr double BitsPerByte = 10.0;
+
+// Moves bytes whose time on the line has come; credit carries the unused part of a byte time.
+template <typename HasByte, typename MoveByte>
+void Transmit(double& credit, double ms, int baud, HasByte hasByte, MoveByte moveByte)
+{
+    credit += ms * baud / (1000.0 * BitsPerByte);
+    while (credit >= 1.0 && hasByte()) {
+        moveByte();
+        credit -= 1.0;
+    }
+    if (!hasByte())
+        credit = std::min(credit, 1.0);
+}
+
+} // namespace
+
+void FakeClonePort::Pump()
+{
+    const uint32_t now = NowMs();
+    const double ms = clockStarted_ ? static_cast<double>(now - lastMs_) : 0.0;
+    clockStarted_ = true;
+    lastMs_ = now;
+    Transmit(
+        sendCredit_, ms, baud_, [&] { return !toRadio_.empty(); },
+        [&] {
+            const uint8_t byte = toRadio_.front();
+            toRadio_.pop_front();
+            const auto echo = radio_.FromPc(byte, baud_);
+            if (echo && (!halveEcho_ || echoCount_++ % 2 == 0))
+                toPc_.push_back(*echo);
+        });
+    Transmit(
+        radioCredit_, ms, radio_.Baud(), [&] { return radio_.HasOutput(); },
+        [&] {
+            const uint8_t byte = radio_.TakeOutput();
+            if (open_)
+                toPc_.push_back(byte);
+        });
+}
+
+bool FakeClonePort::Open(int port, const std::string& mode)
+{
+    Pump();
+    if (open_ || missing_.contains(port))
+        return false;
+    open_ = true;
+    writeFailed_ = false;
+    baud_ = ParseCommMode(mode).baud;
+    ++opens_;
+    transcript_.push_back("(" + mode + ")");
+    return true;
+}
+
+void FakeClonePort::Close()
+{
+    Pump();
+    open_ = false;
+    writeFailed_ = false;
+    toRadio_.clear();
+    toPc_.clear();
+}
+
+int FakeClonePort::Read(uint8_t* bytes, int maxCount)
+{
+    Pump();
+    const int count = std::min(maxCount, static_cast<int>(toPc_.size()));
+    std::copy_n(toPc_.begin(), count, bytes);
+    toPc_.erase(toPc_.begin(), toPc_.begin() + count);
+    return count;
+}
+
+void FakeClonePort::Write(const uint8_t* bytes, int count)
+{
+    Pump();
+    if (!open_ || count <= 0)
+        return;
+    if (failWrites_) {
+        writeFailed_ = true;
+        return;
+    }
+    toRadio_.insert(toRadio_.end(), bytes, bytes + count);
+    sent_.insert(sent_.end(), bytes, bytes + count);
+    const std::string hex =
+        TextToHex(std::string_view(reinterpret_cast<const char*>(bytes), count));
+    if (transcript_.empty() || transcript_.back().starts_with("("))
+        transcript_.push_back(hex);
+    else
+        transcript_.back() += hex;
+}
+
+int FakeClonePort::Backlog()
+{
+    Pump();
+    return open_ ? static_cast<int>(toRadio_.size()) : 0;
+}
+
+bool FakeClonePort::SetRtsControl(int mode)
+{
+    rtsControl_ = mode;
+    return true;
+}
