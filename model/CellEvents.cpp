@@ -1,0 +1,57 @@
+#include "model/CellEvents.h"
+
+#include "cells/CellIds.h"
+#include "cells/cmcCellObj.h"
+#include "core/Globals.h"
+#include "core/cmcEvMan.h"
+#include "model/CellRequest.h"
+
+namespace {
+
+constexpr std::intptr_t AlertText = 0x00FFFF;        // clYellow
+constexpr std::intptr_t AlertBackground = 0x000080;  // clMaroon
+
+std::optional<BankAnswer> Ask(ev::Code code)
+{
+    const cmcEvAns* answer = Globals::EvMan().Request(code);
+    if (!answer)
+        return std::nullopt;
+    return BankAnswer{static_cast<int>(answer->first), answer->second};
+}
+
+bool IsChannelWindowCategory(std::uint32_t category)
+{
+    return category == CT_Mch_Win || category == CT_Mch_Win_Pmr446;
+}
+
+} // namespace
+
+std::optional<BankAnswer> AskBankSheet()
+{
+    return Ask(ev::RequestBankAndChannel);
+}
+
+std::optional<BankAnswer> AskChannelWindow()
+{
+    return Ask(ev::RequestMchWindowPosition);
+}
+
+void ShowStatusAlert(const std::string& text)
+{
+    Globals::EvMan().SendText(ev::StatusText, AlertText, AlertBackground, text);
+}
+
+void NotifyChannelViews(CellRequest& request, ChannelChange change)
+{
+    if (!request.controller.ChannelWindowOpen())
+        return;
+    cmcEvMan& events = Globals::EvMan();
+    if (change == ChannelChange::Attribute) {
+        events.Send(ev::RepaintIndexAndBefore, 0, request.index);
+        events.Send(ev::RepaintIndexAndAfter, 0, request.index);
+    } else if (IsChannelWindowCategory(request.cell.category)) {
+        events.Send(ev::RepaintIndex, 0, request.index);
+    } else {
+        events.Send(ev::MchWindowRefresh);
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The table of every cell family's behaviours, as the program installs it.
+class CellBehaviours;
+
+// Adds the cells of every family; each family contributes one registration function.
+void AddCellFamilies(CellBehaviours& behaviours);

@@ -1,0 +1,96 @@
+#pragma once
+// What cell behaviour needs from the rest of the program, each behind a small interface so that
+// the cells can be built and tested before the windows that serve them exist. The start-up code
+// installs the real services; a service that is not installed is reported to the user as not
+// available instead of being pretended.
+#include <cstdint>
+#include <string>
+
+class cmcCellObj;
+class cmcEeprom;
+class cmcFCache;
+class CellBehaviours;
+struct cmcCellCapsule;
+struct CellRequest;
+
+// The main controller as the cells see it.
+class CellController {
+public:
+    virtual ~CellController() = default;
+    // 0 Lmr, 1 Pmr, 2 VeltPmr, 3 RIva446; the spare menu variants 4 and 5 behave as 0.
+    virtual int ModelVariant() const = 0;
+    virtual cmcEeprom& CurrentImage() = 0;
+    virtual cmcFCache& ValueTexts() = 0;
+    // The deferred refresh after an action: a warning check 250 ms after the last request.
+    virtual void RequestWarningCheck() = 0;
+    // Re-evaluates the modified state against the saved image.
+    virtual bool IsModified() = 0;
+    // The serial number from the last clone information exchange; empty when there was none.
+    virtual std::string CloneSerialNumber() const = 0;
+    // Whether the memory channel window is open; channel views are notified only then.
+    virtual bool ChannelWindowOpen() const = 0;
+};
+
+// Popup selection lists: shows the list sheet `listKey` next to the capsule's cell; choosing an
+// item calls the handler again with a popup result. Returns the handler result (1 when shown).
+class PopupLists {
+public:
+    virtual ~PopupLists() = default;
+    virtual int OpenList(cmcCellCapsule& capsule, std::uint32_t itemCell, std::int32_t value,
+                         const std::string& listKey) = 0;
+};
+
+// Context help: opens the help topic of the cell, shows the help pane (event 66 with 2) and turns
+// the "PHelp View" setting on.
+class CellHelp {
+public:
+    virtual ~CellHelp() = default;
+    virtual void ShowContextHelp(const cmcCellObj& cell) = 0;
+};
+
+// The record operations of the popup menu (commands 100 to 106) on the entries first ... last of
+// the request's record kind; afterwards the implementation notifies the views and recounts the
+// image.
+class RecordOperations {
+public:
+    virtual ~RecordOperations() = default;
+    virtual void Run(std::int32_t command, CellRequest& request, std::int32_t first, std::int32_t last) = 0;
+};
+
+// Shows the memory channel window: when it was opened in this run, event 56 with 1; otherwise
+// "MCH View" on, event 2, event 46 with 0, event 56 with 1, and the opened flag set.
+class ChannelWindowCommand {
+public:
+    virtual ~ChannelWindowCommand() = default;
+    virtual void ShowChannelWindow() = 0;
+};
+
+class TextClipboard {
+public:
+    virtual ~TextClipboard() = default;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+struct CellServices {
+    CellController* controller = nullptr;        // required
+    const CellBehaviours* behaviours = nullptr;  // required: the cell families
+    PopupLists* lists = nullptr;
+    CellHelp* help = nullptr;
+    RecordOperations* records = nullptr;
+    ChannelWindowCommand* channelWindow = nullptr;
+    TextClipboard* clipboard = nullptr;
+};
+
+// Lines of "GI_Bottom_NotConnected", one per optional service.
+enum class Unconnected { RecordOperations = 0, ContextHelp = 1, ChannelWindow = 2, PopupLists = 3, Clipboard = 4 };
+
+namespace Cells {
+// Installs the services and returns the previous set.
+CellServices Install(const CellServices& services);
+const CellServices& Services();
+// The required services; missing ones are a wiring error and stop the program.
+CellController& Controller();
+const CellBehaviours& Behaviours();
+// Tells the user in the status bar that a service is not part of this build.
+void ReportUnconnected(Unconnected service);
+} // namespace Cells

@@ -1,0 +1,105 @@
+#include "model/HandleCell.h"
+
+#include <string>
+
+#include "cells/CellIds.h"
+#include "cells/cmcCellObj.h"
+#include "core/Globals.h"
+#include "model/BankQueries.h"
+#include "model/CategoryKind.h"
+#include "model/CellBehaviours.h"
+#include "model/CellCommands.h"
+#include "model/CellEvents.h"
+#include "model/CellRequest.h"
+#include "model/InertCells.h"
+#include "model/RowPreparation.h"
+#include "overlay/cmcGTex.h"
+
+namespace {
+
+void SetModel(CellRequest& request)
+{
+    const int variant = request.controller.ModelVariant();
+    request.model = variant >= 0 && variant <= 3 ? variant : 0;
+    request.lmr = request.model == 0;
+    request.pmr = request.model == 1;
+    request.veltPmr = request.model == 2;
+    request.rIva446 = request.model == 3;
+    request.multiBank = BankSize(request.image, 1) > 0;
+}
+
+// Rows of the memory channel window take their bank (and for the number cell also the row)
+// from the window; every other cell from the focused bank sheet, or from the capsule when no
+// bank sheet answers.
+void FindRowRange(CellRequest& request)
+{
+    const std::uint32_t category = request.cell.category;
+    const bool numberCell = request.cell.cell == CL_MchWin_No;
+    const bool windowRow = category == CT_Mch_Win || category == CT_Mch_Win_Pmr446 || numberCell;
+    const auto answer = windowRow ? AskChannelWindow() : AskBankSheet();
+    request.bank = answer ? answer->bank : request.capsule.bank;
+    if (numberCell && answer)
+        request.index = answer->row;
+    request.bankFirst = BankFirst(request.image, request.bank);
+    request.bankLast = BankLast(request.image, request.bank);
+    request.bankSize = BankSize(request.image, request.bank);
+    request.newRow = request.bankSize == 0 || request.index > request.bankLast;
+}
+
+void Dispatch(CellRequest& request)
+{
+    const std::uint32_t cell = request.cell.cell;
+    if (request.handled || IsInertCell(cell))
+        return;
+    if (const CellBehaviour behaviour = Cells::Behaviours().Find(cell))
+        behaviour(request);
+    else
+        request.capsule.text = std::to_string(cell) + " *Yet*";
+}
+
+void Finish(CellRequest& request, int notify, bool acted)
+{
+    if (request.kind != RecordKind::None)
+        request.scope |= RedrawScope::SameIndex;
+    cmcCellCapsule& capsule = request.capsule;
+    if (notify == 1 && request.scope != 0 && capsule.redraw)
+        capsule.redraw(capsule.redrawData, request.scope);
+    if (acted) {
+        request.controller.RequestWarningCheck();
+        request.controller.IsModified();
+    }
+    if (request.editRestricted)
+        ShowStatusAlert(Globals::Lang().Line("GI_Botttom_EditRestrected", 0));
+}
+
+} // namespace
+
+std::int32_t HandleCell(void*, cmcCellCapsule& capsule, int notify)
+{
+    if (!capsule.cell)
+        return CellResult::Nothing;
+    const bool acted = capsule.key != CellKey::None || capsule.inputKind != CellInput::None ||
+                       capsule.command != CellCommand::None;
+
+    CellRequest request(capsule, Cells::Controller());
+    request.kind = RecordKindOfCategory(request.cell.category, request.controller.ModelVariant());
+    SetModel(request);
+    request.index = request.cell.argument;
+    FindRowRange(request);
+
+    capsule.text.clear();
+    capsule.flags &= static_cast<std::uint8_t>(~CapsuleFlag::Marks);
+    if (request.kind != RecordKind::None)
+        request.record.LoadRecord(request.kind, request.index);
+
+    capsule.jumpCategory = static_cast<std::int32_t>(request.cell.category);
+    capsule.jumpCell = static_cast<std::int32_t>(request.cell.cell);
+    capsule.jumpIndex = request.index;
+    request.key = capsule.key == CellKey::EnterAlias ? CellKey::Enter : capsule.key;
+
+    RunCellCommand(request);
+    PrepareRow(request);
+    Dispatch(request);
+    Finish(request, notify, acted);
+    return request.result;
+}

@@ -1,0 +1,80 @@
+#include "model/RowPreparation.h"
+
+#include "cells/CellIds.h"
+#include "cells/cmcCellObj.h"
+#include "model/BankQueries.h"
+#include "model/CategoryKind.h"
+#include "model/CellRequest.h"
+
+namespace {
+
+bool IsCharacterKey(std::int32_t key)
+{
+    return key > 0 && key <= 255;
+}
+
+// `attribute` is the row's attribute cell, the only one shown on a channel not in use;
+// `frequency` the receive-frequency cell through which a channel comes into use.
+void PrepareChannelRow(CellRequest& request, std::uint32_t attribute, std::uint32_t frequency)
+{
+    const std::uint32_t cell = request.cell.cell;
+    const bool characterOrNone = request.key == CellKey::None || IsCharacterKey(request.key);
+    if (!request.handled && !request.record.inUse && cell != attribute && characterOrNone) {
+        request.capsule.text.clear();
+        if (cell != frequency) {
+            request.JumpTo(frequency, request.key);
+            request.handled = true;
+        }
+    } else if (request.newRow) {
+        request.capsule.text.clear();
+        if (cell != frequency && request.key <= 127)
+            request.JumpTo(frequency, request.key);
+    }
+}
+
+void PrepareAliasRow(CellRequest& request)
+{
+    const int count = AliasCount(request.image);
+    request.newRow = count == 0 || request.index >= count;
+    if (!request.newRow || !IsCharacterKey(request.key))
+        return;
+    request.capsule.text.clear();
+    if (request.cell.cell != CL_Mdc_Alias1_Text)
+        request.JumpTo(CL_Mdc_Alias1_Text, request.key);
+}
+
+void LoadParentRecord(CellRequest& request)
+{
+    const cmcCellCapsule* parent = request.capsule.parent;
+    if (!parent || !parent->cell)
+        return;
+    const cmcCellObj& row = *parent->cell;
+    request.record.LoadRecord(RecordKindOfCategory(row.category, request.model), row.argument);
+}
+
+} // namespace
+
+void PrepareRow(CellRequest& request)
+{
+    switch (request.cell.category) {
+    case CT_Mch:
+    case CT_Mch_Win:
+        if (request.pmr)
+            PrepareChannelRow(request, CL_Mch_Atr_Pmr, CL_Mch_FreqR_Pmr);
+        else
+            PrepareChannelRow(request, CL_Mch_Atr, CL_Mch_FreqR);
+        break;
+    case CT_Mch_Pmr446:
+    case CT_Mch_Win_Pmr446:
+        PrepareChannelRow(request, CL_Mch_Atr_Pmr446, CL_Mch_FreqR_Pmr446);
+        break;
+    case CT_MDC_Alias:
+        PrepareAliasRow(request);
+        break;
+    case CT_PopupMenu:
+        LoadParentRecord(request);
+        break;
+    default:
+        break;
+    }
+}
