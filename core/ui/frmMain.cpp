@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include "cells/ui/CellQtLook.h"
 #include "core/BetaNotice.h"
 #include "core/Globals.h"
 #include "core/MessageBox.h"
@@ -19,6 +20,8 @@ TForm1::TForm1(indEnviron& settings, QWidget* parent)
     QString title = FromCp1252(Globals::Lang().Line("GI_Sys_AppTitle", 0));
     setWindowTitle(title);
     QApplication::setApplicationDisplayName(title);
+    // CellTextFont sets the height explicitly, so the overlay's height survives the assignment.
+    setFont(CellTextFont(Globals::Lang().Line("GI_Form_Main_BasicCell", 0)));
     setMinimumSize(MinWidth, MinHeight);
     PlaceFromSettings();
 }

@@ -47,6 +47,9 @@ TEST_F(MainWindow, TitleMinimumSizeAndIcons)
     TForm1 window(Settings(50, 60, 700, 500));
     EXPECT_EQ(window.windowTitle(), "RT5064N Radio Programmer");
     EXPECT_EQ(window.minimumSize(), QSize(TForm1::MinWidth, TForm1::MinHeight));
+    // The overlay's "GI_Form_Main_BasicCell": Sans Serif, 9 points.
+    EXPECT_EQ(window.font().family(), "Sans Serif");
+    EXPECT_EQ(window.font().pixelSize(), 12);
     ASSERT_EQ(window.Images().tree.size(), 11);
     ASSERT_EQ(window.Images().toolbar.size(), 22);
     for (const QIcon& icon : window.Images().tree + window.Images().toolbar)
