@@ -1,29 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "core/cmcTask.h"
 #include "support/ManualTime.h"
 #include "support/MessageCapture.h"
+#include "support/TaskProbe.h"
 
 namespace {
-
-// A task whose callback counts its calls and then runs an optional action.
-struct Probe {
-    int calls = 0;
-    std::function<void(cmcTask*)> action;
-    cmcTaskPtr task = cmcTask::Create();
-
-    Probe() { task->SetCallback(&Probe::Tick, this); }
-
-    static void Tick(void* context, cmcTask* task)
-    {
-        auto* probe = static_cast<Probe*>(context);
-        ++probe->calls;
-        if (probe->action)
-            probe->action(task);
-    }
-};
 
 TEST(cmcTask, PeriodsAndTicks)
 {
@@ -42,7 +24,7 @@ TEST(cmcTask, PeriodsAndTicks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ManualTime time;
-        Probe probe;
+        TaskProbe probe;
         EXPECT_EQ(probe.task->SetPeriod(c.period), c.stopped);
         EXPECT_EQ(probe.task->IsStopped(), c.stopped);
         EXPECT_EQ(probe.task->Period(), c.period);
@@ -54,7 +36,7 @@ TEST(cmcTask, PeriodsAndTicks)
 TEST(cmcTask, StartsOnlyWithAPeriodAndStopForgetsTheCallback)
 {
     ManualTime time;
-    Probe probe;
+    TaskProbe probe;
     EXPECT_TRUE(probe.task->IsStopped());
     time.Advance(10);
     EXPECT_EQ(probe.calls, 0);
@@ -74,7 +56,7 @@ TEST(cmcTask, StartsOnlyWithAPeriodAndStopForgetsTheCallback)
 TEST(cmcTask, SettingTheSamePeriodAgainKeepsTheCount)
 {
     ManualTime time;
-    Probe probe;
+    TaskProbe probe;
     probe.task->SetPeriod(10);
     time.Advance(6);
     probe.task->SetPeriod(10);
@@ -92,8 +74,8 @@ TEST(cmcTask, SettingTheSamePeriodAgainKeepsTheCount)
 TEST(cmcTask, TicksDuringAModalLoopInTheCallbackAreDropped)
 {
     ManualTime time;
-    Probe modal;
-    Probe other;
+    TaskProbe modal;
+    TaskProbe other;
     int callsSeenInsideLoop = -1;
     modal.action = [&](cmcTask*) {
         if (modal.calls == 1) {
@@ -126,7 +108,7 @@ TEST(cmcTask, DisposedFromItsOwnCallbackItOutlivesTheCallback)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ManualTime time;
-        Probe probe;
+        TaskProbe probe;
         int periodAfterRelease = 0;
         probe.action = [&](cmcTask* task) {
             if (c.stopFirst)
@@ -141,6 +123,7 @@ TEST(cmcTask, DisposedFromItsOwnCallbackItOutlivesTheCallback)
         EXPECT_EQ(probe.calls, 1);
         EXPECT_EQ(periodAfterRelease, 1);
         // Still there, ticking once more to free itself; the callback is never called again.
+        EXPECT_EQ(time.RunningTimers(), 1);
         time.Advance(1);
         EXPECT_EQ(time.RunningTimers(), 0);
         time.Advance(10);
@@ -151,7 +134,7 @@ TEST(cmcTask, DisposedFromItsOwnCallbackItOutlivesTheCallback)
 TEST(cmcTask, DisposedOutsideItsCallbackItGoesAtOnce)
 {
     ManualTime time;
-    Probe probe;
+    TaskProbe probe;
     probe.task->SetPeriod(5);
     EXPECT_EQ(time.RunningTimers(), 1);
     probe.task.reset();
@@ -163,7 +146,7 @@ TEST(cmcTask, DisposedOutsideItsCallbackItGoesAtOnce)
 TEST(cmcTask, DeleteLaterFreesOnTheNextTick)
 {
     ManualTime time;
-    Probe probe;
+    TaskProbe probe;
     probe.task->SetPeriod(50);
     cmcTask* task = probe.task.release();
     task->DeleteLater();

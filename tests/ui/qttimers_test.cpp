@@ -9,6 +9,7 @@
 #include "core/cmcEvMan.h"
 #include "core/cmcTask.h"
 #include "platform/ui/QtTimerBackend.h"
+#include "support/TaskProbe.h"
 
 namespace {
 
@@ -36,32 +37,15 @@ protected:
 
 QApplication* QtTimers::app_ = nullptr;
 
-// A task whose callback counts its calls and then runs an optional action.
-struct Probe {
-    int calls = 0;
-    std::function<void()> action;
-    cmcTaskPtr task = cmcTask::Create();
-
-    Probe() { task->SetCallback(&Probe::Tick, this); }
-
-    static void Tick(void* context, cmcTask*)
-    {
-        auto* probe = static_cast<Probe*>(context);
-        ++probe->calls;
-        if (probe->action)
-            probe->action();
-    }
-};
-
 TEST_F(QtTimers, PeriodZeroTicksAndStopEndsTicking)
 {
-    Probe probe;
+    TaskProbe probe;
     EXPECT_FALSE(probe.task->SetPeriod(0));
     ASSERT_TRUE(RunUntil([&] { return probe.calls >= 5; }));
 
     probe.task->SetPeriod(-1);
     int stoppedAt = probe.calls;
-    Probe witness;
+    TaskProbe witness;
     witness.task->SetPeriod(1);
     ASSERT_TRUE(RunUntil([&] { return witness.calls >= 5; }));
     EXPECT_EQ(probe.calls, stoppedAt);
@@ -70,14 +54,14 @@ TEST_F(QtTimers, PeriodZeroTicksAndStopEndsTicking)
 TEST_F(QtTimers, ModalDialogInTheCallbackBlocksOnlyItsOwnTask)
 {
     QDialog dialog;
-    Probe modal;
-    Probe other;
+    TaskProbe modal;
+    TaskProbe other;
     int modalCallsWhileOpen = -1;
-    modal.action = [&] {
+    modal.action = [&](cmcTask*) {
         if (modal.calls == 1)
             dialog.exec();
     };
-    other.action = [&] {
+    other.action = [&](cmcTask*) {
         if (dialog.isVisible() && other.calls >= 5) {
             modalCallsWhileOpen = modal.calls;
             dialog.accept();
@@ -92,10 +76,10 @@ TEST_F(QtTimers, ModalDialogInTheCallbackBlocksOnlyItsOwnTask)
 
 TEST_F(QtTimers, TaskReleasedInsideItsCallbackIsNotCalledAgain)
 {
-    Probe probe;
-    probe.action = [&] { probe.task.reset(); };
+    TaskProbe probe;
+    probe.action = [&](cmcTask*) { probe.task.reset(); };
     probe.task->SetPeriod(1);
-    Probe witness;
+    TaskProbe witness;
     witness.task->SetPeriod(1);
     ASSERT_TRUE(RunUntil([&] { return witness.calls >= 10; }));
     EXPECT_EQ(probe.calls, 1);
