@@ -1,0 +1,10 @@
+#include "clone/CloneLinkSettings.h"
+
+#include "core/Globals.h"
+#include "core/indEnviron.h"
+
+CloneLinkSettings SettingsFromEnviron()
+{
+    const indEnviron& environ = Globals::Environ();
+    return {environ.comPort, environ.comSpeedHigh > 0, environ.clonePassword};
+}
