@@ -54,7 +54,7 @@ void Dispatch(CellRequest& request)
     if (const CellBehaviour behaviour = Cells::Behaviours().Find(cell))
         behaviour(request);
     else
-        request.capsule.text = std::to_string(cell) + " *Yet*";
+        request.capsule.text = std::to_string(static_cast<std::int32_t>(cell)) + " *Yet*";
 }
 
 void Finish(CellRequest& request, int notify, bool acted)
@@ -82,8 +82,8 @@ std::int32_t HandleCell(void*, cmcCellCapsule& capsule, int notify)
                        capsule.command != CellCommand::None;
 
     CellRequest request(capsule, Cells::Controller());
-    request.kind = RecordKindOfCategory(request.cell.category, request.controller.ModelVariant());
     SetModel(request);
+    request.kind = RecordKindOfCategory(request.cell.category, request.model);
     request.index = request.cell.argument;
     FindRowRange(request);
 

@@ -7,20 +7,23 @@
 #include "model/cmcCellCapsule.h"
 #include "model/cmcEeprom.h"
 
-std::int32_t indActiveCell::RunCell(cmcCellObj& cell, std::int32_t key)
+std::int32_t indActiveCell::Run(cmcCellCapsule& capsule, cmcCellObj& cell, std::int32_t key)
 {
-    cmcCellCapsule capsule;
     capsule.cell = &cell;
     capsule.key = key;
     return HandleCell(this, capsule, 0);
 }
 
+std::int32_t indActiveCell::RunCell(cmcCellObj& cell, std::int32_t key)
+{
+    cmcCellCapsule capsule;
+    return Run(capsule, cell, key);
+}
+
 std::string indActiveCell::CellText(cmcCellObj& cell, std::int32_t key)
 {
     cmcCellCapsule capsule;
-    capsule.cell = &cell;
-    capsule.key = key;
-    HandleCell(this, capsule, 0);
+    Run(capsule, cell, key);
     return capsule.text;
 }
 
@@ -31,8 +34,7 @@ CellMarkPair indActiveCell::CellMarks(std::uint32_t category, std::uint32_t cell
     probe.cell = cell;
     probe.argument = index;
     cmcCellCapsule capsule;
-    capsule.cell = &probe;
     capsule.bank = BankOfIndex(Cells::Controller().CurrentImage().Data(), index);
-    HandleCell(this, capsule, 0);
+    Run(capsule, probe, CellKey::None);
     return {(capsule.flags & CapsuleFlag::Mismatch) != 0, (capsule.flags & CapsuleFlag::OutOfRange) != 0};
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class cmcCellObj;
+struct cmcCellCapsule;
 
 struct CellMarkPair {
     bool mismatch = false;    // first mark: inconsistent with another setting
@@ -19,4 +20,8 @@ public:
     std::string CellText(cmcCellObj& cell, std::int32_t key);
     // The marks of the cell (category, identifier, index) on the index's bank, without painting.
     CellMarkPair CellMarks(std::uint32_t category, std::uint32_t cell, std::int32_t index);
+
+private:
+    // A request holding only the cell and the key (and what the capsule already holds).
+    std::int32_t Run(cmcCellCapsule& capsule, cmcCellObj& cell, std::int32_t key);
 };

@@ -367,6 +367,41 @@ TEST_F(CellHandlerTest, PopupMenuItemsLoadTheRowTheMenuWasOpenedOn)
     EXPECT_EQ(probe.recordIndex, 3);
 }
 
+TEST_F(CellHandlerTest, ChannelViewsHearOfChangesWhileTheWindowIsOpen)
+{
+    const struct {
+        const char* name;
+        bool open;
+        std::uint32_t category;
+        ChannelChange change;
+        std::vector<ev::Code> codes;
+    } cases[] = {
+        {"window closed", false, CT_Mch_Win, ChannelChange::Attribute, {}},
+        {"window row", true, CT_Mch_Win, ChannelChange::Value, {ev::RepaintIndex}},
+        {"PMR446 window row", true, CT_Mch_Win_Pmr446, ChannelChange::Value, {ev::RepaintIndex}},
+        {"bank sheet row", true, CT_Mch, ChannelChange::Value, {ev::MchWindowRefresh}},
+        {"attribute", true, CT_Mch_Win, ChannelChange::Attribute,
+         {ev::RepaintIndexAndBefore, ev::RepaintIndexAndAfter}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bench.log.clear();
+        bench.controller.channelWindowOpen = c.open;
+        cmcCellObj cell = CellTestBench::Cell(c.category, CL_Mch_Text, 6);
+        cmcCellCapsule capsule = bench.Action(cell);
+        CellRequest request(capsule, bench.controller);
+        request.index = 6;
+        NotifyChannelViews(request, c.change);
+        std::vector<ev::Code> codes;
+        for (const auto& event : bench.log) {
+            codes.push_back(event.code);
+            if (event.code != ev::MchWindowRefresh)
+                EXPECT_EQ(event.value, 6);
+        }
+        EXPECT_EQ(codes, c.codes);
+    }
+}
+
 class RecordingClipboard final : public TextClipboard {
 public:
     void SetText(const std::string& text) override { texts.push_back(text); }
