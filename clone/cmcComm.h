@@ -52,7 +52,6 @@ public:
     bool SetRtsControl(int mode);
 
     int Port() const { return port_; }
-    const cmcCommMode& Mode() const { return mode_; }
     const cmcCommOpenFailure& LastOpenFailure() const { return failure_; }
 
 private:

@@ -73,9 +73,13 @@ std::vector<ComPortScan::Port> ComPortScan::Present() const
 std::string ComPortScan::FriendlyName(const Port& port) const
 {
     std::error_code ec;
-    const fs::path device = fs::canonical(TtyDir(port) + "/device", ec);
+    fs::path device = fs::canonical(TtyDir(port) + "/device", ec);
     if (ec)
         return {};
+    // Newer kernels put generic serial port and controller devices between the terminal and
+    // the hardware; the hardware's driver is the one worth naming.
+    while (fs::canonical(device / "subsystem", ec).filename() == "serial-base")
+        device = device.parent_path();
     std::string name = UsbStrings(device, fs::canonical(sysRoot_, ec));
     if (name.empty())
         name = fs::canonical(device / "driver", ec).filename().string();

@@ -15,7 +15,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// A small /dev and /sys: a built-in port, an empty driver slot, a USB serial adapter with a
+// A small /dev and /sys: two built-in ports (with and without the kernel's generic serial
+// port devices in between), an empty driver slot, a USB serial adapter with a
 // stable link, a USB modem-class adapter, a pseudo-terminal, and a device tree entry whose
 // node is missing.
 class FakeMachine : public ::testing::Test {
@@ -29,9 +30,16 @@ protected:
         dev = (root / "dev").string();
         sys = (root / "sys").string();
 
-        Tty("ttyS0", "devices/platform/serial8250", "4");
-        Driver("devices/platform/serial8250", "bus/platform/drivers/serial8250");
+        Tty("ttyS0", "devices/pnp0/00:00/00:00:0/00:00:0.0", "4");
+        Subsystem("devices/pnp0/00:00/00:00:0/00:00:0.0", "bus/serial-base");
+        Driver("devices/pnp0/00:00/00:00:0/00:00:0.0", "bus/serial-base/drivers/port");
+        Subsystem("devices/pnp0/00:00/00:00:0", "bus/serial-base");
+        Driver("devices/pnp0/00:00/00:00:0", "bus/serial-base/drivers/ctrl");
+        Subsystem("devices/pnp0/00:00", "bus/pnp");
+        Driver("devices/pnp0/00:00", "bus/pnp/drivers/serial");
         Tty("ttyS1", "devices/platform/serial8250", "0");
+        Tty("ttyS2", "devices/platform/serial8250", "4");
+        Driver("devices/platform/serial8250", "bus/platform/drivers/serial8250");
         Tty("ttyUSB0", "devices/pci0/usb1/1-2/1-2:1.0/ttyUSB0", "");
         File("sys/devices/pci0/usb1/1-2/manufacturer", "FTDI\n");
         File("sys/devices/pci0/usb1/1-2/product", "FT232R USB UART\n");
@@ -70,8 +78,13 @@ protected:
     }
     void Driver(const std::string& device, const std::string& driver)
     {
-        Dir("sys/" + driver);
-        Link("sys/" + device + "/driver", fs::relative(root / "sys" / driver, root / "sys" / device).string());
+        SysLink(device + "/driver", driver);
+    }
+    void Subsystem(const std::string& device, const std::string& bus) { SysLink(device + "/subsystem", bus); }
+    void SysLink(const std::string& from, const std::string& to)
+    {
+        Dir("sys/" + to);
+        Link("sys/" + from, fs::relative(root / "sys" / to, root / "sys" / fs::path(from).parent_path()).string());
     }
     ComPortScan Scan() const { return ComPortScan(ComPortPaths(&overrides, dev), sys); }
 
@@ -83,13 +96,13 @@ protected:
 
 TEST_F(FakeMachine, NumbersAreThePortsWhoseDeviceExists)
 {
-    EXPECT_EQ(Scan().Numbers(), (Texts{"1", "5", "7", "33", "163"}));
+    EXPECT_EQ(Scan().Numbers(), (Texts{"1", "3", "5", "7", "33", "163"}));
 }
 
 TEST_F(FakeMachine, NamesComeFromTheDeviceTree)
 {
     EXPECT_EQ(Scan().Names(),
-              (Texts{"1: serial8250 (" + dev + "/ttyS0)",
+              (Texts{"1: serial (" + dev + "/ttyS0)", "3: serial8250 (" + dev + "/ttyS2)",
                      "5: FTDI FT232R USB UART (" + dev + "/serial/by-id/usb-FTDI-if00-port0)",
                      "33: FTDI FT232R USB UART (" + dev + "/ttyUSB0)",
                      "163: Programming Cable (" + dev + "/ttyACM2)"}));
@@ -97,14 +110,14 @@ TEST_F(FakeMachine, NamesComeFromTheDeviceTree)
 
 TEST_F(FakeMachine, RegisteredPortsBelongToASerialDriver)
 {
-    EXPECT_EQ(Scan().Registered(), (Texts{"1", "5", "33", "163"}));
+    EXPECT_EQ(Scan().Registered(), (Texts{"1", "3", "5", "33", "163"}));
 }
 
 TEST_F(FakeMachine, AnOverrideHidesTheBuiltInDeviceOfItsNumber)
 {
     overrides.paths[33] = dev + "/pts/4";
-    EXPECT_EQ(Scan().Registered(), (Texts{"1", "5", "163"}));
-    EXPECT_EQ(Scan().Numbers(), (Texts{"1", "5", "7", "33", "163"}));
+    EXPECT_EQ(Scan().Registered(), (Texts{"1", "3", "5", "163"}));
+    EXPECT_EQ(Scan().Numbers(), (Texts{"1", "3", "5", "7", "33", "163"}));
 }
 
 TEST(ComPortList, EmptyMachineListsNothing)
