@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -66,11 +67,18 @@ const std::string Rev7 = "#MapRev=7";
 const std::string Line0 = "000010000102030405060708090A0B0C0D0E0F"; // 0x0000-0x000F
 const std::string Line1 = "001002ABCD";                              // 0x0010-0x0011
 
+// Ranges to check the file of the "ranges" cases against: it covers 0x0000-0x0011.
+const AddressRange exactRanges[] = {{0x0000, 0x0011}, RangeListEnd};
+const AddressRange widerRanges[] = {{0x0000, 0x0012}, RangeListEnd};
+const AddressRange narrowerRanges[] = {{0x0000, 0x000F}, RangeListEnd};
+const AddressRange rangesPastImage[] = {{0x0000, 0x0011}, {FixtureSize, FixtureSize + 4}, RangeListEnd};
+
 struct LoadCase {
     const char* name;
     std::string text;
     int result;
     int32_t mapRevision = 7;
+    const AddressRange* ranges = nullptr;
 };
 
 const LoadCase loadCases[] = {
@@ -81,6 +89,7 @@ const LoadCase loadCases[] = {
     {"longest line, 255 bytes", Lines({Model, Rev7, "0000FF" + std::string(510, 'E')}), icf::Ok},
     {"no map revision line", Lines({Model, Line0}), icf::Ok, -1},
     {"revision with blanks and trailing text", Lines({Model, "#MapRev=  3 (old)", Line0}), icf::Ok, 3},
+    {"remark longer than any line", Lines({Model, "#Comment=" + std::string(1000, 'x'), Rev7, Line0}), icf::Ok},
     {"revision after the first data line is stored, not checked",
      Lines({Model, Rev7, Line0, "#MapRev=9", Line1}), icf::Ok, 9},
 
@@ -105,25 +114,43 @@ const LoadCase loadCases[] = {
     {"line longer than 255 bytes", Lines({Model, Rev7, "0000FF" + std::string(512, 'E')}), icf::Format},
     {"address past the image", Lines({Model, Rev7, Line0, "012001FF"}), icf::Data},
     {"block running past the image", Lines({Model, Rev7, Line0, "011F02FFFF"}), icf::Data},
+
+    {"ranges covered exactly", Lines({Model, Rev7, Line0, Line1}), icf::Ok, 7, exactRanges},
+    {"ranges wider than the file", Lines({Model, Rev7, Line0, Line1}), icf::Coverage, 7, widerRanges},
+    {"ranges narrower than the file", Lines({Model, Rev7, Line0, Line1}), icf::Data, 7, narrowerRanges},
+    {"a range past the image", Lines({Model, Rev7, Line0, Line1}), icf::Coverage, 7, rangesPastImage},
 };
 
+// Every case is read from memory and from a file; both must give the same.
 TEST(cmcIcfFile, LoadResultsAndRestoreOnFailure)
 {
+    TempFolder folder;
+    MessageCapture capture;
+    ScopedLanguage language;
     for (const LoadCase& c : loadCases) {
         SCOPED_TRACE(c.name);
-        cmcEeprom image;
-        FillPattern(image, FixtureSize);
-        const std::vector<uint8_t> before = Content(image);
-        cmcIcfFile file;
-        Configure(file, image);
+        const std::string path = folder / "case.icf";
+        std::ofstream(path, std::ios::binary) << c.text;
+        for (const bool fromFile : {false, true}) {
+            SCOPED_TRACE(fromFile ? "from a file" : "from memory");
+            cmcEeprom image;
+            FillPattern(image, FixtureSize);
+            const std::vector<uint8_t> before = Content(image);
+            cmcIcfFile file;
+            Configure(file, image);
 
-        EXPECT_EQ(file.LoadText(c.text, nullptr), c.result);
-        EXPECT_EQ(file.MapRevision(), c.mapRevision);
-        if (c.result != icf::Ok)
-            EXPECT_EQ(Content(image), before) << "a failed load must leave the image as it was";
-        else
-            EXPECT_NE(Content(image), before);
+            EXPECT_EQ(fromFile ? file.Load(path, c.ranges) : file.LoadText(c.text, c.ranges), c.result);
+            EXPECT_EQ(file.MapRevision(), c.mapRevision);
+            if (c.result != icf::Ok)
+                EXPECT_EQ(Content(image), before) << "a failed load must leave the image as it was";
+            else
+                EXPECT_NE(Content(image), before);
+        }
     }
+    // Only the file loads show their failures.
+    const auto failures = std::count_if(std::begin(loadCases), std::end(loadCases),
+                                        [](const LoadCase& c) { return c.result != icf::Ok; });
+    EXPECT_EQ(capture.shown.size(), static_cast<size_t>(failures));
 }
 
 TEST(cmcIcfFile, LoadStoresTheBytesOfEveryDataLine)
@@ -259,36 +286,6 @@ TEST(cmcIcfFile, SavedRangesLoadBackByteForByteAndCoverThemExactly)
     EXPECT_EQ(reader.CheckCoverage(wider), icf::Coverage);
     EXPECT_EQ(reader.CheckCoverage(narrower), icf::Data);
     EXPECT_TRUE(capture.shown.empty());
-}
-
-TEST(cmcIcfFile, LoadAgainstOtherRangesFailsAndRestores)
-{
-    ScopedLanguage language;
-    const AddressRange exact[] = {{0x0000, 0x0011}, RangeListEnd};
-    const AddressRange wider[] = {{0x0000, 0x0012}, RangeListEnd};
-    const AddressRange narrower[] = {{0x0000, 0x000F}, RangeListEnd};
-    const AddressRange pastImage[] = {{0x0000, 0x0011}, {FixtureSize, FixtureSize + 4}, RangeListEnd};
-    const struct {
-        const char* name;
-        const AddressRange* ranges;
-        int result;
-    } cases[] = {
-        {"exact", exact, icf::Ok},
-        {"wider", wider, icf::Coverage},
-        {"narrower", narrower, icf::Data},
-        {"a range past the image", pastImage, icf::Coverage},
-    };
-    const std::string text = Lines({Model, Rev7, Line0, Line1});
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        cmcEeprom image;
-        FillPattern(image, FixtureSize);
-        const std::vector<uint8_t> before = Content(image);
-        cmcIcfFile file;
-        Configure(file, image);
-        EXPECT_EQ(file.LoadText(text, c.ranges), c.result);
-        EXPECT_EQ(Content(image) == before, c.result != icf::Ok);
-    }
 }
 
 TEST(cmcIcfFile, SaveRefusesRangesOutsideTheImageAndKeepsTheOldFile)
