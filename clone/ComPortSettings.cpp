@@ -1,5 +1,7 @@
 #include "clone/ComPortSettings.h"
 
+#include "platform/SettingsFile.h"
+
 ComPortSettings::ComPortSettings(const SettingsTree& settings)
 {
     // Values of another type, and empty texts, leave the port with its built-in device.
@@ -14,4 +16,9 @@ std::string ComPortSettings::DevicePath(int port) const
 {
     const auto found = paths_.find(port);
     return found == paths_.end() ? std::string() : found->second;
+}
+
+ComPortSettings LoadComPortSettings(const std::string& root, const UserFolders& folders)
+{
+    return ComPortSettings(SettingsFile(RootFolder(folders.config, root)).Load());
 }

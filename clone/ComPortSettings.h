@@ -6,6 +6,7 @@
 
 #include "clone/ComPortPaths.h"
 #include "platform/SettingsTree.h"
+#include "platform/UserFolders.h"
 
 class ComPortSettings final : public ComPortOverrides {
 public:
@@ -18,3 +19,8 @@ public:
 private:
     std::map<int, std::string> paths_;
 };
+
+// The port settings of the per-user settings file of the program's root ("Software\Quib\Dravix"),
+// the file the settings object reads. The start-up code installs them with SetComPortOverrides.
+ComPortSettings LoadComPortSettings(const std::string& root,
+                                    const UserFolders& folders = UserFolders::FromEnvironment());

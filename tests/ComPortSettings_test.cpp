@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "clone/ComPortSettings.h"
+#include "platform/SettingsFile.h"
 #include "platform/SettingsFormat.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -49,6 +51,18 @@ TEST(ComPortSettings, InstalledSettingsLeadTheSystemPortsThere)
     EXPECT_EQ(ComPortPaths::System().DevicePath(41), "/dev/ttyUSB8");
     SetComPortOverrides(previous);
     EXPECT_EQ(ComPortPaths::System().DevicePath(40), "/dev/ttyUSB7");
+}
+
+TEST(ComPortSettings, LoadsFromTheUserSettingsFileOfTheRoot)
+{
+    TempFolder config;
+    const std::string root = "Software\\Quib\\Dravix";
+    SettingsTree tree;
+    tree.Set(ComPortSettings::Key, "Port12", SettingsValue::MakeString("/dev/ttyACM3"));
+    ASSERT_TRUE(SettingsFile(RootFolder(config.Path(), root)).Save(tree));
+
+    EXPECT_EQ(LoadComPortSettings(root, {config.Path(), ""}).DevicePath(12), "/dev/ttyACM3");
+    EXPECT_EQ(LoadComPortSettings("Software\\Other", {config.Path(), ""}).DevicePath(12), "");
 }
 
 } // namespace
