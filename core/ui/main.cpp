@@ -4,11 +4,13 @@
 #include <QApplication>
 
 #include "core/Globals.h"
+#include "core/cmcEvMan.h"
 #include "core/indEnviron.h"
 #include "core/indMain.h"
 #include "core/ui/frmMain.h"
 #include "overlay/cmcGTex.h"
 #include "platform/ui/QtMessageSink.h"
+#include "platform/ui/QtTimerBackend.h"
 #include "platform/ui/Screens.h"
 #include "platform/ui/TerminationSignals.h"
 
@@ -20,6 +22,7 @@ const char* const SettingsRoot = "Software\\Quib\\Dravix";
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    QtTimerBackend timers; // before every timer task, gone after the last
     QtMessageSink messages;
 
     indEnviron settings(MutexName, SettingsRoot, PrimaryWorkArea());
@@ -30,10 +33,11 @@ int main(int argc, char** argv)
     cmcGTex lang;
     cmcGTex langIndex;
     cmcHelpGTex help;
-    Globals::Install({&settings, &lang, &langIndex, &help, nullptr, nullptr});
+    cmcEvMan evMan;
+    Globals::Install({&settings, &lang, &langIndex, &help, &evMan, nullptr});
     indMain controller(settings.language);
     settings.language = controller.Language();
-    Globals::Install({&settings, &lang, &langIndex, &help, nullptr, &controller});
+    Globals::Install({&settings, &lang, &langIndex, &help, &evMan, &controller});
 
     TForm1 window(settings);
     messages.SetOwner(&window);
