@@ -1,5 +1,7 @@
 #include "clonefile/IcfLineSource.h"
 
+#include <algorithm>
+
 #include "clonefile/IcfLines.h"
 
 namespace icf {

@@ -51,7 +51,7 @@ void cmcIcfFile::FitMaps()
 
 // ---- writing ----
 
-std::string cmcIcfFile::Format(const AddressRange* ranges) const
+std::string cmcIcfFile::FileText(const AddressRange* ranges) const
 {
     std::string text = icf::ModelLine(modelCode_, extraCode_) + icf::CommentLine(comment_) +
                        icf::MapRevisionLine(mapRevision_);
@@ -74,7 +74,7 @@ int cmcIcfFile::Save(const std::string& fileName, const AddressRange* ranges)
     if (RangeListInside(ranges, ImageSize())) {
         result = icf::FileOpen;
         if (std::FILE* file = std::fopen(fileName.c_str(), "wb")) {
-            const std::string text = Format(ranges);
+            const std::string text = FileText(ranges);
             const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
             // Closing flushes the last part; a failure there loses data just the same.
             const bool closed = std::fclose(file) == 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Reads and writes clone files: chosen address ranges of a memory image as lines of
 // hexadecimal text (see IcfLines.h). Made for one save or load, configured, used, dropped.
-// Every public operation returns a result code of IcfResult.h; Save and Load also show its
-// message, the rest show nothing.
+// Save, Load, LoadText and CheckCoverage return a result code of IcfResult.h; only Save and
+// Load show its message.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,7 +42,7 @@ public:
     // fault of the caller: it gives icf::Data and leaves any existing file untouched.
     int Save(const std::string& fileName, const AddressRange* ranges);
     // The text Save writes.
-    std::string Format(const AddressRange* ranges) const;
+    std::string FileText(const AddressRange* ranges) const;
 
     // Reads a file into the image; ranges may be null, else the file must cover exactly them.
     // On any failure the image is put back as it was.

@@ -227,7 +227,7 @@ TEST(cmcIcfFile, WritesTheDocumentedExample)
     file.SetModel(0x5064, 0);
     file.SetMapRevision(7);
     const AddressRange ranges[] = {{0x0000, 0x001F}, RangeListEnd};
-    EXPECT_EQ(file.Format(ranges), Lines({"50640000", "#Comment=", "#MapRev=7",
+    EXPECT_EQ(file.FileText(ranges), Lines({"50640000", "#Comment=", "#MapRev=7",
                                           "000010FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF",
                                           "001010FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"}));
 }
@@ -321,16 +321,18 @@ TEST(cmcIcfFile, FileErrorsAreShown)
     const AddressRange ranges[] = {{0x0000, 0x000F}, RangeListEnd};
 
     EXPECT_EQ(file.Load(folder / "missing.icf", ranges), icf::FileOpen);
+    // A folder opens on some systems but cannot be read.
+    EXPECT_EQ(file.Load(folder.Path(), ranges), icf::FileOpen);
     EXPECT_EQ(file.Save(folder / "no-such-folder/x.icf", ranges), icf::FileOpen);
     std::ofstream(folder / "bad.icf") << Lines({Model, Rev7, Line0, "zz"});
     EXPECT_EQ(file.Load(folder / "bad.icf", ranges), icf::Format);
     EXPECT_EQ(Content(image), before);
-    ASSERT_EQ(capture.shown.size(), 3u);
-    EXPECT_EQ(capture.shown[2].flags, mb::IconExclamation);
+    ASSERT_EQ(capture.shown.size(), 4u);
+    EXPECT_EQ(capture.shown[3].flags, mb::IconExclamation);
 
     if (std::filesystem::exists("/dev/full")) {
         EXPECT_EQ(file.Save("/dev/full", ranges), icf::FileAccess);
-        EXPECT_EQ(capture.shown.size(), 4u);
+        EXPECT_EQ(capture.shown.size(), 5u);
     }
 }
 
