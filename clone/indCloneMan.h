@@ -13,6 +13,7 @@
 #include "clone/AddressRange.h"
 #include "clone/CloneLinkSettings.h"
 #include "clone/ClonePort.h"
+#include "clone/CommClonePort.h"
 #include "clone/CloneWindows.h"
 #include "clone/dst_CDrv_Result.h"
 #include "clone/imcCloneDrv.h"
@@ -24,7 +25,9 @@ public:
     using Callback = std::function<void(dst_CDrv_Result& result)>;
     using PortFactory = std::function<std::unique_ptr<ClonePort>()>;
 
-    explicit indCloneMan(const PortFactory& makePort,
+    // Both drivers get a port from `makePort`: the system's serial ports unless a test says
+    // otherwise.
+    explicit indCloneMan(const PortFactory& makePort = MakeSystemClonePort,
                          CloneLinkSettingsSource settings = SettingsFromEnviron);
     ~indCloneMan();
     indCloneMan(const indCloneMan&) = delete;
