@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+
+#include "clone/ui/CloneProgressWindow.h"
+#include "clone/ui/QtCloneWindows.h"
+
+namespace {
+
+int argc = 1;
+char arg0[] = "cloneprogress_test";
+char* argv[] = {arg0, nullptr};
+
+class CloneProgressUi : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { app_ = new QApplication(argc, argv); }
+    static void TearDownTestSuite() { delete app_; }
+    static QApplication* app_;
+};
+
+QApplication* CloneProgressUi::app_ = nullptr;
+
+TEST_F(CloneProgressUi, BarPaintsFilledCellsWithGaps)
+{
+    int cells = 11;
+    CloneProgressWindow window([&cells] { return cells; });
+    CloneProgressBox* box = window.Box();
+    ASSERT_EQ(box->width(), 256);
+    ASSERT_EQ(box->height(), 16);
+    const QRgb filled = box->palette().color(QPalette::Highlight).rgb();
+    const QRgb empty = box->palette().color(QPalette::Base).rgb();
+    ASSERT_NE(filled, empty);
+
+    struct Case {
+        int cells;
+        int column;
+        bool highlighted;
+    };
+    const Case cases[] = {
+        {11, 0, true},     {11, 6, true},    {11, 7, false},   {11, 80, true},
+        {11, 86, true},    {11, 87, false},  {11, 88, false},  {0, 0, false},
+        {32, 248, true},   {32, 254, true},  {32, 255, false}, {33, 254, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cells << " cells, column " << c.column);
+        cells = c.cells;
+        const QImage image = box->grab().toImage();
+        for (int y : {0, 15})
+            EXPECT_EQ(image.pixel(c.column, y), c.highlighted ? filled : empty);
+    }
+}
+
+TEST_F(CloneProgressUi, WindowLayoutAndCloseRefused)
+{
+    CloneProgressWindow window([] { return 0; });
+    EXPECT_EQ(window.windowTitle(), "Cloning");
+    EXPECT_EQ(window.size(), QSize(16 + 258 + 16, 8 + 18 + 24));
+    EXPECT_EQ(window.Box()->mapTo(&window, QPoint(0, 0)), QPoint(17, 9));
+    EXPECT_TRUE(window.windowFlags() & Qt::Tool);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    window.show();
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(CloneProgressUi, WindowsOfAnOperation)
+{
+    QWidget main;
+    main.setGeometry(100, 100, 800, 600);
+    main.show();
+    QWidget tool;
+    QWidget* open = &tool;
+    QtCloneWindows windows(&main, [&open] { return open; }, [] { return 3; });
+
+    windows.SetMainWindowEnabled(false);
+    windows.SetToolWindowEnabled(false);
+    EXPECT_FALSE(main.isEnabled());
+    EXPECT_FALSE(tool.isEnabled());
+
+    windows.ShowProgress();
+    CloneProgressWindow* progress = windows.Progress();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_TRUE(progress->isEnabled());
+    EXPECT_EQ(progress->frameGeometry().center(), main.frameGeometry().center());
+    windows.ShowProgress();
+    EXPECT_EQ(windows.Progress(), progress);
+    windows.RepaintProgress();
+
+    windows.SetMainWindowEnabled(true);
+    open = nullptr; // the tool window was closed meanwhile
+    windows.SetToolWindowEnabled(true);
+    windows.CloseProgress();
+    EXPECT_TRUE(main.isEnabled());
+    EXPECT_EQ(windows.Progress(), nullptr);
+}
+
+} // namespace
