@@ -3,6 +3,7 @@
 // settings object writes the settings back last.
 #include <QApplication>
 
+#include "clone/ComPortSettings.h"
 #include "core/Globals.h"
 #include "core/cmcEvMan.h"
 #include "core/indEnviron.h"
@@ -30,6 +31,10 @@ int main(int argc, char** argv)
     if (!settings.IsFirstInstance())
         return 0;
 
+    // Device paths the user gave to port numbers.
+    const ComPortSettings portSettings = LoadComPortSettings(SettingsRoot);
+    SetComPortOverrides(&portSettings);
+
     cmcGTex lang;
     cmcGTex langIndex;
     cmcHelpGTex help;
@@ -46,5 +51,6 @@ int main(int argc, char** argv)
     app.exec();
 
     Globals::Install({});
+    SetComPortOverrides(nullptr);
     return 0;
 }
