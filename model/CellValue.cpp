@@ -36,16 +36,17 @@ int OpenInPlaceEditor(CellRequest& request)
     return CellResult::OpenEditor;
 }
 
-namespace {
-
-// A cell that cannot be edited now only shows its value; what a key on it does depends on why.
 void ShowReadOnly(CellRequest& request, Editability mode)
 {
+    if (mode == Editability::Editable)
+        return;
     if (request.capsule.canvas)
         request.capsule.canvas->fontColor = mode == Editability::Restricted ? ColorRestricted : ColorLocked;
     if (mode == Editability::Restricted && request.Interactive() && CellKey::IsPrintable(request.key))
         request.editRestricted = true;
 }
+
+namespace {
 
 // Input and stepping keys; true when the value changed.
 bool TakeInput(CellRequest& request, EditableValue& value, std::int32_t& working)

@@ -51,5 +51,9 @@ constexpr std::uint32_t ColorLocked = 0x008080;      // clOlive
 // stores a changed value and notifies the channel views.
 void RunValueProtocol(CellRequest& request, EditableValue& value);
 
+// A cell that cannot be edited now only shows its value, in grey or olive; a printable key on a
+// restricted cell raises the edit-restricted status line. Nothing happens for editable cells.
+void ShowReadOnly(CellRequest& request, Editability mode);
+
 // The in-place editor on the current text, all of it selected.
 int OpenInPlaceEditor(CellRequest& request);
