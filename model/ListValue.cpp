@@ -3,27 +3,11 @@
 #include <utility>
 
 #include "model/CellRequest.h"
-#include "model/ImageBytes.h"
-#include "model/cmcEeprom.h"
 #include "overlay/cmcFCache.h"
 
 ListValue::ListValue(std::string listKey, ImageField field, std::uint32_t itemCell)
-    : listKey_(std::move(listKey)), field_(field), itemCell_(itemCell)
+    : ImageFieldValue(field), listKey_(std::move(listKey)), itemCell_(itemCell)
 {
-}
-
-std::int32_t ListValue::Read(CellRequest& request)
-{
-    const cmcEeprom& image = request.controller.CurrentImage();
-    return static_cast<std::int32_t>(GetField(image.GetByte(field_.offset), field_.shift, field_.mask));
-}
-
-void ListValue::Write(CellRequest& request, std::int32_t value)
-{
-    cmcEeprom& image = request.controller.CurrentImage();
-    auto byte = image.GetByte(field_.offset);
-    SetField(byte, field_.shift, field_.mask, static_cast<unsigned>(value));
-    image.SetByte(field_.offset, byte);
 }
 
 std::string ListValue::Format(CellRequest& request, std::int32_t value)

@@ -5,21 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#include "model/CellValue.h"
+#include "model/ImageFieldValue.h"
 
-// Bits `mask << shift` of the image byte at `offset`.
-struct ImageField {
-    std::int32_t offset = 0;
-    unsigned shift = 0;
-    unsigned mask = 0xFF;
-};
-
-class ListValue : public EditableValue {
+class ListValue : public ImageFieldValue {
 public:
     ListValue(std::string listKey, ImageField field, std::uint32_t itemCell = Flex0);
 
-    std::int32_t Read(CellRequest& request) override;
-    void Write(CellRequest& request, std::int32_t value) override;
     std::string Format(CellRequest& request, std::int32_t value) override;
     std::int32_t Step(CellRequest& request, std::int32_t value, int direction) override;
     int OpenEditor(CellRequest& request, std::int32_t value) override;
@@ -29,6 +20,5 @@ public:
 
 private:
     std::string listKey_;
-    ImageField field_;
     std::uint32_t itemCell_;
 };

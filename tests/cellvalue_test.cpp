@@ -28,6 +28,29 @@ void OnOffCell(CellRequest& request)
     RunValueProtocol(request, value);
 }
 
+// A level 0 ... 9 in the low nibble of the next byte, typed in the in-place editor.
+class Level final : public ImageFieldValue {
+public:
+    Level() : ImageFieldValue({Offset + 1, 0, 0x0F}) {}
+    std::string Format(CellRequest&, std::int32_t value) override { return "Level " + std::to_string(value); }
+    std::int32_t Step(CellRequest&, std::int32_t value, int direction) override { return (value + direction + 10) % 10; }
+    int OpenEditor(CellRequest& request, std::int32_t) override { return OpenInPlaceEditor(request); }
+    bool Parse(CellRequest&, const std::string& text, std::int32_t& value) override
+    {
+        if (text.size() != 1 || !BeginsValue(text[0]))
+            return false;
+        value = text[0] - '0';
+        return true;
+    }
+    bool BeginsValue(std::int32_t key) const override { return key >= '0' && key <= '9'; }
+};
+
+void LevelCell(CellRequest& request)
+{
+    Level value;
+    RunValueProtocol(request, value);
+}
+
 class RecordingLists final : public PopupLists {
 public:
     int OpenList(cmcCellCapsule&, std::uint32_t itemCell, std::int32_t value, const std::string& listKey) override
@@ -50,6 +73,7 @@ protected:
     {
         mode = Editability::Editable;
         bench.behaviours.Add(CL_SetM_BeepOn, OnOffCell);
+        bench.behaviours.Add(CL_SetM_SqlLev, LevelCell);
     }
 
     std::uint8_t& Byte() { return bench.controller.image.Data()[Offset]; }
@@ -121,6 +145,42 @@ TEST_F(CellValueTest, EnterWithoutPopupListsSaysSo)
     EXPECT_EQ(Act(CellKey::Enter), CellResult::Nothing);
     EXPECT_EQ(bench.StatusTexts(),
               std::vector<std::string>{bench.language.store().Line("GI_Bottom_NotConnected", 3)});
+}
+
+TEST_F(CellValueTest, InPlaceEditing)
+{
+    const struct {
+        const char* name;
+        std::int32_t key;
+        const char* input; // typed text, or nullptr for a key
+        std::int32_t result;
+        const char* text;
+        std::int32_t caretStart;
+        std::int32_t caretLength;
+        std::uint8_t byte;
+    } cases[] = {
+        {"Enter edits the whole text", CellKey::Enter, nullptr, CellResult::OpenEditor, "Level 3", 0, 7, 0xA3},
+        {"a digit starts the value", '7', nullptr, CellResult::OpenEditor, "7", 1, 0, 0xA3},
+        {"other characters are ignored", 'x', nullptr, CellResult::Nothing, "Level 3", 0, 0, 0xA3},
+        {"typed value is stored", 0, "8", CellResult::Nothing, "Level 8", 0, 0, 0xA8},
+        {"invalid text changes nothing", 0, "12", CellResult::Nothing, "Level 3", 0, 0, 0xA3},
+        {"space steps and wraps", CellKey::Space, nullptr, CellResult::Nothing, "Level 4", 0, 0, 0xA4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bench.controller.image.Data()[Offset + 1] = 0xA3;
+        cmcCellObj level = CellTestBench::Cell(CT_Null, CL_SetM_SqlLev);
+        cmcCellCapsule capsule = bench.Action(level, c.key);
+        if (c.input) {
+            capsule.inputKind = CellInput::Typed;
+            capsule.input = c.input;
+        }
+        EXPECT_EQ(bench.Act(capsule), c.result);
+        EXPECT_EQ(capsule.text, c.text);
+        EXPECT_EQ(capsule.caretStart, c.caretStart);
+        EXPECT_EQ(capsule.caretLength, c.caretLength);
+        EXPECT_EQ(bench.controller.image.Data()[Offset + 1], c.byte);
+    }
 }
 
 TEST_F(CellValueTest, PopupResultTakesOnlyItemsOfTheCellsList)
