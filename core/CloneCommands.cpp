@@ -1,0 +1,276 @@
+#include "core/CloneCommands.h"
+
+#include <algorithm>
+
+#include "clone/CloneErrorText.h"
+#include "clone/indCloneMan.h"
+#include "core/Globals.h"
+#include "core/ImageChecks.h"
+#include "core/MessageBox.h"
+#include "core/NormalizeImage.h"
+#include "model/BankQueries.h"
+#include "model/ImageBytes.h"
+#include "overlay/cmcGTex.h"
+
+namespace {
+
+constexpr int RadioLast = cmcEeprom::RadioRegionSize - 1;
+constexpr int WriteFirst = 0x0200;
+constexpr int PoolEnd = 0x0212;
+constexpr int HeaderRevision = 0x0208;
+constexpr int ClonePasswordSet = 0xBA1E;
+constexpr int HeaderChannels = 160; // the channels a radio needs one of
+
+// Byte 53 of the information record.
+constexpr uint8_t PasswordLock = 0x08;
+constexpr uint8_t ReadOpen = 0x10; // a locked radio that still lets anybody read
+
+void ShowStop(const char* key)
+{
+    ShowAppMessage(Globals::Lang().Body(key), mb::IconStop);
+}
+
+} // namespace
+
+std::optional<int32_t> ReadRangeEnd(const InfoRecordBytes& record)
+{
+    const int32_t end = InfoReadEnd(record.data());
+    if (end < 0 || end > RadioLast)
+        return std::nullopt;
+    return end;
+}
+
+bool PrepareWriteImage(const DocumentImages& document, const InfoRecordBytes& record,
+                       cmcEeprom& copy, AddressRange& range)
+{
+    copy.Assign(document.current);
+    // BeforeWrite does nothing for this family.
+    const bool overflow = NormalizeImage(copy, document.defaults, document.modelType, BeforeSendMode);
+    if (overflow || copy.Size() < cmcEeprom::RadioRegionSize)
+        return false;
+    const int32_t end = GetWord(copy.Data(), PoolEnd) | 0x7F;
+    if (end < WriteFirst || end > RadioLast)
+        return false;
+    copy.SetByte(HeaderRevision, record[inforecord::MapRevisionOffset]);
+    range = {WriteFirst, end};
+    return true;
+}
+
+CloneCommands::CloneCommands(indCloneMan& manager, DocumentImages& document, CloneHost& host)
+    : manager_(manager), document_(document), host_(host)
+{
+    manager_.SetInfoHook([this](dst_CDrv_Result& result) { OnInfo(result); });
+    manager_.SetReadHook([this](dst_CDrv_Result& result) { OnRead(result); });
+}
+
+void CloneCommands::OnInfo(dst_CDrv_Result& result)
+{
+    if (result.model != model::ModelCode) {
+        result.result = clonecode::WrongRadio;
+        return;
+    }
+    reportedModel_ = result.model;
+    reportedExtra_ = result.extra;
+    const int extraLow = result.extra & 0xFF;
+    if (extraLow != 0 && extraLow != (model::ExtraCode & 0xFF))
+        result.result = clonecode::WrongRadio;
+    // Only a whole record is kept: everything after reads fixed offsets of it.
+    if (!IsInfoRecord(result.payload.Data(), result.payload.Length())) {
+        result.result = clonecode::WrongRadio;
+        return;
+    }
+    std::copy_n(result.payload.Data(), record_.size(), record_.begin());
+    if (record_[inforecord::MapRevisionOffset] > 7)
+        result.result = clonecode::UnsupportedRevision;
+}
+
+void CloneCommands::OnRead(dst_CDrv_Result& result)
+{
+    // A read-back is compared byte by byte instead: a bad byte is what it is looking for.
+    if (chain_ == Chain::Verify)
+        return;
+    if (CheckImage(result.image, true) != 0)
+        result.result = clonecode::ImageInvalid;
+    else if (IsNewerData(result.image))
+        result.result = clonecode::ImageNewer;
+}
+
+bool CloneCommands::StartInfo(Chain chain, Done done)
+{
+    if (manager_.IsBusy())
+        return false;
+    chain_ = chain;
+    done_ = std::move(done);
+    manager_.SetModel(model::ModelCode, 0);
+    return manager_.Info([this](dst_CDrv_Result& result) { OnIdentified(result.result); });
+}
+
+void CloneCommands::Finish(int result)
+{
+    chain_ = Chain::None;
+    ranges_.clear();
+    Done done = std::move(done_);
+    done_ = nullptr;
+    if (done)
+        done(result);
+}
+
+bool CloneCommands::Info(Done done)
+{
+    return StartInfo(Chain::Info, std::move(done));
+}
+
+bool CloneCommands::Read(Done done)
+{
+    return StartInfo(Chain::Read, std::move(done));
+}
+
+bool CloneCommands::Write(Done done)
+{
+    if (UsedInRange(document_.current.Data(), 0, HeaderChannels - 1) <= 0) {
+        ShowStop("GI_AppMess_CloneErr_NoActualCh");
+        done(clonecmd::Refused);
+        return true;
+    }
+    const std::optional<int> errors = host_.CheckErrors();
+    if (errors && *errors > 0) {
+        ShowStop("GI_Mess_DataError");
+        done(clonecmd::Refused);
+        return true;
+    }
+    writePhase_ = false;
+    sentRange_ = RangeListEnd;
+    return StartInfo(Chain::Write, std::move(done));
+}
+
+bool CloneCommands::Verify(Done done)
+{
+    if (IsRangeEnd(sentRange_)) {
+        done(clonecmd::Refused);
+        return true;
+    }
+    differences_.clear();
+    return StartInfo(Chain::Verify, std::move(done));
+}
+
+void CloneCommands::OnIdentified(int result)
+{
+    if (result != clonecode::Success) {
+        Finish(result);
+        return;
+    }
+    switch (chain_) {
+    case Chain::Read:
+    case Chain::Verify:
+        OnReadIdentified();
+        return;
+    case Chain::Write:
+        OnWriteIdentified();
+        return;
+    default:
+        Finish(result);
+        return;
+    }
+}
+
+// A radio locked by a clone password gets it with the next transfer, once the user gave one.
+bool CloneCommands::Unlock(bool locked)
+{
+    if (!locked)
+        return true;
+    if (!host_.EnterClonePassword())
+        return false;
+    manager_.SetPasswordPending();
+    return true;
+}
+
+void CloneCommands::OnReadIdentified()
+{
+    const uint8_t flags = record_[inforecord::FlagsOffset];
+    if (!Unlock((flags & PasswordLock) && !(flags & ReadOpen))) {
+        Finish(clonecmd::Cancelled);
+        return;
+    }
+    // The end comes from the radio: one outside its memory names no radio of this family.
+    const std::optional<int32_t> end = ReadRangeEnd(record_);
+    if (!end) {
+        ShowAppMessage(CloneErrorText(clonecode::WrongRadio, 0), mb::IconStop);
+        Finish(clonecode::WrongRadio);
+        return;
+    }
+    ranges_ = GetRanges(CloneReadRanges);
+    ranges_.front().last = *end;
+    manager_.SetImageSize(document_.current.Size());
+    manager_.Read(ranges_.data(), [this](dst_CDrv_Result& result) { OnReadDone(result); });
+}
+
+void CloneCommands::OnReadDone(dst_CDrv_Result& result)
+{
+    if (result.result != clonecode::Success) {
+        Finish(result.result);
+        return;
+    }
+    if (chain_ == Chain::Verify) {
+        CompareReadBack(result.image);
+        Finish(differences_.empty() ? clonecode::Success : clonecmd::VerifyMismatch);
+        return;
+    }
+    TakeRadioRegion(document_, result.image, host_);
+    Finish(clonecode::Success);
+}
+
+void CloneCommands::CompareReadBack(const cmcEeprom& image)
+{
+    for (int32_t address = sentRange_.first; address <= sentRange_.last; ++address) {
+        if (!image.IsValidAddress(address))
+            break;
+        const uint8_t sent = sent_.GetByte(address);
+        const uint8_t read = image.GetByte(address);
+        if (sent != read)
+            differences_.push_back({address, sent, read});
+    }
+}
+
+void CloneCommands::OnWriteIdentified()
+{
+    if (!writePhase_) {
+        if (document_.current.GetByte(ClonePasswordSet) != 0 &&
+            !host_.Confirm("GI_Mess_Confirm_CloneWriteClonePass")) {
+            Finish(clonecmd::Cancelled);
+            return;
+        }
+        if (!host_.Confirm("GI_Mess_Confirm_CloneWrite")) {
+            Finish(clonecmd::Cancelled);
+            return;
+        }
+        writePhase_ = true;
+        manager_.Info([this](dst_CDrv_Result& result) { OnIdentified(result.result); });
+        return;
+    }
+    writePhase_ = false;
+    // Prepared before the password is asked for: a copy that cannot be sent needs none.
+    if (!PrepareWriteImage(document_, record_, sent_, sentRange_)) {
+        ShowStop("GI_AppMess_ChErr_Overflow");
+        Finish(clonecmd::Refused);
+        return;
+    }
+    if (!Unlock(record_[inforecord::FlagsOffset] & PasswordLock)) {
+        sentRange_ = RangeListEnd;
+        Finish(clonecmd::Cancelled);
+        return;
+    }
+    SendWrite();
+}
+
+void CloneCommands::SendWrite()
+{
+    ranges_ = {sentRange_, RangeListEnd};
+    manager_.SetImageSize(sent_.Size());
+    manager_.Write(sent_, ranges_.data(), [this](dst_CDrv_Result& result) {
+        if (result.result == clonecode::Success)
+            ShowAppMessage(Globals::Lang().Body("GI_Mess_CloneWrite_Succeeded"), mb::IconInformation);
+        else
+            sentRange_ = RangeListEnd; // only what the radio confirmed can be verified
+        Finish(result.result);
+    });
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The controller's side of Clone Read, Clone Write and Clone Information: how the radio's
+// answers are judged, how a read becomes the document and how the document is prepared for a
+// write. Each command is a chain of clone manager operations; the questions on the way go to
+// the host, which the GUI answers with dialogs and the command-line tool with flags and
+// prompts. Messages go through the message routine.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "clone/AddressRange.h"
+#include "clone/CloneInfoRecord.h"
+#include "clone/dst_CDrv_Result.h"
+#include "core/DocumentImages.h"
+
+class indCloneMan;
+
+class CloneHost : public ModelHost {
+public:
+    // An OK/Cancel question with the body of `key`; true for OK.
+    virtual bool Confirm(const std::string& key) = 0;
+    // The clone password entry: true when the user gave 1 to 16 characters and they are kept
+    // where the clone manager takes the password from.
+    virtual bool EnterClonePassword() = 0;
+    // Cells the warning check marks as errors; nothing when no check can run.
+    virtual std::optional<int> CheckErrors() = 0;
+
+protected:
+    ~CloneHost() = default;
+};
+
+// Final codes of a command besides the clone result codes.
+namespace clonecmd {
+constexpr int Cancelled = -1;      // a question or the password entry was cancelled
+constexpr int Refused = -2;        // the document cannot be written; the reason was shown
+constexpr int VerifyMismatch = -3; // the radio holds other bytes than were written
+} // namespace clonecmd
+
+// An address whose byte read back differs from the byte written.
+struct VerifyDifference {
+    int32_t address;
+    uint8_t sent;
+    uint8_t read;
+};
+
+using InfoRecordBytes = std::array<uint8_t, inforecord::Length>;
+
+// Where a read ends by the radio's information record; nothing when that end lies outside the
+// radio region.
+std::optional<int32_t> ReadRangeEnd(const InfoRecordBytes& record);
+
+// A copy of the current image ready for the radio and the range it is written over: BeforeWrite,
+// NormalizeImage for sending, the range end from the pool end at 0x0212 with its low 7 bits set,
+// byte 0x0208 from the information record. False when the pool overflowed or its end lies
+// outside 0x0200 ... 0x7D7F: such a copy must not be sent.
+bool PrepareWriteImage(const DocumentImages& document, const InfoRecordBytes& record,
+                       cmcEeprom& copy, AddressRange& range);
+
+class CloneCommands {
+public:
+    // Called once when a command's chain ends: 0, a clone result code or a clonecmd code.
+    using Done = std::function<void(int result)>;
+
+    // Installs the information and read hooks in the manager, which must outlive this object,
+    // as must the document and the host.
+    CloneCommands(indCloneMan& manager, DocumentImages& document, CloneHost& host);
+    CloneCommands(const CloneCommands&) = delete;
+    CloneCommands& operator=(const CloneCommands&) = delete;
+
+    // Each returns false and does nothing while the clone manager is busy.
+    bool Info(Done done);
+    // On success the document holds the radio's memory.
+    bool Read(Done done);
+    // Refused at once (false is not returned then: done runs with clonecmd::Refused) when no
+    // memory channel is in use or the warning check finds errors.
+    bool Write(Done done);
+    // Reads the radio back after a successful write and compares every written address; the
+    // differences are kept. Done runs at once with clonecmd::Refused when no write succeeded.
+    bool Verify(Done done);
+
+    // The record of the last accepted information exchange.
+    const InfoRecordBytes& InfoRecord() const { return record_; }
+    int ReportedModel() const { return reportedModel_; }
+    int ReportedExtra() const { return reportedExtra_; }
+    const std::vector<VerifyDifference>& Differences() const { return differences_; }
+
+    // The clone manager's hooks.
+    void OnInfo(dst_CDrv_Result& result);
+    void OnRead(dst_CDrv_Result& result);
+
+private:
+    enum class Chain { None, Info, Read, Write, Verify };
+
+    bool StartInfo(Chain chain, Done done);
+    void Finish(int result);
+    void OnIdentified(int result);
+    void OnReadIdentified();
+    void OnWriteIdentified();
+    bool Unlock(bool locked);
+    void OnReadDone(dst_CDrv_Result& result);
+    void CompareReadBack(const cmcEeprom& image);
+    void SendWrite();
+
+    indCloneMan& manager_;
+    DocumentImages& document_;
+    CloneHost& host_;
+    Chain chain_ = Chain::None;
+    Done done_;
+    bool writePhase_ = false;
+    InfoRecordBytes record_{};
+    int reportedModel_ = 0;
+    int reportedExtra_ = 0;
+    std::vector<AddressRange> ranges_; // the list of the transfer in progress
+    cmcEeprom sent_;                   // the copy the last write sent
+    AddressRange sentRange_{RangeListEnd}; // the end marker until a write succeeds
+    std::vector<VerifyDifference> differences_;
+};

@@ -1,0 +1,87 @@
+#include "core/FileCommands.h"
+
+#include <vector>
+
+#include "clonefile/cmcIcfFile.h"
+#include "core/ImageChecks.h"
+#include "core/MessageBox.h"
+#include "core/NormalizeImage.h"
+#include "core/Globals.h"
+#include "overlay/cmcGTex.h"
+
+namespace {
+
+constexpr int CommentTexts = 0xBA30;
+constexpr int CommentTextLength = 16;
+
+// The reader and writer of clone files as this family configures them.
+void Configure(cmcIcfFile& file, cmcEeprom& image)
+{
+    file.SetImage(&image);
+    file.SetModel(model::ModelCode, model::ExtraCode);
+    file.SetModelHook(CheckFileModel);
+    file.SetMapRevisionHook(AcceptMapRevision);
+}
+
+void AppendText(std::string& line, const uint8_t* text)
+{
+    for (int i = 0; i < CommentTextLength; ++i)
+        line += text[i] >= 0x20 && text[i] <= 0x7E ? static_cast<char>(text[i]) : ' ';
+    line.erase(line.find_last_not_of(' ') + 1);
+}
+
+// The checks on a loaded image, in their order; 0 when it passes.
+int CheckLoaded(cmcIcfFile& file, const cmcEeprom& image)
+{
+    if (CheckImage(image, false) != 0)
+        return icf::Data;
+    if (IsNewerData(image))
+        return icf::Newer;
+    const std::vector<AddressRange> ranges = GetRanges(FileLoadRanges);
+    return file.CheckCoverage(ranges.data());
+}
+
+} // namespace
+
+std::string CommentLine(const cmcEeprom& image)
+{
+    std::string line;
+    if (image.Size() < CommentTexts + 2 * CommentTextLength)
+        return line;
+    AppendText(line, image.Data() + CommentTexts);
+    AppendText(line, image.Data() + CommentTexts + CommentTextLength);
+    return line;
+}
+
+int OpenCloneFile(DocumentImages& document, const std::string& path, ModelHost& models)
+{
+    cmcEeprom loaded;
+    loaded.Resize(document.current.Size());
+    cmcIcfFile file;
+    Configure(file, loaded);
+    // The reader checks the coverage after the image checks, so it reads without a range list.
+    int result = file.Load(path, nullptr);
+    if (result != icf::Ok)
+        return result;
+    result = CheckLoaded(file, loaded);
+    if (result != icf::Ok) {
+        ShowFileError(result);
+        return result;
+    }
+    TakeRadioRegion(document, loaded, models);
+    return icf::Ok;
+}
+
+int SaveCloneFile(DocumentImages& document, const std::string& path)
+{
+    if (NormalizeImage(document.current, document.defaults, document.modelType, BeforeSaveMode)) {
+        ShowAppMessage(Globals::Lang().Body("GI_AppMess_ChErr_Overflow"), mb::IconStop);
+        return SaveOverflow;
+    }
+    cmcIcfFile file;
+    Configure(file, document.current);
+    file.SetComment(CommentLine(document.current));
+    file.SetMapRevision(model::MapRevision);
+    const std::vector<AddressRange> ranges = GetRanges(FileSaveRanges);
+    return file.Save(path, ranges.data());
+}

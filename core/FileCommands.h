@@ -1,0 +1,28 @@
+#pragma once
+// The document side of Open and Save: what happens to the images between the file dialog and
+// the title bar. The GUI wraps these in its question about unsaved changes, the cursor, the
+// recent list and its events; the command-line tool calls them as they are. Every failure has
+// been shown through the message routine when these return.
+#include <string>
+
+#include "core/DocumentImages.h"
+
+class cmcEeprom;
+
+// Loads a clone file into the document. The file is read into a zeroed image with this family's
+// model check, map revision check and the load range, then must pass CheckImage (not strict),
+// must not be newer data and must cover exactly the load range. Only then does the document
+// take its radio region (TakeRadioRegion). Returns 0, or the clone file result code that was
+// shown; on failure the document is untouched.
+int OpenCloneFile(DocumentImages& document, const std::string& path, ModelHost& models);
+
+// Normalizes the current image for saving and writes it with the comment line, the map
+// revision and the save range. A pool that overflowed is refused with "GI_AppMess_ChErr_Overflow"
+// (result SaveOverflow) before anything is written: the file would lack the blocks that did
+// not fit. Returns 0, a clone file result code or SaveOverflow.
+constexpr int SaveOverflow = -1;
+int SaveCloneFile(DocumentImages& document, const std::string& path);
+
+// The comment line of a saved file: the two 16-byte comment texts at 0xBA30 and 0xBA40, every
+// byte outside 0x20 ... 0x7E as a space, trailing spaces dropped after each.
+std::string CommentLine(const cmcEeprom& image);
