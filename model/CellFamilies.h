@@ -4,3 +4,7 @@ class CellBehaviours;
 
 // Adds the cells of every family; each family contributes one registration function.
 void AddCellFamilies(CellBehaviours& behaviours);
+
+// The program's table, filled by AddCellFamilies on first use; what start-up installs as the
+// behaviours of the cell services.
+const CellBehaviours& ProgramCellBehaviours();

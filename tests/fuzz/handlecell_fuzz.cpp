@@ -70,9 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static AbortingSink sink;
     static MessageSink* previous = SetMessageSink(&sink);
     static CellTestBench bench;
-    static const bool families = (AddCellFamilies(bench.behaviours), true);
+    static const bool installed = (bench.services.behaviours = &ProgramCellBehaviours(), bench.Reinstall(), true);
     (void)previous;
-    (void)families;
+    (void)installed;
 
     static const int32_t keys[] = {0, 8, 13, 32, 256, 0x2500, 0x2700, 'a', '5', 0xE9, 127};
     Reader in(data, size);
