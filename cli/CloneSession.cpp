@@ -1,0 +1,38 @@
+#include "cli/CloneSession.h"
+
+#include "cli/TerminalPrompt.h"
+
+namespace {
+// Every step of a chain has its own time limit in the driver; this only guards the loop.
+constexpr std::uint32_t ChainLimitMs = 30 * 60 * 1000;
+} // namespace
+
+CloneSession::CloneSession(PollingTimers& timers, const CliOptions& options, int port,
+                           const std::string& programDir)
+    : timers_(timers),
+      link_{port, options.fast, ""},
+      manager_(MakeSystemClonePort, [this] { return link_; }),
+      progress_([this](int64_t& transferred, int64_t& total) {
+                    transferred = manager_.Transferred();
+                    total = manager_.TotalBytes();
+                },
+                StderrIsTerminal()),
+      host_(document_, programDir, options, link_),
+      commands_(manager_, document_, host_)
+{
+    manager_.SetWindows(&progress_);
+}
+
+int CloneSession::Run(bool (CloneCommands::*command)(CloneCommands::Done))
+{
+    bool finished = false;
+    int result = clonecode::NoResponse;
+    const bool started = (commands_.*command)([&](int code) {
+        result = code;
+        finished = true;
+    });
+    if (!started)
+        return clonecode::PortNotOpened;
+    timers_.RunWhile([&] { return !finished; }, ChainLimitMs);
+    return result;
+}

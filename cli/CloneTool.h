@@ -1,0 +1,14 @@
+#pragma once
+// The commands of the clone tool. Each returns the exit status; every failure has been shown
+// through the message routine, results go to the standard output.
+#include <string>
+
+#include "cli/CliOptions.h"
+
+// Numbered ports with their device paths and, where the system describes them, their names.
+int RunPorts();
+
+// The commands that talk to a radio; the port settings are installed, the language store open.
+int RunInfo(const CliOptions& options, int port, const std::string& programDir);
+int RunRead(const CliOptions& options, int port, const std::string& programDir);
+int RunWrite(const CliOptions& options, int port, const std::string& programDir);

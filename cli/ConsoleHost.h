@@ -1,0 +1,33 @@
+#pragma once
+// The clone commands' questions answered on a console: confirmations by --yes or a prompt, the
+// clone password by --password or a prompt that does not echo, a model change by loading that
+// model's defaults. Without a terminal and without the flag, the answer is no.
+#include <optional>
+#include <string>
+
+#include "cli/CliOptions.h"
+#include "clone/CloneLinkSettings.h"
+#include "core/CloneCommands.h"
+
+class ConsoleHost final : public CloneHost {
+public:
+    // `link` receives the password; all must outlive the host.
+    ConsoleHost(DocumentImages& document, std::string programDir, const CliOptions& options,
+                CloneLinkSettings& link);
+
+    void ChangeModel(int modelType) override;
+    bool Confirm(const std::string& key) override;
+    bool EnterClonePassword() override;
+    std::optional<int> CheckErrors() override;
+
+private:
+    std::optional<std::string> AskPassword();
+
+    DocumentImages& document_;
+    std::string programDir_;
+    const CliOptions& options_;
+    CloneLinkSettings& link_;
+};
+
+// A clone password the radio takes: 1 to 16 characters.
+bool IsClonePassword(const std::string& password);

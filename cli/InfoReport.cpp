@@ -1,0 +1,142 @@
+#include "cli/InfoReport.h"
+
+#include <cstdio>
+
+#include "core/Globals.h"
+#include "overlay/cmcGTex.h"
+
+namespace {
+
+constexpr int CommentLength = 16;
+constexpr int Comment1Offset = 2;
+constexpr int Comment2Offset = 18;
+constexpr uint8_t OverVoltageBit = 0x20;
+constexpr uint8_t PasswordLockBit = 0x08;
+constexpr uint8_t KillBit = 0x10;
+constexpr int BlankModel = 5;
+
+std::string Comment(const InfoRecordBytes& record, int offset)
+{
+    std::string text;
+    for (int i = 0; i < CommentLength; ++i) {
+        const uint8_t c = record[offset + i];
+        text += c >= 0x20 && c <= 0x7E ? static_cast<char>(c) : ' ';
+    }
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::string StunKillText(uint8_t byte)
+{
+    static const char* const Kinds[] = {
+        nullptr,
+        "GI_Mess_CloneInfo_StunKill_DTMF",
+        "GI_Mess_CloneInfo_StunKill_2Tone",
+        "GI_Mess_CloneInfo_StunKill_5Tone",
+        "GI_Mess_CloneInfo_StunKill_VELT",
+        "GI_Mess_CloneInfo_StunKill_MDC",
+    };
+    const int kind = byte & 0x0F;
+    if (kind == 0 || kind > 5)
+        return "";
+    cmcGTex& lang = Globals::Lang();
+    return lang.Line(Kinds[kind], 0) + " " +
+           lang.Line((byte & KillBit) ? "GI_Mess_CloneInfo_Kill" : "GI_Mess_CloneInfo_Stun", 0);
+}
+
+std::string JsonString(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+const char* Bool(bool value)
+{
+    return value ? "true" : "false";
+}
+
+std::string Hex4(int value)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04X", value & 0xFFFF);
+    return text;
+}
+
+} // namespace
+
+InfoReport DecodeInfo(const InfoRecordBytes& record)
+{
+    InfoReport report;
+    const int model = InfoModelIndex(record.data());
+    report.model = model == BlankModel ? "" : Globals::Lang().Line("GI_AppInd_Model", model);
+    report.revision = InfoRevisionText(record.data());
+    report.comment1 = Comment(record, Comment1Offset);
+    report.comment2 = Comment(record, Comment2Offset);
+    report.serialNumber = InfoSerialText(record.data());
+    const uint8_t flags = record[inforecord::FlagsOffset];
+    report.overVoltage = (flags & OverVoltageBit) != 0;
+    report.locked = (flags & PasswordLockBit) != 0;
+    report.stunKill = StunKillText(record[inforecord::StunKillOffset]);
+    for (int i = 0; i < 4; ++i) {
+        const uint8_t c = record[inforecord::LastAddressOffset + i];
+        report.lastAddress += c >= 0x20 && c <= 0x7E ? static_cast<char>(c) : '?';
+    }
+    if (const std::optional<int32_t> end = ReadRangeEnd(record)) {
+        report.readEnd = *end;
+        report.readEndValid = true;
+    }
+    report.checksum = InfoChecksumText(record.data());
+    return report;
+}
+
+std::string InfoText(const InfoReport& r)
+{
+    std::string text;
+    const auto line = [&text](const char* label, const std::string& value) {
+        text += std::string(label) + value + "\n";
+    };
+    line("Model:         ", r.model);
+    line("Revision:      ", r.revision);
+    line("Comment 1:     ", r.comment1);
+    line("Comment 2:     ", r.comment2);
+    line("Serial number: ", r.serialNumber);
+    line("Over-voltage:  ", r.overVoltage ? Globals::Lang().Line("GI_Mess_CloneInfo_OverVolt", 0) : "-");
+    line("Stun/kill:     ", r.stunKill.empty() ? "-" : r.stunKill);
+    line("Clone password:", r.locked ? " set" : " none");
+    line("Last address:  ", r.lastAddress + (r.readEndValid ? " (read ends at " + Hex4(r.readEnd) + ")"
+                                                             : " (outside the radio's memory)"));
+    line("Checksum:      ", r.checksum);
+    return text;
+}
+
+std::string InfoJson(const InfoReport& r)
+{
+    std::string json = "{\n";
+    const auto field = [&json](const char* name, const std::string& value, bool last = false) {
+        json += std::string("  \"") + name + "\": " + value + (last ? "\n" : ",\n");
+    };
+    field("model", JsonString(r.model));
+    field("revision", JsonString(r.revision));
+    field("comment1", JsonString(r.comment1));
+    field("comment2", JsonString(r.comment2));
+    field("serialNumber", JsonString(r.serialNumber));
+    field("overVoltage", Bool(r.overVoltage));
+    field("stunKill", JsonString(r.stunKill));
+    field("clonePassword", Bool(r.locked));
+    field("lastAddress", JsonString(r.lastAddress));
+    field("readEnd", r.readEndValid ? JsonString(Hex4(r.readEnd)) : "null");
+    field("checksum", JsonString(r.checksum), true);
+    return json + "}\n";
+}

@@ -1,0 +1,70 @@
+// The command-line clone tool: the GUI's clone and file flows for scripts. It opens the same
+// overlays from its program directory and uses the user's port settings, but neither takes the
+// program's single-instance lock nor writes the settings.
+#include <cstdio>
+
+#include "cli/CliOptions.h"
+#include "cli/CloneTool.h"
+#include "cli/ConsoleMessages.h"
+#include "cli/ExitCodes.h"
+#include "cli/PortChoice.h"
+#include "clone/ComPortSettings.h"
+#include "core/Globals.h"
+#include "core/TextStores.h"
+#include "overlay/cmcGTex.h"
+#include "platform/ProgramPath.h"
+
+namespace {
+
+const char* const SettingsRoot = "Software\\Quib\\Dravix";
+constexpr int FirstLanguage = 0;
+
+int RunOnPort(const CliOptions& options, const std::string& programDir)
+{
+    const ComPortSettings portSettings = LoadComPortSettings(SettingsRoot);
+    const PortChoice port(options.port, &portSettings);
+    if (!port.IsValid()) {
+        std::fprintf(stderr, "--port takes a number from %d to %d or a device path\n", FirstComPort,
+                     LastComPort);
+        return exitcode::Usage;
+    }
+    SetComPortOverrides(&port);
+    int status = exitcode::Ok;
+    if (options.command == "info")
+        status = RunInfo(options, port.Number(), programDir);
+    else if (options.command == "read")
+        status = RunRead(options, port.Number(), programDir);
+    else
+        status = RunWrite(options, port.Number(), programDir);
+    SetComPortOverrides(nullptr);
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ConsoleMessages messages;
+    CliOptions options;
+    if (const auto problem = ParseOptions(argc - 1, argv + 1, options)) {
+        std::fprintf(stderr, "rt5064n-clone: %s\n%s", problem->c_str(), UsageText().c_str());
+        return exitcode::Usage;
+    }
+    if (options.command == "ports") {
+        const ComPortSettings portSettings = LoadComPortSettings(SettingsRoot);
+        SetComPortOverrides(&portSettings);
+        const int status = RunPorts();
+        SetComPortOverrides(nullptr);
+        return status;
+    }
+
+    const std::string programDir = ProgramDirectory();
+    cmcGTex lang;
+    cmcGTex langIndex;
+    cmcHelpGTex help;
+    Globals::Install({nullptr, &lang, &langIndex, &help, nullptr, nullptr});
+    OpenTextStores(langIndex, lang, help, FirstLanguage, programDir);
+    const int status = RunOnPort(options, programDir);
+    Globals::Install({});
+    return status;
+}
