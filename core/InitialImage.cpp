@@ -103,7 +103,9 @@ void WriteNames(uint8_t* p)
         Edit(p, RecordKind::Bank, b, [&](datCh& r) { PutText(r.name, name, 8); });
     }
     for (int i = 0; i < KindInfo(RecordKind::ScanList).slots; ++i) {
-        std::snprintf(name, sizeof name, i < 16 ? "SCAN %d" : "", i + 1);
+        name[0] = 0;  // the 17th list has no name
+        if (i < 16)
+            std::snprintf(name, sizeof name, "SCAN %d", i + 1);
         Edit(p, RecordKind::ScanList, i, [&](datCh& r) { PutText(r.name, name, 8); });
     }
     for (const uint32_t kind : {RecordKind::Dtmf, RecordKind::MskGroup, RecordKind::MskCall,

@@ -45,9 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     image.Assign(BaseImage());
     uint8_t* p = image.Data();
     const size_t header = std::min<size_t>(size, HeaderLength);
-    std::memcpy(p + Header, data, header);
+    if (header > 0)
+        std::memcpy(p + Header, data, header);
     const int directory = p[0x0226] << 8 | p[0x0227];
-    if (directory < RadioEnd)
+    if (size > header && directory < RadioEnd)
         std::memcpy(p + directory, data + header,
                     std::min<size_t>(size - header, static_cast<size_t>(RadioEnd - directory)));
 
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (ModelTypeOfImage(image) > 3)
         std::abort();
     // A normalized image packs and unpacks again without reaching outside the image.
-    NormalizeImage(image, defaults, modelType, BeforeSendMode);
+    Pack(image, modelType);
     Unpack(image);
     return 0;
 }
