@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "clone/CloneResultCodes.h"
 
-constexpr int Complete = 0;
-constexpr int Incomplete = 8;
-constexpr int NotRequested = 9;
+namespace {
 
 void SetBits(cmcBuff& map, int first, int last)
 {
@@ -28,7 +26,7 @@ void MarkReceived(cmcBuff& map, int address, int count)
 int CheckCoverage(const cmcBuff& received, const AddressRange* list, int imageSize)
 {
     if (!list)
-        return Incomplete;
+        return clonecode::Incomplete;
     cmcBuff requested;
     requested.AppendFill(0, imageSize > 0 ? (imageSize + 7) / 8 : 0);
     for (const AddressRange* p = list; !IsRangeEnd(*p); ++p) {
@@ -43,9 +41,9 @@ int CheckCoverage(const cmcBuff& received, const AddressRange* list, int imageSi
         const uint8_t got = i < received.Length() ? received.Data()[i] : 0;
         const uint8_t want = i < requested.Length() ? requested.Data()[i] : 0;
         if (got & ~want)
-            return NotRequested;
+            return clonecode::OutOfRange;
         if (want & ~got)
             missing = true;
     }
-    return missing ? Incomplete : Complete;
+    return missing ? clonecode::Incomplete : clonecode::Success;
 }

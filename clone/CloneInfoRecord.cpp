@@ -1,18 +1,16 @@
 #include "clone/CloneInfoRecord.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace {
 
+// The value of a hex digit of either case, -1 for any other character.
 int HexDigit(uint8_t c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    if (!std::isxdigit(c))
+        return -1;
+    return std::isdigit(c) ? c - '0' : std::toupper(c) - 'A' + 10;
 }
 
 // `count` characters as hex digits; any other character counts as the digit 0.

@@ -54,47 +54,47 @@ int DecodeDataBlock(const uint8_t* text, int count, int limit, DecodedBlock& blo
 {
     // 2 * (n + 4) characters: an odd n leaves bit 1 of the count set.
     if (count & 2)
-        return replycode::BadData;
+        return clonecode::BadData;
     cmcBuff bytes;
     unsigned sum = 0;
     for (int i = 0; i + 1 < count; i += 2) {
         const int high = UpperHexDigit(text[i]);
         const int low = UpperHexDigit(text[i + 1]);
         if (high < 0 || low < 0)
-            return replycode::BadData;
+            return clonecode::BadData;
         const auto value = static_cast<uint8_t>(high << 4 | low);
         bytes.AppendByte(value);
         sum += value;
     }
     if (bytes.Length() < 4)
-        return replycode::BadData;
+        return clonecode::BadData;
     const uint8_t* b = bytes.Data();
     const int n = b[2];
     if (bytes.Length() != n + 4 || sum % 256 != 0)
-        return replycode::BadData;
+        return clonecode::BadData;
     const int address = b[0] << 8 | b[1];
     if (n > 0 && address + n > limit)
-        return replycode::OutOfRange;
+        return clonecode::OutOfRange;
     block.address = address;
     block.data.Assign(b + 3, n);
-    return replycode::BlockAccepted;
+    return clonecode::BlockAccepted;
 }
 
 int CheckEndFrame(const cmcBuff& frame, bool withCount, int blocks)
 {
     const int bodyLength = EndNameLength + (withCount ? 2 : 0);
     if (frame.Length() != HeaderLength + bodyLength)
-        return replycode::BadData;
+        return clonecode::BadData;
     const uint8_t* body = frame.Data() + HeaderLength;
     if (std::memcmp(body, EndName, EndNameLength) != 0)
-        return replycode::BadData;
+        return clonecode::BadData;
     if (withCount) {
         cmcBuff expected;
         AppendHexByte(expected, static_cast<uint8_t>(blocks));
         if (std::memcmp(body + EndNameLength, expected.Data(), 2) != 0)
-            return replycode::CountDiffers;
+            return clonecode::CountDiffers;
     }
-    return replycode::Success;
+    return clonecode::Success;
 }
 
 bool ParseInfoReply(const cmcBuff& frame, InfoReplyData& info)

@@ -6,6 +6,7 @@
 // completes it.
 #include <cstdint>
 
+#include "clone/CloneResultCodes.h"
 #include "clone/cmcBuff.h"
 
 namespace clonelink {
@@ -23,31 +24,20 @@ Feed FeedFrameByte(cmcBuff& frame, uint8_t byte);
 // True when the frame starts FE EF EE (sent by the radio) and holds a command byte.
 bool IsRadioFrame(const cmcBuff& frame);
 
-// Result codes of judging the radio's frames; they become the driver's result codes.
-namespace replycode {
-enum : int {
-    Success = 0,
-    BlockAccepted = 1,
-    BadData = 6,
-    CountDiffers = 7,
-    Incomplete = 8,
-    OutOfRange = 9,
-};
-}
-
 // A data block the radio sent, decoded.
 struct DecodedBlock {
     int address = 0;
     cmcBuff data;
 };
 
-// Decodes the hexadecimal text after E4 (count characters). BlockAccepted with the block filled
-// in; BadData for an odd number of data bytes, a character that is not an upper-case hex digit,
-// a wrong length or checksum; OutOfRange when a data address is not below limit.
+// Decodes the hexadecimal text after E4 (count characters). clonecode::BlockAccepted with the
+// block filled in; BadData for an odd number of data bytes, a character that is not an
+// upper-case hex digit, a wrong length or checksum; OutOfRange when a data address is not below
+// limit.
 int DecodeDataBlock(const uint8_t* text, int count, int limit, DecodedBlock& block);
 
 // Checks a collected E5 frame: the end name and, with the count option, the two upper-case hex
-// digits of blocks mod 256. Success, BadData (length or name) or CountDiffers.
+// digits of blocks mod 256. clonecode::Success, BadData (length or name) or CountDiffers.
 int CheckEndFrame(const cmcBuff& frame, bool withCount, int blocks);
 
 // What an information reply reports.

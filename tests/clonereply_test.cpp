@@ -69,21 +69,21 @@ TEST(CloneReply, DataBlockDecoding)
         std::vector<uint8_t> data;
     };
     const Case cases[] = {
-        {"two bytes", "012002123497", 0xD1D1, replycode::BlockAccepted, 0x120, {0x12, 0x34}},
+        {"two bytes", "012002123497", 0xD1D1, clonecode::BlockAccepted, 0x120, {0x12, 0x34}},
         {"a final unpaired character is ignored", "012002123497x", 0xD1D1,
-         replycode::BlockAccepted, 0x120, {0x12, 0x34}},
-        {"no data at the limit", "D1C0006F", 0xD1C0, replycode::BlockAccepted, 0xD1C0, {}},
-        {"last byte just inside", "0010021234A8", 0x12, replycode::BlockAccepted, 0x10,
+         clonecode::BlockAccepted, 0x120, {0x12, 0x34}},
+        {"no data at the limit", "D1C0006F", 0xD1C0, clonecode::BlockAccepted, 0xD1C0, {}},
+        {"last byte just inside", "0010021234A8", 0x12, clonecode::BlockAccepted, 0x10,
          {0x12, 0x34}},
-        {"last byte just outside", "0010021234A8", 0x11, replycode::OutOfRange, 0, {}},
-        {"one data byte", "00100112DD", 0x20, replycode::BadData, 0, {}},
-        {"three data bytes", "00100312345651", 0x20, replycode::BadData, 0, {}},
-        {"lower-case digit", "0120021234a7", 0xD1D1, replycode::BadData, 0, {}},
-        {"blank inside", "0120 2123497 ", 0xD1D1, replycode::BadData, 0, {}},
-        {"wrong checksum", "012002123498", 0xD1D1, replycode::BadData, 0, {}},
-        {"count larger than the data", "0120041234" "95", 0xD1D1, replycode::BadData, 0, {}},
-        {"too short for a header", "0120", 0xD1D1, replycode::BadData, 0, {}},
-        {"empty", "", 0xD1D1, replycode::BadData, 0, {}},
+        {"last byte just outside", "0010021234A8", 0x11, clonecode::OutOfRange, 0, {}},
+        {"one data byte", "00100112DD", 0x20, clonecode::BadData, 0, {}},
+        {"three data bytes", "00100312345651", 0x20, clonecode::BadData, 0, {}},
+        {"lower-case digit", "0120021234a7", 0xD1D1, clonecode::BadData, 0, {}},
+        {"blank inside", "0120 2123497 ", 0xD1D1, clonecode::BadData, 0, {}},
+        {"wrong checksum", "012002123498", 0xD1D1, clonecode::BadData, 0, {}},
+        {"count larger than the data", "0120041234" "95", 0xD1D1, clonecode::BadData, 0, {}},
+        {"too short for a header", "0120", 0xD1D1, clonecode::BadData, 0, {}},
+        {"empty", "", 0xD1D1, clonecode::BadData, 0, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,7 +91,7 @@ TEST(CloneReply, DataBlockDecoding)
         const int code = DecodeDataBlock(reinterpret_cast<const uint8_t*>(c.text.data()),
                                          static_cast<int>(c.text.size()), c.limit, block);
         EXPECT_EQ(code, c.code);
-        if (code == replycode::BlockAccepted) {
+        if (code == clonecode::BlockAccepted) {
             EXPECT_EQ(block.address, c.address);
             EXPECT_EQ(Bytes(block.data), c.data);
         }
@@ -108,13 +108,13 @@ TEST(CloneReply, EndFrameCheck)
         int code;
     };
     const Case cases[] = {
-        {"count matches", "Quib Inc.D2", true, 0x7D2, replycode::Success},
-        {"count differs", "Quib Inc.D1", true, 0x7D2, replycode::CountDiffers},
-        {"count in lower case", "Quib Inc.d2", true, 0xD2, replycode::CountDiffers},
-        {"other name", "Quib Inc,D2", true, 0xD2, replycode::BadData},
-        {"count missing", "Quib Inc.", true, 0, replycode::BadData},
-        {"no count expected", "Quib Inc.", false, 5, replycode::Success},
-        {"count where none expected", "Quib Inc.05", false, 5, replycode::BadData},
+        {"count matches", "Quib Inc.D2", true, 0x7D2, clonecode::Success},
+        {"count differs", "Quib Inc.D1", true, 0x7D2, clonecode::CountDiffers},
+        {"count in lower case", "Quib Inc.d2", true, 0xD2, clonecode::CountDiffers},
+        {"other name", "Quib Inc,D2", true, 0xD2, clonecode::BadData},
+        {"count missing", "Quib Inc.", true, 0, clonecode::BadData},
+        {"no count expected", "Quib Inc.", false, 5, clonecode::Success},
+        {"count where none expected", "Quib Inc.05", false, 5, clonecode::BadData},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

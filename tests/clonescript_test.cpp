@@ -56,36 +56,38 @@ std::string Fe20()
     return fe;
 }
 
-TEST(CloneSetupScript, HighSpeedOffWithoutPassword)
+TEST(CloneSetupScript, ScriptsForBothSpeeds)
 {
-    const CloneSetup setup = BuildCloneSetup(0x0123, false, false, std::nullopt);
-    EXPECT_EQ(Pieces(setup.script), (std::vector<std::string>{
-                                        "(38400,N,8,1)",
-                                        Fe20() + "EEEFE801230000013237FD",
-                                        "(9600,N,8,1)",
-                                        "FEFEEEEFE80123000055" "3030FD",
-                                        "(38400,N,8,1)",
-                                        Fe20() + "EEEFE801230000013237FD",
-                                    }));
-    EXPECT_EQ(setup.cloneMode, "9600,N,8,1");
-    EXPECT_EQ(setup.preamble, 12);
-}
-
-TEST(CloneSetupScript, HighSpeedOnWithPasswordForAWrite)
-{
-    // "ABCD" adds up to 0x10A: S = 0x100 - 0x0A = 0xF6.
-    const CloneSetup setup = BuildCloneSetup(0x0123, true, true, std::string("ABCD"));
-    EXPECT_EQ(Pieces(setup.script), (std::vector<std::string>{
-                                        "(38400,N,8,1)",
-                                        Fe20() + "EEEFE801230000013237FD",
-                                        "(9600,N,8,1)",
-                                        "FEFEEEEFE80123000099" "04F6" "41424344" "FD"
-                                        "FEFEEEEFE80123000055" "3031FD",
-                                        "(9600,N,8,1)",
-                                        Fe20() + "EEEFE801230000013039FD",
-                                    }));
-    EXPECT_EQ(setup.cloneMode, "38400,N,8,1");
-    EXPECT_EQ(setup.preamble, 48);
+    const std::string speed9600 = Fe20() + "EEEFE801230000013237FD";
+    const std::string speed38400 = Fe20() + "EEEFE801230000013039FD";
+    struct Case {
+        const char* name;
+        bool highSpeed;
+        bool write;
+        std::optional<std::string> password;
+        std::vector<std::string> pieces;
+        const char* cloneMode;
+        int preamble;
+    };
+    const Case cases[] = {
+        {"high speed off, read, no password", false, false, std::nullopt,
+         {"(38400,N,8,1)", speed9600, "(9600,N,8,1)", "FEFEEEEFE80123000055" "3030FD",
+          "(38400,N,8,1)", speed9600},
+         "9600,N,8,1", 12},
+        // "ABCD" adds up to 0x10A: S = 0x100 - 0x0A = 0xF6.
+        {"high speed on, write, password", true, true, std::string("ABCD"),
+         {"(38400,N,8,1)", speed9600, "(9600,N,8,1)",
+          "FEFEEEEFE80123000099" "04F6" "41424344" "FD" "FEFEEEEFE80123000055" "3031FD",
+          "(9600,N,8,1)", speed38400},
+         "38400,N,8,1", 48},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CloneSetup setup = BuildCloneSetup(0x0123, c.highSpeed, c.write, c.password);
+        EXPECT_EQ(Pieces(setup.script), c.pieces);
+        EXPECT_EQ(setup.cloneMode, c.cloneMode);
+        EXPECT_EQ(setup.preamble, c.preamble);
+    }
 }
 
 TEST(CloneSetupScript, PasswordParametersKeepAZeroChecksum)

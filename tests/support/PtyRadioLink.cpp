@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "clone/CommClonePort.h"
+#include "platform/PosixSerialDevice.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -13,6 +16,7 @@
 namespace {
 
 constexpr size_t MaxPiece = 256;
+constexpr size_t ChunkSize = 4096;
 
 double NowUs()
 {
@@ -85,13 +89,15 @@ void PtyRadioLink::SendDue()
 {
     const double now = NowUs();
     std::vector<uint8_t> due;
+    int baud = 0;
     {
         std::lock_guard lock(mutex_);
         if (!radio_.HasOutput()) {
             nextSendUs_ = std::max(nextSendUs_, now);
             return;
         }
-        const double byteUs = 10.0 * 1e6 / radio_.Baud();
+        baud = radio_.Baud();
+        const double byteUs = 10.0 * 1e6 / baud;
         // A small piece at a time, so that bytes from the PC are never kept waiting long.
         while (radio_.HasOutput() && due.size() < MaxPiece && (!paced_ || nextSendUs_ <= now)) {
             due.push_back(radio_.TakeOutput());
@@ -100,29 +106,60 @@ void PtyRadioLink::SendDue()
     }
     WriteAll(master_, due.data(), due.size());
     toPc_ += due.size();
+    wireUs_ += static_cast<uint64_t>(due.size() * 10.0 * 1e6 / baud);
+}
+
+// Takes the PC's bytes off the terminal at once, so that the port never holds them back
+// across a change of speed; paced, each reaches the radio when its time on the line is over.
+void PtyRadioLink::Receive(const uint8_t* bytes, size_t count)
+{
+    const int baud = PcBaud();
+    const double byteUs = baud > 0 ? 10.0 * 1e6 / baud : 0.0;
+    double at = std::max(lineFreeUs_, NowUs());
+    for (size_t i = 0; i < count; ++i) {
+        if (paced_)
+            at += byteUs;
+        inFlight_.push_back({bytes[i], baud, at});
+    }
+    lineFreeUs_ = at;
+    fromPc_ += count;
+    wireUs_ += static_cast<uint64_t>(static_cast<double>(count) * byteUs);
+}
+
+// Hands the radio the PC's bytes that have crossed the line; the cable's echo goes back then.
+void PtyRadioLink::DeliverDue()
+{
+    const double now = NowUs();
+    std::vector<uint8_t> echo;
+    {
+        std::lock_guard lock(mutex_);
+        while (!inFlight_.empty() && inFlight_.front().atUs <= now) {
+            const InFlight byte = inFlight_.front();
+            inFlight_.pop_front();
+            if (const auto back = radio_.FromPc(byte.value, byte.baud))
+                echo.push_back(*back);
+        }
+    }
+    WriteAll(master_, echo.data(), echo.size());
+    toPc_ += echo.size();
 }
 
 void PtyRadioLink::Serve()
 {
-    uint8_t chunk[4096];
+    uint8_t chunk[ChunkSize];
     while (!stop_) {
         pollfd input{master_, POLLIN, 0};
         ::poll(&input, 1, 1);
         const ssize_t count = ::read(master_, chunk, sizeof chunk);
-        if (count > 0) {
-            fromPc_ += static_cast<uint64_t>(count);
-            const int baud = PcBaud();
-            std::vector<uint8_t> echo;
-            {
-                std::lock_guard lock(mutex_);
-                for (ssize_t i = 0; i < count; ++i) {
-                    if (const auto back = radio_.FromPc(chunk[i], baud))
-                        echo.push_back(*back);
-                }
-            }
-            WriteAll(master_, echo.data(), echo.size());
-            toPc_ += echo.size();
-        }
+        if (count > 0)
+            Receive(chunk, static_cast<size_t>(count));
+        DeliverDue();
         SendDue();
     }
+}
+
+std::unique_ptr<ClonePort> MakeSerialClonePort(const ComPortOverrides& overrides)
+{
+    return std::make_unique<CommClonePort>(
+        std::make_unique<cmcComm>(MakeSystemSerialDevice(), ComPortPaths(&overrides)));
 }

@@ -1,15 +1,21 @@
 #pragma once
 // A test radio on the far side of a pseudo-terminal: the program opens the terminal side by
 // its path like a serial port, and a thread plays the radio on the other side, reading the PC's
-// speed from the terminal's settings. Paced, the radio sends at its line speed (ten bit times a
-// byte); unpaced, as fast as the terminal takes it. The cable echo goes back at once.
+// speed from the terminal's settings. Paced, both directions move at their line speed (ten bit
+// times a byte); the port itself hands bytes over at once, as a USB cable adapter does.
+// Unpaced, bytes move as fast as the terminal takes them. The cable echo returns each byte of
+// the PC as it reaches the radio.
 #include <atomic>
 #include <cstdint>
+#include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "TestRadio.h"
+#include "clone/ClonePort.h"
+#include "clone/ComPortPaths.h"
 
 class PtyRadioLink {
 public:
@@ -31,11 +37,22 @@ public:
     // Bytes that crossed the line each way, echo included.
     uint64_t BytesFromPc() const { return fromPc_; }
     uint64_t BytesToPc() const { return toPc_; }
+    // Time the bytes each way take on a line at the speeds they were sent at, the echo not
+    // counted (it shares the time of the byte it returns).
+    double WireSeconds() const { return static_cast<double>(wireUs_) / 1e6; }
 
 private:
     void Serve();
     int PcBaud() const;
     void SendDue();
+    void Receive(const uint8_t* bytes, size_t count);
+    void DeliverDue();
+
+    struct InFlight {
+        uint8_t value;
+        int baud;   // the PC's speed when it sent the byte
+        double atUs; // when the byte has crossed the line
+    };
 
     TestRadio& radio_;
     bool paced_;
@@ -46,6 +63,13 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<uint64_t> fromPc_{0};
     std::atomic<uint64_t> toPc_{0};
-    double nextSendUs_ = 0; // steady-clock time at which the radio's next byte may go
+    std::atomic<uint64_t> wireUs_{0}; // microseconds
+    double nextSendUs_ = 0;    // steady-clock time at which the radio's next byte may go
+    double lineFreeUs_ = 0;    // when the PC's last byte has crossed the line
+    std::deque<InFlight> inFlight_;
     std::thread thread_;
 };
+
+// The program's own serial port, with port numbers resolved through `overrides` (which must
+// outlive it): how the program reaches a link's terminal side.
+std::unique_ptr<ClonePort> MakeSerialClonePort(const ComPortOverrides& overrides);

@@ -4,14 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QTimer>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "clone/CommClonePort.h"
 #include "clone/indCloneMan.h"
-#include "platform/PosixSerialDevice.h"
 #include "platform/ui/QtTimerBackend.h"
 #include "support/CloneRig.h"
 #include "support/MapComPortOverrides.h"
@@ -33,9 +32,10 @@ protected:
     static void SetUpTestSuite() { app_ = new QCoreApplication(argc, argv); }
     static void TearDownTestSuite() { delete app_; }
 
+    // Unpaced: the radio sends as fast as the terminal takes it.
     ClonePty()
         : link(radio, false), overrides({{1, link.Path()}}),
-          manager([this] { return MakePort(); }, [this] { return settings; })
+          manager([this] { return MakeSerialClonePort(overrides); }, [this] { return settings; })
     {
         link.WithRadio([](TestRadio& r) {
             r.FillPattern(0x47);
@@ -48,12 +48,6 @@ protected:
         manager.SetReadHook([](dst_CDrv_Result&) {});
     }
 
-    std::unique_ptr<ClonePort> MakePort()
-    {
-        return std::make_unique<CommClonePort>(
-            std::make_unique<cmcComm>(MakeSystemSerialDevice(), ComPortPaths(&overrides)));
-    }
-
     indCloneMan::Callback Record()
     {
         return [this](dst_CDrv_Result& result) { outcomes.push_back(CopyOutcome(result, false)); };
@@ -64,8 +58,10 @@ protected:
     void Run()
     {
         QDeadlineTimer deadline(120000);
+        QTimer wake; // the loop looks at the deadline even when nothing else happens
+        wake.start(50);
         while (manager.IsBusy() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         ASSERT_FALSE(manager.IsBusy());
     }
 
