@@ -163,6 +163,21 @@ TEST_F(CloneDriver, FullWriteAtLowSpeedKeepsTheLineBusyAndCompletes)
     EXPECT_EQ(SentBlocks(port->Sent()).size(), (0x7D80u - 0x200u) / 16u);
 }
 
+TEST_F(CloneDriver, ReadBackFindsAByteTheRadioStoredWrongly)
+{
+    radio.SetFault(TestRadio::Fault::CorruptStoredByte);
+    const std::vector<uint8_t> bytes = ImagePattern(TestRadio::MemorySize, 0x44);
+    EXPECT_EQ(RunWrite(bytes, WriteRange).code, clonecode::Success);
+    const CloneOutcome read = RunRead();
+    ASSERT_EQ(read.code, clonecode::Success);
+    std::vector<int> differing;
+    for (int a = 0x200; a < TestRadio::MemorySize; ++a) {
+        if (read.image[a] != bytes[a])
+            differing.push_back(a);
+    }
+    EXPECT_EQ(differing, std::vector<int>{0x200});
+}
+
 struct FaultCase {
     const char* name;
     TestRadio::Fault fault;

@@ -59,9 +59,8 @@ public:
 
     // Set-up frames (E8) as received: the bytes after the command.
     const std::vector<std::vector<uint8_t>>& SetupFrames() const { return setupFrames_; }
-    // Addresses that a write stored since the radio was made (or ClearWritten).
+    // Addresses that a write stored since the radio was made.
     const std::vector<bool>& Written() const { return written_; }
-    void ClearWritten() { written_.assign(MemorySize, false); }
     // Requests (E0, E2, E3) that reached the radio.
     int Requests() const { return requests_; }
 
