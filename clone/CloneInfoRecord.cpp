@@ -3,22 +3,16 @@
 #include <cctype>
 #include <cstdio>
 
-namespace {
+#include "core/HexDigit.h"
 
-// The value of a hex digit of either case, -1 for any other character.
-int HexDigit(uint8_t c)
-{
-    if (!std::isxdigit(c))
-        return -1;
-    return std::isdigit(c) ? c - '0' : std::toupper(c) - 'A' + 10;
-}
+namespace {
 
 // `count` characters as hex digits; any other character counts as the digit 0.
 long HexField(const uint8_t* text, int count)
 {
     long value = 0;
     for (int i = 0; i < count; ++i) {
-        const int digit = HexDigit(text[i]);
+        const int digit = HexDigitValue(static_cast<char>(text[i]));
         value = value * 16 + (digit < 0 ? 0 : digit);
     }
     return value;
@@ -42,12 +36,13 @@ std::string InfoSerialText(const uint8_t* record)
 {
     const uint8_t* serial = record + inforecord::SerialOffset;
     for (int i = 0; i < 12; ++i) {
-        if (HexDigit(serial[i]) < 0)
+        if (HexDigitValue(static_cast<char>(serial[i])) < 0)
             return " ";
     }
     char text[32];
-    std::snprintf(text, sizeof text, "%04ld%02ld%07ld", HexField(serial, 4),
-                  HexField(serial + 4, 2), HexField(serial + 6, 6));
+    // The fields hold at most 4, 2 and 6 hex digits, so the casts lose nothing.
+    std::snprintf(text, sizeof text, "%04u%02u%07u", static_cast<unsigned>(HexField(serial, 4)),
+                  static_cast<unsigned>(HexField(serial + 4, 2)), static_cast<unsigned>(HexField(serial + 6, 6)));
     return text;
 }
 
@@ -64,8 +59,8 @@ int32_t InfoReadEnd(const uint8_t* record)
 
 std::string InfoChecksumText(const uint8_t* record)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "$%04lX", HexField(record + inforecord::ChecksumOffset, 4));
+    char text[16];
+    std::snprintf(text, sizeof text, "$%04X", static_cast<unsigned>(HexField(record + inforecord::ChecksumOffset, 4)));
     return text;
 }
 

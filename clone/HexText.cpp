@@ -2,20 +2,7 @@
 
 #include <cstring>
 
-namespace {
-
-int DigitValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
+#include "core/HexDigit.h"
 
 cmcBuff HexToBytes(const char* text)
 {
@@ -27,7 +14,7 @@ cmcBuff HexToBytes(const char* text)
     int count = 0;
     int high = -1;
     for (const char* p = text; *p; ++p) {
-        const int digit = DigitValue(*p);
+        const int digit = HexDigitValue(*p);
         if (digit < 0)
             continue;
         if (high < 0) {
@@ -63,7 +50,7 @@ std::optional<std::string> HexToText(std::string_view hex)
     for (size_t i = 0; i < hex.size(); i += 2) {
         int value = 0;
         for (const char c : hex.substr(i, 2)) {
-            const int digit = DigitValue(c);
+            const int digit = HexDigitValue(c);
             if (digit < 0)
                 return std::nullopt;
             value = value << 4 | digit;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/HexDigit.h"
+
 namespace {
 
 constexpr std::string_view EndLine = "#end";
@@ -35,21 +37,10 @@ std::string Escape(std::string_view text)
     return out;
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 std::optional<char> HexByte(char high, char low)
 {
-    int h = HexValue(high);
-    int l = HexValue(low);
+    int h = HexDigitValue(high);
+    int l = HexDigitValue(low);
     if (h < 0 || l < 0)
         return std::nullopt;
     return static_cast<char>(h * 16 + l);

@@ -395,8 +395,9 @@ TEST_F(CellHandlerTest, ChannelViewsHearOfChangesWhileTheWindowIsOpen)
         std::vector<ev::Code> codes;
         for (const auto& event : bench.log) {
             codes.push_back(event.code);
-            if (event.code != ev::MchWindowRefresh)
+            if (event.code != ev::MchWindowRefresh) {
                 EXPECT_EQ(event.value, 6);
+            }
         }
         EXPECT_EQ(codes, c.codes);
     }
