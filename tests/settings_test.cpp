@@ -173,6 +173,46 @@ TEST_F(Settings, AnyMissingOrMistypedValueResetsEverything)
     }
 }
 
+// The values are read key by key in a fixed order and the first bad one ends the reading:
+// values the defaults do not name keep what was read before it, the rest stay as they start.
+TEST_F(Settings, ReadingStopsAtTheFirstBadValueInItsOrder)
+{
+    struct Case {
+        const char* name;
+        Edit edit;
+        int alignCheck;       // "Global", before "PHelp View"
+        int pHelpView;        // "Global", starts as 1
+        int dockMemWinTop;    // "Window Position", after "SplitterV"
+        int helpWithMch;      // "Window Position", its last value
+    } cases[] = {
+        {"validity mark missing", [](SettingsTree& t) { t.DeleteValue("Global", "BBT"); }, 0, 1, 0, 0},
+        {"Current Directory missing",
+         [](SettingsTree& t) { t.DeleteValue("Global", "Current Directory"); }, 0, 1, 0, 0},
+        {"a recent value missing", [](SettingsTree& t) { t.DeleteValue("Recent File List", "Recent3"); },
+         3, 0, 0, 0},
+        {"FontSize Printer as text",
+         [](SettingsTree& t) { t.Set("View Option", "FontSize Printer", SettingsValue::MakeString("9")); },
+         3, 0, 0, 0},
+        {"SplitterV missing", [](SettingsTree& t) { t.DeleteValue("Window Position", "SplitterV"); }, 3, 0, 0, 0},
+        {"ModelType missing", [](SettingsTree& t) { t.DeleteValue("Setup", "ModelType"); }, 3, 0, 21, 68},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreCustom([&](SettingsTree& t) {
+            t.Set("Global", "PHelp View", SettingsValue::MakeInteger(0));
+            t.Set("Window Position", "DockMemWinTop", SettingsValue::MakeInteger(21));
+            t.Set("Window Position", "S_HelpWinHeightWithMCH", SettingsValue::MakeInteger(68));
+            c.edit(t);
+        });
+        auto env = Start();
+        ExpectDefaults(*env);
+        EXPECT_EQ(env->alignCheck, c.alignCheck);
+        EXPECT_EQ(env->pHelpView, c.pHelpView);
+        EXPECT_EQ(env->dockMemWin.top, c.dockMemWinTop);
+        EXPECT_EQ(env->sHelpWinHeightWithMch, c.helpWithMch);
+    }
+}
+
 TEST_F(Settings, DefaultsAfterAnotherMarkAreWrittenAtTheEnd)
 {
     StoreCustom([](SettingsTree& t) { t.Set("Global", "BBT", SettingsValue::MakeInteger(753950)); });
