@@ -1,0 +1,336 @@
+// The clone commands' chains against the test radio on the simulated cable: how the radio's
+// answers are judged, the clone password, how a read becomes the document, how the document is
+// prepared for a write, and the read-back.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "clone/indCloneMan.h"
+#include "core/CloneCommands.h"
+#include "core/ImageChecks.h"
+#include "core/ImagePacking.h"
+#include "core/InitialImage.h"
+#include "model/BankQueries.h"
+#include "model/ImageBytes.h"
+#include "support/CloneRig.h"
+#include "support/DocumentHosts.h"
+#include "support/FakeClonePort.h"
+#include "support/MessageCapture.h"
+#include "support/TestOverlay.h"
+
+namespace {
+
+constexpr int RIva446 = 3;
+
+class CloneCommandsTest : public ::testing::Test {
+protected:
+    CloneCommandsTest()
+    {
+        time.AdvanceOnRead(1); // the driver waits on a stopwatch between speed changes
+        LoadTestDefaults(document, 0);
+        cmcEeprom image;
+        image.Resize(cmcEeprom::ImageSize);
+        BuildInitialImage(image, RIva446);
+        SetRadio(image);
+    }
+
+    void SetRadio(const cmcEeprom& image)
+    {
+        std::memcpy(radio.Memory().data(), image.Data(), TestRadio::MemorySize);
+    }
+
+    // Runs a chain to its end and returns its final code.
+    int Run(bool (CloneCommands::*command)(CloneCommands::Done))
+    {
+        int result = 99;
+        bool finished = false;
+        EXPECT_TRUE((commands.*command)([&](int code) {
+            result = code;
+            finished = true;
+        }));
+        RunWhile(time, [&] { return !finished; });
+        EXPECT_TRUE(finished);
+        return result;
+    }
+
+    int WrittenCount() const { return static_cast<int>(std::count(radio.Written().begin(), radio.Written().end(), true)); }
+
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& shown : messages.shown)
+            texts.push_back(shown.text);
+        return texts;
+    }
+
+    ManualTime time;
+    ScopedLanguage language;
+    MessageCapture messages;
+    TestRadio radio;
+    CloneLinkSettings link{1, false, ""};
+    indCloneMan manager{[this] { return std::make_unique<FakeClonePort>(radio); }, [this] { return link; }};
+    DocumentImages document;
+    TestCloneHost host{document, link};
+    CloneCommands commands{manager, document, host};
+};
+
+TEST_F(CloneCommandsTest, ReadMakesTheRadioTheDocument)
+{
+    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(document.modelType, RIva446) << "the model follows the radio";
+    EXPECT_EQ(std::memcmp(document.current.Data(), radio.Memory().data(), TestRadio::MemorySize), 0);
+    EXPECT_EQ(UsedTotal(document.current.Data()), 16);
+    EXPECT_EQ(host.passwordEntries, 0);
+}
+
+TEST_F(CloneCommandsTest, LockedRadioIsReadWithThePasswordOrNotAtAll)
+{
+    radio.SetPassword("K3y!");
+    cmcEeprom before;
+    before.Assign(document.current);
+
+    EXPECT_EQ(Run(&CloneCommands::Read), clonecmd::Cancelled);
+    EXPECT_TRUE(messages.shown.empty()) << "a cancelled password entry is no error";
+    EXPECT_TRUE(document.current.Equals(before));
+
+    host.password = "K3y!";
+    EXPECT_EQ(Run(&CloneCommands::Read), 0);
+    EXPECT_EQ(host.passwordEntries, 2);
+    EXPECT_EQ(UsedTotal(document.current.Data()), 16);
+}
+
+TEST_F(CloneCommandsTest, ReadOfDataThatFailsTheChecks)
+{
+    const struct {
+        const char* name;
+        void (*change)(cmcEeprom&);
+        int code;
+    } cases[] = {
+        {"signature missing", [](cmcEeprom& image) { std::memset(image.Data() + 0x0200, 0, 8); }, 15},
+        {"pool end past the signature", [](cmcEeprom& image) { SetWord(image.Data(), 0x0212, 0x7000); }, 15},
+        {"newer data", [](cmcEeprom& image) {
+             Unpack(image);
+             image.Data()[0xBFB0] = 2;
+             Pack(image, RIva446);
+         }, 16},
+    };
+    cmcEeprom before;
+    before.Assign(document.current);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cmcEeprom image;
+        image.Resize(cmcEeprom::ImageSize);
+        BuildInitialImage(image, RIva446);
+        c.change(image);
+        SetRadio(image);
+        messages.shown.clear();
+        EXPECT_EQ(Run(&CloneCommands::Read), c.code);
+        EXPECT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(document.current.Equals(before));
+    }
+}
+
+// The information hook on records as a radio could report them.
+TEST_F(CloneCommandsTest, InformationHookJudgesTheRadio)
+{
+    const std::vector<uint8_t> good = radio.InfoRecord();
+    const struct {
+        const char* name;
+        int model;
+        int extra;
+        int length;
+        int offset; // a byte to change, -1 none
+        uint8_t value;
+        int code;
+        bool kept;
+    } cases[] = {
+        {"this family", 0x5064, 0x0002, 78, -1, 0, 0, true},
+        {"no variant given", 0x5064, 0x0000, 78, -1, 0, 0, true},
+        {"variant in the low byte", 0x5064, 0x0102, 78, -1, 0, 0, true},
+        {"another variant", 0x5064, 0x0005, 78, -1, 0, 11, true},
+        {"another model", 0x5065, 0x0002, 78, -1, 0, 11, false},
+        {"short record", 0x5064, 0x0002, 77, -1, 0, 11, false},
+        {"wrong length byte", 0x5064, 0x0002, 78, 0, 77, 11, false},
+        {"map revision 7", 0x5064, 0x0002, 78, 35, 7, 0, true},
+        {"map revision 8", 0x5064, 0x0002, 78, 35, 8, 14, true},
+        {"another variant and revision 8", 0x5064, 0x0005, 78, 35, 8, 14, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> record = good;
+        if (c.offset >= 0)
+            record[c.offset] = c.value;
+        record[34] = 0x45; // marks the record as this one
+        dst_CDrv_Result result;
+        result.operation = cloneop::Info;
+        result.result = 0;
+        result.model = c.model;
+        result.extra = c.extra;
+        result.payload.Assign(record.data(), c.length);
+        const InfoRecordBytes previous = commands.InfoRecord();
+        commands.OnInfo(result);
+        EXPECT_EQ(result.result, c.code);
+        EXPECT_EQ(commands.InfoRecord()[34] == 0x45, c.kept);
+        if (!c.kept) {
+            EXPECT_EQ(commands.InfoRecord(), previous);
+        }
+        // Clear the mark for the next case.
+        InfoRecordBytes& kept = const_cast<InfoRecordBytes&>(commands.InfoRecord());
+        kept[34] = 0;
+    }
+}
+
+TEST(ReadRangeEnd, LastAddressRoundedToItsBlockAndKeptInsideTheRadio)
+{
+    const struct {
+        const char* text;
+        std::optional<int32_t> end;
+    } cases[] = {
+        {"7D7F", 0x7D7F}, {"7D75", 0x7D7F}, {"7d70", 0x7D7F}, {"0000", 0x000F}, {"12G4", 0x120F},
+        {"7D80", std::nullopt}, {"FFFF", std::nullopt}, {"8000", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        InfoRecordBytes record{};
+        std::memcpy(record.data() + inforecord::LastAddressOffset, c.text, 4);
+        EXPECT_EQ(ReadRangeEnd(record), c.end);
+    }
+}
+
+TEST_F(CloneCommandsTest, WritePreparesTheCopyForTheRadio)
+{
+    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    cmcEeprom before;
+    before.Assign(document.current);
+    InfoRecordBytes record{};
+    record[inforecord::MapRevisionOffset] = 5;
+
+    cmcEeprom copy;
+    AddressRange range{};
+    ASSERT_TRUE(PrepareWriteImage(document, record, copy, range));
+    EXPECT_TRUE(document.current.Equals(before)) << "the document itself is not touched";
+    EXPECT_EQ(range.first, 0x0200);
+    const int poolEnd = GetWord(copy.Data(), 0x0212);
+    EXPECT_EQ(range.last, poolEnd | 0x7F);
+    EXPECT_GE(range.last, poolEnd);
+    EXPECT_EQ(copy.GetByte(0x0208), 5);
+    EXPECT_EQ(CheckImage(copy, true), 0);
+}
+
+TEST_F(CloneCommandsTest, WriteSendsThePreparedCopyAfterBothExchanges)
+{
+    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    radio.Memory().assign(TestRadio::MemorySize, 0xEE);
+
+    ASSERT_EQ(Run(&CloneCommands::Write), 0);
+    EXPECT_EQ(host.asked, std::vector<std::string>{"GI_Mess_Confirm_CloneWrite"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{language.store().Body("GI_Mess_CloneWrite_Succeeded")});
+
+    cmcEeprom expected;
+    AddressRange range{};
+    ASSERT_TRUE(PrepareWriteImage(document, commands.InfoRecord(), expected, range));
+    EXPECT_EQ(WrittenCount(), range.last - range.first + 1);
+    EXPECT_EQ(std::memcmp(radio.Memory().data() + range.first, expected.Data() + range.first,
+                          range.last - range.first + 1),
+              0);
+    EXPECT_EQ(radio.Memory()[0x0208], radio.InfoRecord()[35]);
+    EXPECT_EQ(radio.Memory()[0x0100], 0xEE) << "the header below 0x0200 is never written";
+    EXPECT_EQ(radio.Memory()[range.last + 1], 0xEE);
+}
+
+TEST_F(CloneCommandsTest, WriteAsksAboutTheClonePasswordItSetsAndStopsOnCancel)
+{
+    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    document.current.SetByte(0xBA1E, 1);
+
+    const struct {
+        const char* name;
+        std::deque<bool> answers;
+        std::vector<std::string> asked;
+    } cases[] = {
+        {"cancel the password question", {false}, {"GI_Mess_Confirm_CloneWriteClonePass"}},
+        {"cancel the write question", {true, false},
+         {"GI_Mess_Confirm_CloneWriteClonePass", "GI_Mess_Confirm_CloneWrite"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.asked.clear();
+        host.answers = c.answers;
+        EXPECT_EQ(Run(&CloneCommands::Write), clonecmd::Cancelled);
+        EXPECT_EQ(host.asked, c.asked);
+        EXPECT_EQ(WrittenCount(), 0);
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
+TEST_F(CloneCommandsTest, WriteToALockedRadioAsksForThePasswordEvenWhenReadsAreOpen)
+{
+    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    radio.SetPassword("pw");
+    host.password = "pw";
+    ASSERT_EQ(Run(&CloneCommands::Write), 0);
+    EXPECT_EQ(host.passwordEntries, 1);
+    EXPECT_GT(WrittenCount(), 0);
+}
+
+TEST_F(CloneCommandsTest, DocumentsThatCannotBeWrittenAreRefusedBeforeTheRadio)
+{
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        const char* key;
+    } cases[] = {
+        {"no channel in use", [] {}, "GI_AppMess_CloneErr_NoActualCh"},
+        {"errors in the settings",
+         [this] {
+             Run(&CloneCommands::Read);
+             host.errors = 2;
+         },
+         "GI_Mess_DataError"},
+        {"pool overflow",
+         [this] {
+             host.errors = 0;
+             Run(&CloneCommands::Read);
+             for (int bank = 0; bank < 8; ++bank)
+                 SetBankSize(document.current.Data(), bank, 30);
+             SetAliasCount(document.current.Data(), 100);
+         },
+         "GI_AppMess_ChErr_Overflow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare();
+        const int requests = radio.Requests();
+        messages.shown.clear();
+        EXPECT_EQ(Run(&CloneCommands::Write), clonecmd::Refused);
+        EXPECT_EQ(Texts(), std::vector<std::string>{language.store().Body(c.key)});
+        EXPECT_EQ(WrittenCount(), 0);
+        if (std::string(c.key) != "GI_AppMess_ChErr_Overflow") {
+            EXPECT_EQ(radio.Requests(), requests) << "the radio is not even asked";
+        }
+    }
+}
+
+TEST_F(CloneCommandsTest, VerifyComparesEveryWrittenAddress)
+{
+    EXPECT_EQ(Run(&CloneCommands::Verify), clonecmd::Refused) << "nothing written yet";
+    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    radio.SetPassword("pw");
+    host.password = "pw";
+
+    ASSERT_EQ(Run(&CloneCommands::Write), 0);
+    EXPECT_EQ(Run(&CloneCommands::Verify), 0);
+    EXPECT_TRUE(commands.Differences().empty());
+
+    radio.SetFault(TestRadio::Fault::CorruptStoredByte);
+    ASSERT_EQ(Run(&CloneCommands::Write), 0);
+    EXPECT_EQ(Run(&CloneCommands::Verify), clonecmd::VerifyMismatch);
+    ASSERT_EQ(commands.Differences().size(), 1u);
+    const VerifyDifference& d = commands.Differences()[0];
+    EXPECT_EQ(d.address, 0x0200);
+    EXPECT_EQ(d.read, static_cast<uint8_t>(~d.sent));
+}
+
+} // namespace
