@@ -252,17 +252,58 @@ TEST_F(Packing, OverflowStopsTheVariableBlocks)
 
 namespace {
 
-// A directory written by hand: the given entries at offset 0x2000, stride 10.
-void WriteDirectory(uint8_t* p, const std::vector<DirEntry>& entries, int base = 0x0300)
+// RIva446 with no aliases: the blocks end at 14059 + 22 n for n channels in the banks, and with
+// 31 directory entries the used size is 14377 + 22 n (+ 12 per alias).
+struct LimitCase {
+    const char* label;
+    int channels;
+    int aliases;
+    bool overflow;
+    int lastId;  // the last block in the working directory
+};
+
+const LimitCase LimitCases[] = {
+    {"38 channels in the banks fit", 38, 0, false, 48},
+    {"a 39th channel passes the used size", 39, 0, true, 48},
+    {"a used size of exactly 15231 fits", 5, 62, false, 48},
+    {"one alias more passes it", 5, 63, true, 48},
+    {"a block may end exactly at 15743", 76, 1, true, 43},
+    {"a block that would end after 15743 is left out", 76, 2, true, 42},
+};
+
+} // namespace
+
+TEST_F(Packing, PoolLimitsAreInclusive)
+{
+    for (const auto& c : LimitCases) {
+        SCOPED_TRACE(c.label);
+        Randomize(c.channels, c.aliases);
+        EXPECT_EQ(Pack(image, 3), c.overflow);
+        int k = 0;
+        while (k < 49 && Word(p() + 0xCFE5, 10 * k) != 0)
+            ++k;
+        ASSERT_GT(k, 0);
+        EXPECT_EQ(Word(p() + 0xCFE5, 10 * (k - 1)), c.lastId);
+        if (!c.overflow) {
+            EXPECT_EQ(Word(p(), 0x0216), 14377 + 22 * c.channels + 12 * c.aliases);
+        }
+    }
+}
+
+namespace {
+
+// A directory written by hand: the given entries at offset 0x2000, stride apart.
+void WriteDirectory(uint8_t* p, const std::vector<DirEntry>& entries, int base = 0x0300,
+                    int stride = 10)
 {
     p[0x0220] = 0x00;
     p[0x0221] = 0x01;
     PutWord(p, 0x0214, base);
-    PutWord(p, 0x0222, 10);
+    PutWord(p, 0x0222, stride);
     PutWord(p, 0x0224, static_cast<int>(entries.size()));
     PutWord(p, 0x0226, 0x2000);
     for (std::size_t k = 0; k < entries.size(); ++k) {
-        uint8_t* e = p + 0x2000 + 10 * k;
+        uint8_t* e = p + 0x2000 + stride * k;
         PutWord(e, 0, entries[k].id);
         PutWord(e, 2, entries[k].recordSize);
         PutWord(e, 4, entries[k].count);
@@ -290,6 +331,17 @@ TEST_F(Packing, RecordSizesOfTheDirectoryAreHonoured)
     EXPECT_EQ(p()[0xBA51], 0xEE);
     EXPECT_EQ(p()[0xBA52], 0x21);
     EXPECT_EQ(p()[0xBA53], 0xEE);
+}
+
+TEST_F(Packing, DirectoryEntriesAreTheirStrideApart)
+{
+    std::fill(p() + 0x1000, p() + 0x1040, 0x11);
+    std::fill(p() + 0x1040, p() + 0x1060, 0x22);
+    std::fill(p() + 0x2000, p() + 0x2100, 0xEE);  // what lies between the entries
+    WriteDirectory(p(), {{10, 8, 8, 0x1000}, {7, 32, 1, 0x1040}}, 0x0300, 14);
+    Unpack(image);
+    EXPECT_TRUE(std::all_of(p() + 0xBAF0, p() + 0xBB30, [](uint8_t b) { return b == 0x11; }));
+    EXPECT_TRUE(std::all_of(p() + 0xBA30, p() + 0xBA50, [](uint8_t b) { return b == 0x22; }));
 }
 
 TEST_F(Packing, BlockAddressesAreRelativeToThePoolBase)

@@ -309,6 +309,25 @@ const StepCase StepCases[] = {
          EXPECT_EQ(p[Extensions + 9], 0x5A);
          EXPECT_EQ(p[Extensions + 6] & 0xC0, 0xC0);
      }},
+    {"RIva446 channels in use take monitor and 5-tone bits from the defaults after the store", 3,
+     BeforeSaveMode,
+     [](Images i) {
+         UseChannel(i.p, 0);
+         i.p[Extensions + 0] = 0xC0;  // power save, monitor bit 0
+         i.p[Extensions + 1] = 0x08;  // monitor bit 1
+         i.p[Extensions + 2] = 0xF0;  // selective calling mode, monitor bits 3-2
+         i.d[Extensions + 6] = 0x05;
+         i.d[Extensions + 7] = 0x56;
+         i.d[Extensions + 9] = 0x78;
+     },
+     [](const uint8_t* p) {
+         EXPECT_EQ(p[Extensions + 0], 0x80) << "power save is the channel's own";
+         EXPECT_EQ(p[Extensions + 1], 0x00);
+         EXPECT_EQ(p[Extensions + 2], 0x00);
+         EXPECT_EQ(p[Extensions + 6], 0x05);
+         EXPECT_EQ(p[Extensions + 7], 0x56);
+         EXPECT_EQ(p[Extensions + 9], 0x78);
+     }},
     {"Lmr channels: call and PTT bits follow the receive codes", 0, BeforeSaveMode,
      [](Images i) {
          UseChannel(i.p, 0);
