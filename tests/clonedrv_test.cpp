@@ -231,6 +231,66 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"WriteEchoMismatch", TestRadio::Fault::EchoMismatch, cloneop::Write, true, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CloneDriver, EachWaitEndsAfterTheTimeoutOfItsState)
+{
+    struct Case {
+        const char* name;
+        TestRadio::Fault fault;
+        int operation;
+        int echoedBytes; // -1: a plain cable
+        int waitState;
+        uint32_t timeoutMs;
+        int code;
+    };
+    const Case cases[] = {
+        {"information reply", TestRadio::Fault::NoAnswer, cloneop::Info, -1,
+         clonestate::InfoReply, 1000, clonecode::NoResponse},
+        {"read stream", TestRadio::Fault::NoAnswer, cloneop::Read, -1, clonestate::ReadStream,
+         1000, clonecode::NoResponse},
+        {"first go-on of a write", TestRadio::Fault::NoAnswer, cloneop::Write, -1,
+         clonestate::FirstGoOn, 5000, clonecode::NoResponse},
+        {"write result", TestRadio::Fault::NoWriteResult, cloneop::Write, -1,
+         clonestate::WriteReply, 2000, clonecode::NoResponse},
+        // The probe's four bytes come back, nothing after them: the bytes sent are still out.
+        {"echo that stops coming", TestRadio::Fault::NoAnswer, cloneop::Info, 4,
+         clonestate::InfoReply, 1000, clonecode::EchoError},
+    };
+    const AddressRange pair[] = {{0x200, 0x21F}, RangeListEnd};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        radio.SetFault(c.fault);
+        radio.SetEcho(c.echoedBytes >= 0);
+        port->EchoOnly(c.echoedBytes);
+        cmcEeprom image;
+        image.Resize(cmcEeprom::ImageSize);
+        Prepare(false, c.operation == cloneop::Write);
+        if (c.operation == cloneop::Info)
+            ASSERT_TRUE(driver.StartInfo(Record()));
+        else if (c.operation == cloneop::Read)
+            ASSERT_TRUE(driver.StartRead(WholeRadio, Record()));
+        else
+            ASSERT_TRUE(driver.StartWrite(image, pair, Record()));
+        std::optional<uint32_t> waitFrom;
+        std::optional<uint32_t> gaveUpAt;
+        while (driver.IsBusy() && !gaveUpAt) {
+            time.Advance(1);
+            // Past the opening of the port nothing busy-waits, so the clock moves only here.
+            if (driver.State() >= clonestate::SendInfoRequest)
+                time.AdvanceOnRead(0);
+            if (driver.State() == c.waitState && !waitFrom)
+                waitFrom = time.Now();
+            if (driver.State() == clonestate::Draining)
+                gaveUpAt = time.Now();
+        }
+        Run();
+        time.AdvanceOnRead(1);
+        ASSERT_TRUE(waitFrom && gaveUpAt);
+        // Within the 10 ms of a tick.
+        EXPECT_NEAR(*gaveUpAt - *waitFrom, c.timeoutMs, 10);
+        EXPECT_EQ(outcomes.back().code, c.code);
+    }
+}
+
 TEST_F(CloneDriver, PortThatDoesNotOpenSendsNothing)
 {
     port->SetMissing(1);

@@ -37,7 +37,10 @@ void FakeClonePort::Pump()
             const uint8_t byte = toRadio_.front();
             toRadio_.pop_front();
             const auto echo = radio_.FromPc(byte, baud_);
-            if (echo && (!halveEcho_ || echoCount_++ % 2 == 0))
+            if (!echo)
+                return;
+            const int n = echoCount_++;
+            if ((!halveEcho_ || n % 2 == 0) && (echoLimit_ < 0 || n < echoLimit_))
                 toPc_.push_back(*echo);
         });
     Transmit(
@@ -57,6 +60,7 @@ bool FakeClonePort::Open(int port, const std::string& mode)
     open_ = true;
     writeFailed_ = false;
     baud_ = ParseCommMode(mode).baud;
+    echoCount_ = 0;
     ++opens_;
     transcript_.push_back("(" + mode + ")");
     return true;

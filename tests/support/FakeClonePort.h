@@ -21,6 +21,8 @@ public:
     void FailWrites() { failWrites_ = true; }
     // The cable returns only every other byte of its echo.
     void HalveEcho() { halveEcho_ = true; }
+    // After each open the cable returns the echo of the first `count` bytes only.
+    void EchoOnly(int count) { echoLimit_ = count; }
 
     // What the PC did, in order: "(mode)" for each open, then the bytes written while it was
     // open as upper-case hex.
@@ -46,6 +48,7 @@ private:
     std::set<int> missing_;
     bool failWrites_ = false;
     bool halveEcho_ = false;
+    int echoLimit_ = -1; // no limit
     bool open_ = false;
     bool writeFailed_ = false;
     int baud_ = 9600;

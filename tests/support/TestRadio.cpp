@@ -297,6 +297,10 @@ void TestRadio::TakeBlock(const std::vector<uint8_t>& text)
 
 void TestRadio::EndWrite(const std::vector<uint8_t>& text)
 {
+    if (fault_ == Fault::NoWriteResult) {
+        EndSession();
+        return;
+    }
     std::vector<uint8_t> expected(EndName, EndName + EndNameLength);
     PutHex(expected, blocksTaken_);
     const bool ok = !writeFailed_ && text == expected && fault_ != Fault::BadWriteResult;

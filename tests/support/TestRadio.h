@@ -29,6 +29,7 @@ public:
         MissingRange,      // leaves out 0x1000 ... 0x10FF
         OutOfRangeBlock,   // sends one more block at 0xFFF0
         BadWriteResult,    // answers a write with E6 01
+        NoWriteResult,     // takes a write but never answers its end frame
         EchoMismatch,      // the cable returns the first request command byte altered
         CorruptStoredByte, // stores the first data byte of a write inverted
     };
