@@ -39,7 +39,8 @@ const NameCase CategoryAnchors[] = {
 
 TEST(CellNames, NamesResolveToTheirNumbers)
 {
-    // Cells first: the categories are then added to a table that already holds the cells.
+    // The first lookups of the run: the cells go into the shared table first, and the
+    // categories then join a table that already holds them.
     for (const auto& c : CellAnchors) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CellOfName(c.name), c.number);
@@ -54,7 +55,7 @@ TEST(CellNames, NamesResolveToTheirNumbers)
 
 TEST(CellNames, EveryNumberRoundTripsThroughItsName)
 {
-    // Categories first this time: the cells then join a table that already holds them.
+    // Every name of both lists in the one shared table.
     for (std::uint32_t number = 0; number < CategoryCount; ++number)
         ASSERT_EQ(CategoryOfName(CategoryNameTable[number]), number);
     for (std::uint32_t number = 0; number < CellCount; ++number)

@@ -156,6 +156,29 @@ TEST(Overlay, IndexGrowsOnlyAsFarAsNeeded)
     EXPECT_EQ(store.Line("Key19"), "body 19");
 }
 
+TEST(Overlay, FirstOfTwoEqualKeysWinsAlsoAfterMovingToTheFront)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 12; ++i) {
+        lines.push_back("#Key" + std::to_string(i));
+        lines.push_back("body " + std::to_string(i));
+    }
+    for (const char* tail : {"#Dup", "first", "#Middle", "middle", "#Dup", "second", "#Last", "last", "#End_Of_Ovl"})
+        lines.push_back(tail);
+    OverlayFile file(lines, "\n");
+    cmcGTex store;
+    store.Open(file.path());
+
+    EXPECT_EQ(store.Line("Dup"), "first");
+    EXPECT_EQ(store.Line("Dup"), "first"); // found at position 12: moves to the head
+    EXPECT_EQ(store.Line("Last"), "last"); // the scan passes the second "Dup"
+    EXPECT_EQ(store.IndexCount(), 16);
+    EXPECT_EQ(store.Line("Dup"), "first");
+    EXPECT_EQ(store.Line("Middle"), "middle");
+    EXPECT_EQ(store.Line("Key11"), "body 11");
+    EXPECT_EQ(store.Line("Dup", 1), "#Middle");
+}
+
 TEST(Overlay, CacheHoldsAtMost64Lines)
 {
     std::vector<std::string> lines = {"#K"};
