@@ -1,0 +1,220 @@
+// The clone tool as a user runs it: the program itself against the test radio behind a
+// pseudo-terminal, its output, the files it writes and reads, and its exit status and message
+// for every kind of failure.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+
+#include "clone/CloneErrorText.h"
+#include "clonefile/cmcIcfFile.h"
+#include "core/FileCommands.h"
+#include "core/ImageChecks.h"
+#include "core/InitialImage.h"
+#include "support/DocumentHosts.h"
+#include "support/MessageCapture.h"
+#include "support/PtyRadioLink.h"
+#include "support/TempFolder.h"
+#include "support/TestOverlay.h"
+#include "support/ToolRun.h"
+
+namespace {
+
+constexpr int RIva446 = 3;
+const char* const Tool = "rt5064n-clone";
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+class CloneTool : public ::testing::Test {
+protected:
+    CloneTool()
+    {
+        cmcEeprom image;
+        image.Resize(cmcEeprom::ImageSize);
+        BuildInitialImage(image, RIva446);
+        WithRadio([&](TestRadio& r) { std::memcpy(r.Memory().data(), image.Data(), TestRadio::MemorySize); });
+    }
+
+    void WithRadio(const std::function<void(TestRadio&)>& use)
+    {
+        link.WithRadio([&](TestRadio& r) {
+            use(r);
+            return 0;
+        });
+    }
+
+    ToolResult Run(std::vector<std::string> arguments)
+    {
+        return RunTool(Tool, arguments, home.Path());
+    }
+
+    // A clone file with the radio region of the model type's factory image.
+    std::string FactoryFile(int modelType)
+    {
+        cmcEeprom image;
+        image.Resize(cmcEeprom::ImageSize);
+        BuildInitialImage(image, modelType);
+        cmcIcfFile file;
+        file.SetImage(&image);
+        file.SetModel(model::ModelCode, model::ExtraCode);
+        file.SetMapRevision(model::MapRevision);
+        const std::vector<AddressRange> ranges = GetRanges(FileSaveRanges);
+        const std::string path = files / ("factory" + std::to_string(modelType) + ".icf");
+        std::ofstream(path, std::ios::binary) << file.FileText(ranges.data());
+        return path;
+    }
+
+    std::string Head(int code) { return CloneErrorText(code, 1).substr(0, CloneErrorText(code, 1).find('\n')); }
+
+    ScopedLanguage language;
+    MessageCapture messages;
+    TempFolder home;
+    TempFolder files;
+    TestRadio radio;
+    PtyRadioLink link{radio, false};
+};
+
+TEST_F(CloneTool, InfoPrintsTheRecordAsTextAndJson)
+{
+    const ToolResult text = Run({"info", "--port", link.Path()});
+    ASSERT_EQ(text.status, 0) << text.err;
+    for (const std::string& part :
+         {std::string("Revision:      1.2"), std::string("Comment 1:     TEST RADIO\n"),
+          std::string("Comment 2:     BENCH UNIT 7\n"), std::string("Checksum:      $1A2B"),
+          std::string("Last address:  7D7F (read ends at 7D7F)"),
+          "Model:         " + language.store().Line("GI_AppInd_Model", 0)}) {
+        EXPECT_TRUE(Contains(text.out, part)) << part << "\n" << text.out;
+    }
+
+    const ToolResult json = Run({"info", "--json", "--port", link.Path()});
+    ASSERT_EQ(json.status, 0) << json.err;
+    for (const char* part : {"\"revision\": \"1.2\"", "\"comment1\": \"TEST RADIO\"", "\"overVoltage\": false",
+                             "\"clonePassword\": false", "\"readEnd\": \"7D7F\"", "\"checksum\": \"$1A2B\""}) {
+        EXPECT_TRUE(Contains(json.out, part)) << part << "\n" << json.out;
+    }
+    EXPECT_TRUE(json.out.starts_with("{\n") && json.out.ends_with("}\n"));
+}
+
+TEST_F(CloneTool, ReadGivesAFileThatOpenAcceptsWithTheRadiosBytes)
+{
+    const std::string path = files / "read.icf";
+    const ToolResult read = Run({"read", "--port", link.Path(), "-o", path});
+    ASSERT_EQ(read.status, 0) << read.err;
+
+    DocumentImages document;
+    LoadTestDefaults(document, 0);
+    CloneLinkSettings settings;
+    TestCloneHost host(document, settings);
+    ASSERT_EQ(OpenCloneFile(document, path, host), 0);
+    std::vector<uint8_t> memory;
+    WithRadio([&](TestRadio& r) { memory = r.Memory(); });
+    EXPECT_EQ(std::memcmp(document.current.Data(), memory.data(), TestRadio::MemorySize), 0);
+}
+
+TEST_F(CloneTool, WriteLeavesTheNormalizedImageAndVerifies)
+{
+    const std::string path = FactoryFile(RIva446);
+    WithRadio([](TestRadio& r) { std::fill(r.Memory().begin(), r.Memory().end(), 0xEE); });
+
+    const ToolResult write = Run({"write", "--port", link.Path(), "--yes", "--verify", path});
+    ASSERT_EQ(write.status, 0) << write.err;
+    EXPECT_TRUE(Contains(write.err, language.store().Body("GI_Mess_CloneWrite_Succeeded")));
+    EXPECT_TRUE(Contains(write.out, "Verified"));
+
+    DocumentImages document;
+    LoadTestDefaults(document, 0);
+    CloneLinkSettings settings;
+    TestCloneHost host(document, settings);
+    ASSERT_EQ(OpenCloneFile(document, path, host), 0);
+    InfoRecordBytes record{};
+    std::vector<uint8_t> memory;
+    WithRadio([&](TestRadio& r) {
+        const std::vector<uint8_t> info = r.InfoRecord();
+        std::copy(info.begin(), info.end(), record.begin());
+        memory = r.Memory();
+    });
+    cmcEeprom expected;
+    AddressRange range{};
+    ASSERT_TRUE(PrepareWriteImage(document, record, expected, range));
+    EXPECT_EQ(std::memcmp(memory.data() + range.first, expected.Data() + range.first, range.last - range.first + 1), 0);
+    EXPECT_EQ(memory[0x01FF], 0xEE);
+    EXPECT_EQ(memory[range.last + 1], 0xEE);
+}
+
+TEST_F(CloneTool, VerifyFailsWhenTheRadioStoresAnotherByte)
+{
+    WithRadio([](TestRadio& r) { r.SetFault(TestRadio::Fault::CorruptStoredByte); });
+    const ToolResult write = Run({"write", "--port", link.Path(), "--yes", "--verify", FactoryFile(RIva446)});
+    EXPECT_EQ(write.status, 67);
+    EXPECT_TRUE(Contains(write.err, "Verify failed: 1 written bytes differ")) << write.err;
+    EXPECT_TRUE(Contains(write.err, "0200: written 51, read AE")) << write.err;
+}
+
+TEST_F(CloneTool, LockedRadioIsReadWithThePassword)
+{
+    WithRadio([](TestRadio& r) { r.SetPassword("Se cret"); });
+    const std::string path = files / "locked.icf";
+
+    const ToolResult without = Run({"read", "--port", link.Path(), "-o", path});
+    EXPECT_EQ(without.status, 65);
+    EXPECT_TRUE(Contains(without.err, language.store().Body("GI_AppInd_Opt_ClonePwd_Notice")));
+
+    const ToolResult wrong = Run({"read", "--port", link.Path(), "-o", path, "--password", "guess"});
+    EXPECT_EQ(wrong.status, 5) << "a locked radio does not answer the read";
+
+    const ToolResult with = Run({"read", "--fast", "--port", link.Path(), "-o", path, "--password", "Se cret"});
+    EXPECT_EQ(with.status, 0) << with.err;
+}
+
+TEST_F(CloneTool, EveryFailureExitsWithItsCodeAndMessage)
+{
+    const std::string port = link.Path();
+    const std::string factory = FactoryFile(RIva446);
+    const std::string otherModel = files / "other.icf";
+    {
+        std::ifstream in(factory, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(otherModel, std::ios::binary) << "50650002" << text.substr(8);
+    }
+    const auto fileError = [this](const char* key) {
+        return language.store().Line("GI_Mess_FileErr_Headline", 0) + "\n\n" + language.store().Line(key, 0);
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        TestRadio::Fault fault;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"radio silent", {"info", "--port", port}, TestRadio::Fault::NoAnswer, 5, Head(5)},
+        {"read garbage", {"read", "--port", port, "-o", files / "x.icf"}, TestRadio::Fault::BadChecksum, 6, Head(6)},
+        {"read incomplete", {"read", "--port", port, "-o", files / "x.icf"}, TestRadio::Fault::MissingRange, 8, Head(8)},
+        {"write refused", {"write", "--yes", "--port", port, factory}, TestRadio::Fault::Refuse, 6, Head(6)},
+        {"write unconfirmed", {"write", "--yes", "--port", port, factory}, TestRadio::Fault::BadWriteResult, 10, Head(10)},
+        {"no such port", {"info", "--port", files / "no-tty"}, TestRadio::Fault::None, 2, Head(2)},
+        {"not confirmed", {"write", "--port", port, factory}, TestRadio::Fault::None, 65,
+         language.store().Body("GI_Mess_Confirm_CloneWrite")},
+        {"no channel in use", {"write", "--yes", "--port", port, FactoryFile(0)}, TestRadio::Fault::None, 66,
+         language.store().Body("GI_AppMess_CloneErr_NoActualCh")},
+        {"file of another model", {"write", "--yes", "--port", port, otherModel}, TestRadio::Fault::None, 3,
+         fileError("GI_Mess_FileErr_Model")},
+        {"file missing", {"write", "--yes", "--port", port, files / "none.icf"}, TestRadio::Fault::None, 1,
+         fileError("GI_Mess_FileErr_FileOpen")},
+        {"file not writable", {"read", "--port", port, "-o", files / "no/dir.icf"}, TestRadio::Fault::None, 1,
+         fileError("GI_Mess_FileErr_FileOpen")},
+        {"bad command line", {"read", "--port", port}, TestRadio::Fault::None, 64, "needs -o FILE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WithRadio([&](TestRadio& r) { r.SetFault(c.fault); });
+        const ToolResult result = Run(c.arguments);
+        EXPECT_EQ(result.status, c.status) << result.err;
+        EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
+    }
+}
+
+} // namespace
