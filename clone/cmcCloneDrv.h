@@ -87,7 +87,6 @@ protected:
     virtual int FirstExtraState(int operation);
 
     void Send(const cmcBuff& bytes);
-    ClonePort& Port() { return *port_; }
 
 private:
     static void OnTask(void* context, cmcTask* task);
