@@ -215,6 +215,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{"InfoNoAnswer", TestRadio::Fault::NoAnswer, cloneop::Info, false, 5},
         FaultCase{"InfoGarbage", TestRadio::Fault::Garbage, cloneop::Info, false, 6},
+        // Longer than a frame can be: judged as a broken reply, not cut to size and accepted.
+        FaultCase{"InfoOverlong", TestRadio::Fault::OverlongInfo, cloneop::Info, false, 6},
         FaultCase{"ReadGarbage", TestRadio::Fault::Garbage, cloneop::Read, false, 6},
         FaultCase{"ReadLowerCaseHex", TestRadio::Fault::LowerCaseHex, cloneop::Read, false, 6},
         FaultCase{"ReadOddByteCount", TestRadio::Fault::OddByteCount, cloneop::Read, false, 6},

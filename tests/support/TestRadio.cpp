@@ -211,7 +211,9 @@ void TestRadio::AnswerInfo()
     }
     std::vector<uint8_t> body{static_cast<uint8_t>(model_ >> 8), static_cast<uint8_t>(model_),
                               static_cast<uint8_t>(extra_ >> 8), static_cast<uint8_t>(extra_)};
-    const std::vector<uint8_t> record = InfoRecord();
+    std::vector<uint8_t> record = InfoRecord();
+    if (fault_ == Fault::OverlongInfo)
+        record.resize(600, 0x20);
     body.insert(body.end(), record.begin(), record.end());
     SendFrame(0xE1, body);
 }

@@ -21,6 +21,7 @@ public:
         None,
         NoAnswer,          // ignores every request
         Garbage,           // answers with a frame of another sender
+        OverlongInfo,      // answers the information request with 600 bytes of payload
         Refuse,            // answers a write request with FA
         LowerCaseHex,      // data blocks in lower-case hex
         OddByteCount,      // the first data block carries 15 bytes
