@@ -207,6 +207,39 @@ TEST_F(CloneManager, WindowsDuringAndAfterATransfer)
     EXPECT_EQ(time.RunningTimers(), 0);
 }
 
+TEST_F(CloneManager, CompletionOfTheInformationExchangeStartsTheRead)
+{
+    bool readStarted = false;
+    ASSERT_TRUE(manager.Info([&](dst_CDrv_Result& result) {
+        outcomes.push_back(CopyOutcome(result, port->IsOpen()));
+        EXPECT_FALSE(manager.IsBusy());
+        EXPECT_EQ(windows.progressOpened, 0);
+        readStarted = manager.Read(WholeRadio, Record());
+    }));
+    RunWhile(time, [this] { return outcomes.empty(); });
+    ASSERT_TRUE(readStarted);
+    // The end of the information exchange leaves the read's windows alone.
+    EXPECT_TRUE(manager.IsBusy());
+    EXPECT_TRUE(windows.progressShown);
+    EXPECT_FALSE(windows.mainEnabled);
+    Run();
+    ASSERT_EQ(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[0].code, clonecode::Success);
+    EXPECT_EQ(outcomes[1].operation, cloneop::Read);
+    EXPECT_EQ(outcomes[1].code, clonecode::Success);
+    EXPECT_TRUE(std::equal(radio.Memory().begin(), radio.Memory().end(),
+                           outcomes[1].image.begin()));
+    EXPECT_EQ(infoHooks, 1);
+    EXPECT_EQ(readHooks, 1);
+    EXPECT_EQ(windows.progressOpened, 1);
+    EXPECT_FALSE(windows.progressShown);
+    EXPECT_TRUE(windows.mainEnabled);
+    EXPECT_GT(windows.repaints, 0);
+    EXPECT_TRUE(messages.shown.empty());
+    time.Advance(100);
+    EXPECT_EQ(time.RunningTimers(), 0);
+}
+
 TEST_F(CloneManager, HooksJudgeOnlySuccessfulOperations)
 {
     struct Case {
