@@ -18,17 +18,27 @@ bool TextLines::Next(std::string_view& line)
 
 bool FileLines::Next(std::string_view& line)
 {
+    if (cut_)
+        SkipRestOfLine();
     line_.clear();
     bool any = false;
-    for (int c; (c = std::getc(file_)) != EOF;) {
+    for (int c; line_.size() < MaxLineLength && (c = std::getc(file_)) != EOF;) {
         any = true;
         if (c == '\n')
             break;
-        if (line_.size() < MaxLineLength)
-            line_ += static_cast<char>(c);
+        line_ += static_cast<char>(c);
     }
+    // A line of exactly the kept length still has its LF to come.
+    cut_ = line_.size() == MaxLineLength;
     line = line_;
     return any;
+}
+
+void FileLines::SkipRestOfLine()
+{
+    for (int c; (c = std::getc(file_)) != EOF && c != '\n';) {
+    }
+    cut_ = false;
 }
 
 } // namespace icf

@@ -1,7 +1,9 @@
 #pragma once
 // Lines of a clone file, from a file or from text in memory, each without its LF. Only the
 // first MaxLineLength characters of a line are kept: no valid line is longer, and the kept
-// part is enough to refuse a data line or to read a remark.
+// part is enough to refuse a data line or to read a remark. The rest of a longer line is
+// passed over only when the next line is asked for, so that a refused endless line (a device
+// that never ends its line) is never read to its end.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -34,8 +36,11 @@ public:
     bool Failed() const override { return std::ferror(file_) != 0; }
 
 private:
+    void SkipRestOfLine();
+
     std::FILE* file_;
     std::string line_;
+    bool cut_ = false; // the last line was longer than what was kept
 };
 
 } // namespace icf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "clonefile/IcfLineSource.h"
+#include "clonefile/IcfLines.h"
 #include "clonefile/cmcIcfFile.h"
 #include "model/cmcEeprom.h"
 #include "support/MessageCapture.h"
@@ -90,6 +93,8 @@ const LoadCase loadCases[] = {
     {"no map revision line", Lines({Model, Line0}), icf::Ok, -1},
     {"revision with blanks and trailing text", Lines({Model, "#MapRev=  3 (old)", Line0}), icf::Ok, 3},
     {"remark longer than any line", Lines({Model, "#Comment=" + std::string(1000, 'x'), Rev7, Line0}), icf::Ok},
+    {"remark of exactly the kept length", Model + "\n#" + std::string(766, 'x') + "\n" + Rev7 + "\n" + Line0 + "\n",
+     icf::Ok},
     {"revision after the first data line is stored, not checked",
      Lines({Model, Rev7, Line0, "#MapRev=9", Line1}), icf::Ok, 9},
 
@@ -333,6 +338,31 @@ TEST(cmcIcfFile, FileErrorsAreShown)
     if (std::filesystem::exists("/dev/full")) {
         EXPECT_EQ(file.Save("/dev/full", ranges), icf::FileAccess);
         EXPECT_EQ(capture.shown.size(), 5u);
+    }
+}
+
+// A file that never ends its first line (a device chosen by mistake) is refused after the
+// part that is kept, not read on and on.
+TEST(cmcIcfFile, AnEndlessLineIsRefusedWithoutReadingItToTheEnd)
+{
+    std::string zeros(1 << 20, '\0');
+    std::FILE* stream = fmemopen(zeros.data(), zeros.size(), "rb");
+    ASSERT_NE(stream, nullptr);
+    icf::FileLines lines(stream);
+    std::string_view line;
+    ASSERT_TRUE(lines.Next(line));
+    EXPECT_EQ(line.size(), icf::MaxLineLength);
+    EXPECT_LE(std::ftell(stream), static_cast<long>(icf::MaxLineLength) + 1);
+    std::fclose(stream);
+
+    if (std::filesystem::exists("/dev/zero")) {
+        MessageCapture capture;
+        ScopedLanguage language;
+        cmcEeprom image;
+        image.Resize(FixtureSize);
+        cmcIcfFile file;
+        Configure(file, image);
+        EXPECT_EQ(file.Load("/dev/zero", nullptr), icf::Format);
     }
 }
 
