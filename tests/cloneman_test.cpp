@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -238,6 +239,30 @@ TEST_F(CloneManager, CompletionOfTheInformationExchangeStartsTheRead)
     EXPECT_TRUE(messages.shown.empty());
     time.Advance(100);
     EXPECT_EQ(time.RunningTimers(), 0);
+}
+
+TEST_F(CloneManager, WriteGivesTheRadioFiveSecondsForItsFirstGoOn)
+{
+    radio.SetFault(TestRadio::Fault::NoAnswer);
+    cmcEeprom image;
+    image.Resize(cmcEeprom::ImageSize);
+    const AddressRange range[] = {{0x0200, 0x02FF}, RangeListEnd};
+    ASSERT_TRUE(manager.Write(image, range, Record()));
+    const std::vector<uint8_t> request{0xEE, 0xEF, 0xE3};
+    const auto requested = [&] {
+        const std::vector<uint8_t>& sent = port->Sent();
+        return std::search(sent.begin(), sent.end(), request.begin(), request.end()) != sent.end();
+    };
+    RunWhile(time, [&] { return manager.IsBusy() && !requested(); });
+    ASSERT_TRUE(manager.IsBusy());
+    // Nothing busy-waits any more: the clock moves only here.
+    time.AdvanceOnRead(0);
+    uint32_t waited = 0;
+    for (; manager.IsBusy() && waited < 10000; ++waited)
+        time.Advance(1);
+    EXPECT_NEAR(waited, 5000u, 20u);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].code, clonecode::NoResponse);
 }
 
 TEST_F(CloneManager, HooksJudgeOnlySuccessfulOperations)
