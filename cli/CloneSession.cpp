@@ -11,12 +11,12 @@ CloneSession::CloneSession(PollingTimers& timers, const CliOptions& options, int
                            const std::string& programDir)
     : timers_(timers),
       link_{port, options.fast, ""},
-      manager_(MakeSystemClonePort, [this] { return link_; }),
       progress_([this](int64_t& transferred, int64_t& total) {
                     transferred = manager_.Transferred();
                     total = manager_.TotalBytes();
                 },
                 StderrIsTerminal()),
+      manager_(MakeSystemClonePort, [this] { return link_; }),
       host_(document_, programDir, options, link_),
       commands_(manager_, document_, host_)
 {

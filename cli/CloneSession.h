@@ -30,8 +30,8 @@ public:
 private:
     PollingTimers& timers_;
     CloneLinkSettings link_;
+    ConsoleProgress progress_; // outlives the manager, which closes it when destroyed
     indCloneMan manager_;
-    ConsoleProgress progress_;
     DocumentImages document_;
     ConsoleHost host_;
     CloneCommands commands_;
