@@ -14,15 +14,6 @@ namespace {
 constexpr int CommentTexts = 0xBA30;
 constexpr int CommentTextLength = 16;
 
-// The reader and writer of clone files as this family configures them.
-void Configure(cmcIcfFile& file, cmcEeprom& image)
-{
-    file.SetImage(&image);
-    file.SetModel(model::ModelCode, model::ExtraCode);
-    file.SetModelHook(CheckFileModel);
-    file.SetMapRevisionHook(AcceptMapRevision);
-}
-
 void AppendText(std::string& line, const uint8_t* text)
 {
     for (int i = 0; i < CommentTextLength; ++i)
@@ -43,6 +34,14 @@ int CheckLoaded(cmcIcfFile& file, const cmcEeprom& image)
 
 } // namespace
 
+void ConfigureCloneFile(cmcIcfFile& file, cmcEeprom& image)
+{
+    file.SetImage(&image);
+    file.SetModel(model::ModelCode, model::ExtraCode);
+    file.SetModelHook(CheckFileModel);
+    file.SetMapRevisionHook(AcceptMapRevision);
+}
+
 std::string CommentLine(const cmcEeprom& image)
 {
     std::string line;
@@ -58,7 +57,7 @@ int OpenCloneFile(DocumentImages& document, const std::string& path, ModelHost& 
     cmcEeprom loaded;
     loaded.Resize(document.current.Size());
     cmcIcfFile file;
-    Configure(file, loaded);
+    ConfigureCloneFile(file, loaded);
     // The reader checks the coverage after the image checks, so it reads without a range list.
     int result = file.Load(path, nullptr);
     if (result != icf::Ok)
@@ -79,7 +78,7 @@ int SaveCloneFile(DocumentImages& document, const std::string& path)
         return SaveOverflow;
     }
     cmcIcfFile file;
-    Configure(file, document.current);
+    ConfigureCloneFile(file, document.current);
     file.SetComment(CommentLine(document.current));
     file.SetMapRevision(model::MapRevision);
     const std::vector<AddressRange> ranges = GetRanges(FileSaveRanges);

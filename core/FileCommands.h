@@ -8,6 +8,11 @@
 #include "core/DocumentImages.h"
 
 class cmcEeprom;
+class cmcIcfFile;
+
+// A clone file reader or writer as this family uses it: on `image`, with the model code and
+// extra code, CheckFileModel and the map revisions this program reads.
+void ConfigureCloneFile(cmcIcfFile& file, cmcEeprom& image);
 
 // Loads a clone file into the document. The file is read into a zeroed image with this family's
 // model check, map revision check and the load range, then must pass CheckImage (not strict),

@@ -2,6 +2,7 @@
 
 #include "clonefile/cmcIcfFile.h"
 #include "core/DocumentImages.h"
+#include "core/FileCommands.h"
 #include "core/Globals.h"
 #include "core/ImageChecks.h"
 #include "core/ImagePacking.h"
@@ -12,10 +13,7 @@ void LoadModelDefaults(DocumentImages& document, int modelType, const std::strin
 {
     const std::string path = programDir + Globals::Lang().Line("GI_App_InitialFile", modelType);
     cmcIcfFile file;
-    file.SetImage(&document.defaults);
-    file.SetModel(model::ModelCode, model::ExtraCode);
-    file.SetModelHook(CheckFileModel);
-    file.SetMapRevisionHook(AcceptMapRevision);
+    ConfigureCloneFile(file, document.defaults);
     const std::vector<AddressRange> ranges = GetRanges(FileLoadRanges);
     if (file.Load(path, ranges.data()) != icf::Ok)
         FatalStop("Cannot open '" + path + "'.");
