@@ -1,6 +1,9 @@
 #include "cli/CloneSession.h"
 
+#include <cstdio>
+
 #include "cli/TerminalPrompt.h"
+#include "clone/ComPortPaths.h"
 
 namespace {
 // Every step of a chain has its own time limit in the driver; this only guards the loop.
@@ -34,5 +37,8 @@ int CloneSession::Run(bool (CloneCommands::*command)(CloneCommands::Done))
     if (!started)
         return clonecode::PortNotOpened;
     timers_.RunWhile([&] { return !finished; }, ChainLimitMs);
+    // The overlay's message names the port by its number only.
+    if (result == clonecode::PortNotOpened)
+        std::fprintf(stderr, "(port %d is %s)\n", link_.port, ComPortPaths::System().DevicePath(link_.port).c_str());
     return result;
 }
