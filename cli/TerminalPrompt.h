@@ -6,6 +6,6 @@
 bool StdinIsTerminal();
 bool StderrIsTerminal();
 
-// Shows `prompt` on the standard error stream and reads one line from the standard input,
-// without echoing it when `echo` is false; nothing at the end of the input.
+// Shows `prompt` on the terminal of the standard input and reads one line from it, without
+// echoing it when `echo` is false; nothing at the end of the input.
 std::optional<std::string> PromptLine(const std::string& prompt, bool echo);

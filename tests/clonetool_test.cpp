@@ -14,6 +14,7 @@
 #include "core/InitialImage.h"
 #include "support/DocumentHosts.h"
 #include "support/MessageCapture.h"
+#include "support/PtyPair.h"
 #include "support/PtyRadioLink.h"
 #include "support/TempFolder.h"
 #include "support/TestOverlay.h"
@@ -168,6 +169,37 @@ TEST_F(CloneTool, LockedRadioIsReadWithThePassword)
 
     const ToolResult with = Run({"read", "--fast", "--port", link.Path(), "-o", path, "--password", "Se cret"});
     EXPECT_EQ(with.status, 0) << with.err;
+}
+
+// A user at a terminal confirms the write and types the clone password, which is not echoed.
+TEST_F(CloneTool, QuestionsOnTheTerminal)
+{
+    WithRadio([](TestRadio& r) { r.SetPassword("Se cret"); });
+    PtyPair terminal;
+    termios settings = terminal.Settings();
+    settings.c_lflag |= ICANON | ECHO;
+    settings.c_iflag |= ICRNL;
+    terminal.Apply(settings);
+    std::string shown;
+    const auto showsUp = [&](const std::string& text) {
+        return WaitFor([&] {
+            shown += terminal.ReceiveAvailable();
+            return Contains(shown, text);
+        });
+    };
+
+    ToolProcess tool(Tool, {"write", "--port", link.Path(), FactoryFile(RIva446)}, home.Path(), terminal.Path());
+    ASSERT_TRUE(showsUp("[y/N] ")) << shown;
+    terminal.Send("y\n");
+    ASSERT_TRUE(showsUp("Password: ")) << shown;
+    EXPECT_TRUE(Contains(shown, "[y/N] y")) << "the answer to a question is echoed";
+    terminal.Send("Se cret\n");
+    const ToolResult result = tool.Wait();
+    shown += terminal.ReceiveAvailable();
+
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(Contains(result.err, language.store().Body("GI_AppInd_Opt_ClonePwd_Notice")));
+    EXPECT_FALSE(Contains(shown, "Se cret")) << shown;
 }
 
 TEST_F(CloneTool, EveryFailureExitsWithItsCodeAndMessage)

@@ -64,17 +64,22 @@ void Drain(int outFd, int errFd, ToolResult& result)
 
 } // namespace
 
-ToolResult RunTool(const std::string& program, const std::vector<std::string>& arguments,
-                   const std::string& home)
+ToolProcess::ToolProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& home, const std::string& terminal)
 {
-    ToolResult result;
     int out[2];
     int err[2];
-    if (pipe(out) != 0 || pipe(err) != 0)
-        return result;
+    if (pipe(out) != 0)
+        return;
+    if (pipe(err) != 0) {
+        close(out[0]);
+        close(out[1]);
+        return;
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, terminal.empty() ? "/dev/null" : terminal.c_str(),
+                                     terminal.empty() ? O_RDONLY : O_RDWR, 0);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
@@ -83,21 +88,34 @@ ToolResult RunTool(const std::string& program, const std::vector<std::string>& a
     std::vector<std::string> args{BuiltDataPath(program)};
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<std::string> env = ChildEnvironment(home);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, args[0].c_str(), &actions, nullptr, Pointers(args).data(),
+    const int spawned = posix_spawn(&pid_, args[0].c_str(), &actions, nullptr, Pointers(args).data(),
                                     Pointers(env).data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
+    out_ = out[0];
+    err_ = err[0];
     if (spawned != 0) {
-        close(out[0]);
-        close(err[0]);
-        result.err = std::strerror(spawned);
-        return result;
+        pid_ = -1;
+        result_.err = std::strerror(spawned);
     }
-    Drain(out[0], err[0], result);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+}
+
+ToolProcess::~ToolProcess()
+{
+    Wait();
+}
+
+ToolResult ToolProcess::Wait()
+{
+    if (out_ >= 0)
+        Drain(out_, err_, result_);
+    out_ = err_ = -1;
+    if (pid_ > 0) {
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        result_.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        pid_ = -1;
+    }
+    return result_;
 }

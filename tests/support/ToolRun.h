@@ -1,6 +1,9 @@
 #pragma once
-// Runs a program of the build as a child process, with the standard input empty (no terminal)
-// and a private home folder, and collects what it printed and its exit status.
+// Runs a program of the build as a child process, with a private home folder and the standard
+// input empty (no terminal) or a terminal the test names, and collects what it printed and its
+// exit status.
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -10,7 +13,28 @@ struct ToolResult {
     std::string err;
 };
 
-// `program` is a file name in the program directory of the build; `home` becomes HOME and
-// XDG_CONFIG_HOME of the child. Waits for the child, however long it takes.
-ToolResult RunTool(const std::string& program, const std::vector<std::string>& arguments,
-                   const std::string& home);
+class ToolProcess {
+public:
+    // `program` is a file name in the program directory of the build; `home` becomes HOME and
+    // XDG_CONFIG_HOME of the child; `terminal`, when given, is opened as its standard input.
+    ToolProcess(const std::string& program, const std::vector<std::string>& arguments,
+                const std::string& home, const std::string& terminal = "");
+    ~ToolProcess();
+    ToolProcess(const ToolProcess&) = delete;
+    ToolProcess& operator=(const ToolProcess&) = delete;
+
+    // Collects the output until the child ends, however long it takes.
+    ToolResult Wait();
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    int err_ = -1;
+    ToolResult result_;
+};
+
+inline ToolResult RunTool(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::string& home)
+{
+    return ToolProcess(program, arguments, home).Wait();
+}
