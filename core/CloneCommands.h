@@ -70,9 +70,12 @@ public:
     CloneCommands(const CloneCommands&) = delete;
     CloneCommands& operator=(const CloneCommands&) = delete;
 
-    // Each returns false and does nothing while the clone manager is busy.
+    // Each returns false and does nothing while the clone manager is busy. The GUI asks about
+    // unsaved changes and finishes the edit in progress before calling them, and on success
+    // opens the information window, marks the read document modified and untitled, or closes
+    // the sheet after a write.
     bool Info(Done done);
-    // On success the document holds the radio's memory.
+    // On success the document holds the radio's memory (TakeRadioRegion).
     bool Read(Done done);
     // Refused at once (false is not returned then: done runs with clonecmd::Refused) when no
     // memory channel is in use or the warning check finds errors.
