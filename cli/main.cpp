@@ -10,13 +10,13 @@
 #include "cli/PortChoice.h"
 #include "clone/ComPortSettings.h"
 #include "core/Globals.h"
+#include "core/ProgramIdentity.h"
 #include "core/TextStores.h"
 #include "overlay/cmcGTex.h"
 #include "platform/ProgramPath.h"
 
 namespace {
 
-const char* const SettingsRoot = "Software\\Quib\\Dravix";
 constexpr int FirstLanguage = 0;
 
 int RunOnPort(const CliOptions& options, const std::string& programDir)

@@ -9,17 +9,19 @@
 
 namespace {
 
-// Without a display the messages go to the standard error stream and questions get the
-// default answer of their buttons.
+// Without a display the messages go to the standard error stream. Nobody can answer a
+// question there, so it gets the answer that changes nothing: Cancel, or No without Cancel.
 class ConsoleSink final : public MessageSink {
 public:
     int Show(const std::string& text, const std::string& caption, unsigned flags) override
     {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         switch (flags & mb::ButtonMask) {
-        case mb::YesNo:
+        case mb::OkCancel:
         case mb::YesNoCancel:
-            return (flags & mb::DefButton2) ? mb::IdNo : mb::IdYes;
+            return mb::IdCancel;
+        case mb::YesNo:
+            return mb::IdNo;
         default:
             return mb::IdOk;
         }

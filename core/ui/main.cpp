@@ -5,6 +5,7 @@
 
 #include "clone/ComPortSettings.h"
 #include "core/Globals.h"
+#include "core/ProgramIdentity.h"
 #include "core/cmcEvMan.h"
 #include "core/indEnviron.h"
 #include "core/indMain.h"
@@ -15,18 +16,13 @@
 #include "platform/ui/Screens.h"
 #include "platform/ui/TerminationSignals.h"
 
-namespace {
-const char* const MutexName = "Quib Dravix APP Exclusive Mutex";
-const char* const SettingsRoot = "Software\\Quib\\Dravix";
-} // namespace
-
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QtTimerBackend timers; // before every timer task, gone after the last
     QtMessageSink messages;
 
-    indEnviron settings(MutexName, SettingsRoot, PrimaryWorkArea());
+    indEnviron settings(InstanceLockName, SettingsRoot, PrimaryWorkArea());
     // A second copy leaves at once: no window, no message, settings neither read nor written.
     if (!settings.IsFirstInstance())
         return 0;
