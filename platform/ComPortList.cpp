@@ -28,7 +28,7 @@ std::string JoinNonEmpty(const std::string& a, const std::string& b)
     return a + " " + b;
 }
 
-// The USB device strings of the nearest ancestor that has them ("FTDI FT232R USB UART").
+// The USB device strings of the nearest ancestor that has them ("Acme Serial Cable").
 std::string UsbStrings(fs::path dir, const fs::path& stop)
 {
     std::error_code ec;

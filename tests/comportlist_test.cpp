@@ -41,16 +41,16 @@ protected:
         Tty("ttyS2", "devices/platform/serial8250", "4");
         Driver("devices/platform/serial8250", "bus/platform/drivers/serial8250");
         Tty("ttyUSB0", "devices/pci0/usb1/1-2/1-2:1.0/ttyUSB0", "");
-        File("sys/devices/pci0/usb1/1-2/manufacturer", "FTDI\n");
-        File("sys/devices/pci0/usb1/1-2/product", "FT232R USB UART\n");
-        Link("dev/serial/by-id/usb-FTDI-if00-port0", "../../ttyUSB0");
+        File("sys/devices/pci0/usb1/1-2/manufacturer", "Acme\n");
+        File("sys/devices/pci0/usb1/1-2/product", "Serial Cable\n");
+        Link("dev/serial/by-id/usb-Acme-if00-port0", "../../ttyUSB0");
         Tty("ttyACM2", "devices/pci0/usb1/1-3/1-3:1.0", "");
         File("sys/devices/pci0/usb1/1-3/product", "Programming Cable\n");
         File("dev/pts/4", "");
         Dir("sys/class/tty/ttyUSB5");
         Link("sys/class/tty/ttyUSB5/device", "../../../devices/pci0/usb1/1-2/1-2:1.0");
 
-        overrides.paths = {{5, dev + "/serial/by-id/usb-FTDI-if00-port0"}, {7, dev + "/pts/4"},
+        overrides.paths = {{5, dev + "/serial/by-id/usb-Acme-if00-port0"}, {7, dev + "/pts/4"},
                            {9, dev + "/gone"}};
     }
     void TearDown() override { fs::remove_all(root); }
@@ -103,8 +103,8 @@ TEST_F(FakeMachine, NamesComeFromTheDeviceTree)
 {
     EXPECT_EQ(Scan().Names(),
               (Texts{"1: serial (" + dev + "/ttyS0)", "3: serial8250 (" + dev + "/ttyS2)",
-                     "5: FTDI FT232R USB UART (" + dev + "/serial/by-id/usb-FTDI-if00-port0)",
-                     "33: FTDI FT232R USB UART (" + dev + "/ttyUSB0)",
+                     "5: Acme Serial Cable (" + dev + "/serial/by-id/usb-Acme-if00-port0)",
+                     "33: Acme Serial Cable (" + dev + "/ttyUSB0)",
                      "163: Programming Cable (" + dev + "/ttyACM2)"}));
 }
 
