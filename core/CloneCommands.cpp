@@ -186,16 +186,18 @@ bool CloneCommands::Unlock(bool locked)
 
 void CloneCommands::OnReadIdentified()
 {
-    const uint8_t flags = record_[inforecord::FlagsOffset];
-    if (!Unlock((flags & PasswordLock) && !(flags & ReadOpen))) {
-        Finish(clonecmd::Cancelled);
-        return;
-    }
-    // The end comes from the radio: one outside its memory names no radio of this family.
+    // The end comes from the radio: one outside its memory names no radio of this family. It is
+    // judged before the password is asked for, which would otherwise stay pending for whatever
+    // transfer comes next.
     const std::optional<int32_t> end = ReadRangeEnd(record_);
     if (!end) {
         ShowAppMessage(CloneErrorText(clonecode::WrongRadio, 0), mb::IconStop);
         Finish(clonecode::WrongRadio);
+        return;
+    }
+    const uint8_t flags = record_[inforecord::FlagsOffset];
+    if (!Unlock((flags & PasswordLock) && !(flags & ReadOpen))) {
+        Finish(clonecmd::Cancelled);
         return;
     }
     ranges_ = GetRanges(CloneReadRanges);

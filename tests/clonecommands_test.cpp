@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "clone/indCloneMan.h"
@@ -54,6 +55,15 @@ protected:
         return result;
     }
 
+    // The radio's information record as the information hook gets it, changed by `change` first.
+    void ChangeReportedRecord(const std::function<void(uint8_t* record)>& change)
+    {
+        manager.SetInfoHook([this, change](dst_CDrv_Result& result) {
+            change(result.payload.Data());
+            commands.OnInfo(result);
+        });
+    }
+
     int WrittenCount() const { return static_cast<int>(std::count(radio.Written().begin(), radio.Written().end(), true)); }
 
     std::vector<std::string> Texts() const
@@ -99,6 +109,50 @@ TEST_F(CloneCommandsTest, LockedRadioIsReadWithThePasswordOrNotAtAll)
     EXPECT_EQ(Run(&CloneCommands::Read), 0);
     EXPECT_EQ(host.passwordEntries, 2);
     EXPECT_EQ(UsedTotal(document.current.Data()), 16);
+}
+
+// Bit 3 of byte 53 locks the radio; bit 4 with it still lets anybody read, never write.
+TEST_F(CloneCommandsTest, PasswordIsAskedByTheLockBitsOfTheRecord)
+{
+    host.password = "pw";
+    const struct {
+        const char* name;
+        uint8_t flags;
+        int readEntries;
+        int writeEntries;
+    } cases[] = {
+        {"open radio", 0x00, 0, 0},
+        {"locked", 0x08, 1, 1},
+        {"locked, reads open", 0x18, 0, 1},
+        {"reads open without a lock", 0x10, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangeReportedRecord([&c](uint8_t* record) { record[inforecord::FlagsOffset] = c.flags; });
+        host.passwordEntries = 0;
+        ASSERT_EQ(Run(&CloneCommands::Read), 0);
+        EXPECT_EQ(host.passwordEntries, c.readEntries);
+        host.passwordEntries = 0;
+        ASSERT_EQ(Run(&CloneCommands::Write), 0);
+        EXPECT_EQ(host.passwordEntries, c.writeEntries);
+    }
+}
+
+// A last address outside the radio's memory is refused before anything else is asked, and leaves
+// no password pending for the next transfer.
+TEST_F(CloneCommandsTest, ReadOfARadioReportingAnImpossibleEndIsRefusedFirst)
+{
+    radio.SetPassword("pw");
+    host.password = "pw";
+    ChangeReportedRecord([](uint8_t* record) { std::memcpy(record + inforecord::LastAddressOffset, "7D80", 4); });
+    cmcEeprom before;
+    before.Assign(document.current);
+
+    EXPECT_EQ(Run(&CloneCommands::Read), 11);
+    EXPECT_EQ(host.passwordEntries, 0);
+    EXPECT_FALSE(manager.IsPasswordPending());
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(document.current.Equals(before));
 }
 
 TEST_F(CloneCommandsTest, ReadOfDataThatFailsTheChecks)
@@ -223,8 +277,10 @@ TEST_F(CloneCommandsTest, WriteSendsThePreparedCopyAfterBothExchanges)
 {
     ASSERT_EQ(Run(&CloneCommands::Read), 0);
     radio.Memory().assign(TestRadio::MemorySize, 0xEE);
+    const int requests = radio.Requests();
 
     ASSERT_EQ(Run(&CloneCommands::Write), 0);
+    EXPECT_EQ(radio.Requests() - requests, 3) << "two information exchanges, then the write";
     EXPECT_EQ(host.asked, std::vector<std::string>{"GI_Mess_Confirm_CloneWrite"});
     EXPECT_EQ(Texts(), std::vector<std::string>{language.store().Body("GI_Mess_CloneWrite_Succeeded")});
 

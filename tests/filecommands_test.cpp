@@ -97,6 +97,11 @@ TEST_F(FileCommands, OpenTakesTheRadioRegionAndTheModelOfTheFile)
 TEST_F(FileCommands, OpenRefusesWithTheFileErrorAndLeavesTheDocument)
 {
     const std::string valid = RadioFile();
+    const std::string newer = RadioFile([](cmcEeprom& image) {
+        image.Data()[0xBFB0] = 2;
+        Pack(image, RIva446);
+    });
+    const std::string otherHeader = ReplaceLine(valid, "0100", "010010" + std::string(32, '0'));
     const struct {
         const char* name;
         std::string text;
@@ -107,14 +112,15 @@ TEST_F(FileCommands, OpenRefusesWithTheFileErrorAndLeavesTheDocument)
         {"another variant", ReplaceLine(valid, "5064", "50640001"), 4, "GI_Mess_FileErr_Extra"},
         {"newer map", ReplaceLine(valid, "#MapRev=", "#MapRev=8"), 5, "GI_Mess_FileErr_MapRev"},
         {"missing line", ReplaceLine(valid, "7D70", "#"), 7, "GI_Mess_FileErr_Coverage"},
-        {"header of another model", ReplaceLine(valid, "0100", "010010" + std::string(32, '0')), 8,
-         "GI_Mess_FileErr_Data"},
+        {"header of another model", otherHeader, 8, "GI_Mess_FileErr_Data"},
         {"data outside the radio", valid + "7D800100\r\n", 8, "GI_Mess_FileErr_Data"},
-        {"newer data", RadioFile([](cmcEeprom& image) {
-             image.Data()[0xBFB0] = 2;
-             Pack(image, RIva446);
-         }),
-         9, "GI_Mess_FileErr_Newer"},
+        {"newer data", newer, 9, "GI_Mess_FileErr_Newer"},
+        // The checks run in their order: the image, its age, then the coverage.
+        {"header of another model, newer data", ReplaceLine(newer, "0100", "010010" + std::string(32, '0')), 8,
+         "GI_Mess_FileErr_Data"},
+        {"newer data with a missing line", ReplaceLine(newer, "7D70", "#"), 9, "GI_Mess_FileErr_Newer"},
+        {"header of another model with a missing line", ReplaceLine(otherHeader, "7D70", "#"), 8,
+         "GI_Mess_FileErr_Data"},
     };
     cmcEeprom before;
     before.Assign(document.current);
