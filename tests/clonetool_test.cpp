@@ -239,6 +239,8 @@ TEST_F(CloneTool, EveryFailureExitsWithItsCodeAndMessage)
         {"file not writable", {"read", "--port", port, "-o", files / "no/dir.icf"}, TestRadio::Fault::None, 1,
          fileError("GI_Mess_FileErr_FileOpen")},
         {"bad command line", {"read", "--port", port}, TestRadio::Fault::None, 64, "needs -o FILE"},
+        {"port 0", {"info", "--port", "0"}, TestRadio::Fault::None, 64, "--port takes a number from 1 to 256"},
+        {"port 257", {"info", "--port", "257"}, TestRadio::Fault::None, 64, "--port takes a number from 1 to 256"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
