@@ -338,13 +338,9 @@ TEST_F(CloneCommandsTest, DocumentsThatCannotBeWrittenAreRefusedBeforeTheRadio)
         std::function<void()> prepare;
         const char* key;
     } cases[] = {
-        {"no channel in use", [] {}, "GI_AppMess_CloneErr_NoActualCh"},
-        {"errors in the settings",
-         [this] {
-             Run(&CloneCommands::Read);
-             host.errors = 2;
-         },
-         "GI_Mess_DataError"},
+        // Checked first: errors in the settings do not matter without a channel.
+        {"no channel in use", [this] { host.errors = 2; }, "GI_AppMess_CloneErr_NoActualCh"},
+        {"errors in the settings", [this] { Run(&CloneCommands::Read); }, "GI_Mess_DataError"},
         {"pool overflow",
          [this] {
              host.errors = 0;
