@@ -20,14 +20,7 @@ int ConsoleMessages::Show(const std::string& text, const std::string&, unsigned 
         progress_->BreakLine();
     std::fprintf(stderr, "%s\n", text.c_str());
     std::fflush(stderr);
-    switch (flags & mb::ButtonMask) {
-    case mb::Ok:
-        return mb::IdOk;
-    case mb::YesNo:
-        return mb::IdNo;
-    default:
-        return mb::IdCancel;
-    }
+    return UnansweredAnswer(flags);
 }
 
 void ConsoleMessages::Fatal(const std::string& text, const std::string& caption)

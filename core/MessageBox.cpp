@@ -9,22 +9,13 @@
 
 namespace {
 
-// Without a display the messages go to the standard error stream. Nobody can answer a
-// question there, so it gets the answer that changes nothing: Cancel, or No without Cancel.
+// Without a display the messages go to the standard error stream, and nobody answers them.
 class ConsoleSink final : public MessageSink {
 public:
     int Show(const std::string& text, const std::string& caption, unsigned flags) override
     {
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-        switch (flags & mb::ButtonMask) {
-        case mb::OkCancel:
-        case mb::YesNoCancel:
-            return mb::IdCancel;
-        case mb::YesNo:
-            return mb::IdNo;
-        default:
-            return mb::IdOk;
-        }
+        return UnansweredAnswer(flags);
     }
     void Fatal(const std::string& text, const std::string& caption) override
     {
@@ -36,6 +27,18 @@ ConsoleSink consoleSink;
 MessageSink* currentSink = &consoleSink;
 
 } // namespace
+
+int UnansweredAnswer(unsigned flags)
+{
+    switch (flags & mb::ButtonMask) {
+    case mb::Ok:
+        return mb::IdOk;
+    case mb::YesNo:
+        return mb::IdNo;
+    default:
+        return mb::IdCancel;
+    }
+}
 
 MessageSink* SetMessageSink(MessageSink* sink)
 {

@@ -22,6 +22,10 @@ constexpr unsigned ButtonMask = 0x0F;
 constexpr unsigned IconMask = 0xF0;
 } // namespace mb
 
+// The answer to a box nobody can answer: the one that changes nothing (Cancel, or No where
+// there is no Cancel); OK for a plain message.
+int UnansweredAnswer(unsigned flags);
+
 class MessageSink {
 public:
     virtual ~MessageSink() = default;
