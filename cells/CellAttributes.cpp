@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/Globals.h"
+#include "base/MessageBox.h"
 #include "cells/CellTextScan.h"
 #include "cells/cmcCellObj.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
 #include "overlay/cmcGTex.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "cells/CellCounters.h"
 
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "cells/CellNames.h"
 
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 #include "overlay/cmcHash.h"
 
 namespace {

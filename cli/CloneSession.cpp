@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "cli/TerminalPrompt.h"
-#include "clone/ComPortPaths.h"
+#include "platform/ComPortPaths.h"
 
 namespace {
 // Every step of a chain has its own time limit in the driver; this only guards the loop.

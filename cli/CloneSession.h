@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "base/PollingTimers.h"
 #include "cli/CliOptions.h"
 #include "cli/ConsoleHost.h"
 #include "cli/ConsoleProgress.h"
@@ -12,7 +13,6 @@
 #include "clone/indCloneMan.h"
 #include "core/CloneCommands.h"
 #include "core/DocumentImages.h"
-#include "core/PollingTimers.h"
 
 class CloneSession {
 public:

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "base/MessageBox.h"
 #include "cli/CloneSession.h"
 #include "cli/ConsoleMessages.h"
 #include "cli/ExitCodes.h"
@@ -10,7 +11,6 @@
 #include "clonefile/IcfResult.h"
 #include "core/FileCommands.h"
 #include "core/InitialFile.h"
-#include "core/MessageBox.h"
 #include "platform/ComPortList.h"
 
 namespace {

@@ -2,10 +2,11 @@
 
 #include <cstdio>
 
+#include "base/Globals.h"
+#include "base/MessageBox.h"
 #include "cli/TerminalPrompt.h"
-#include "core/Globals.h"
 #include "core/InitialFile.h"
-#include "core/MessageBox.h"
+#include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 
 namespace {

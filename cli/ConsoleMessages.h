@@ -2,7 +2,7 @@
 // The message routine on a console: every message box becomes its text on the standard error
 // stream. The tool asks its questions itself, so a question that reaches this sink gets the
 // cautious answer (Cancel or No).
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 
 class ConsoleProgress;
 

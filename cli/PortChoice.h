@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "clone/ComPortPaths.h"
+#include "platform/ComPortPaths.h"
 
 class PortChoice final : public ComPortOverrides {
 public:

@@ -3,17 +3,17 @@
 // program's single-instance lock nor writes the settings.
 #include <cstdio>
 
+#include "base/Globals.h"
+#include "base/ProgramPath.h"
 #include "cli/CliOptions.h"
 #include "cli/CloneTool.h"
 #include "cli/ConsoleMessages.h"
 #include "cli/ExitCodes.h"
 #include "cli/PortChoice.h"
 #include "clone/ComPortSettings.h"
-#include "core/Globals.h"
 #include "core/ProgramIdentity.h"
 #include "core/TextStores.h"
 #include "overlay/cmcGTex.h"
-#include "platform/ProgramPath.h"
 
 namespace {
 

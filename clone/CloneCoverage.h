@@ -1,8 +1,8 @@
 #pragma once
 // Which addresses a read delivered, one bit per image address (bit a mod 8 of byte a div 8),
 // and whether that is exactly what the address range list asked for.
-#include "clone/AddressRange.h"
-#include "clone/cmcBuff.h"
+#include "base/cmcBuff.h"
+#include "model/AddressRange.h"
 
 // Sets the bits of address ... address + count - 1, extending the map with zero bytes as
 // needed; bits once set stay set. The addresses must not be negative.

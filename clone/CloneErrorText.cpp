@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
+#include "base/Globals.h"
 #include "clone/dst_CDrv_Result.h"
-#include "core/Globals.h"
 #include "overlay/cmcGTex.h"
 
 namespace {

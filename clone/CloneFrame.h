@@ -6,7 +6,7 @@
 // end-of-data count are ASCII hexadecimal text, so that FE and FD never occur inside a body.
 #include <cstdint>
 
-#include "clone/cmcBuff.h"
+#include "base/cmcBuff.h"
 
 namespace clonelink {
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "core/HexDigit.h"
+#include "base/HexDigit.h"
 
 namespace {
 

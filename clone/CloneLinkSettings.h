@@ -10,6 +10,3 @@ struct CloneLinkSettings {
 };
 
 using CloneLinkSettingsSource = std::function<CloneLinkSettings()>;
-
-// Port number, high-speed flag and clone password of the global settings object.
-CloneLinkSettings SettingsFromEnviron();

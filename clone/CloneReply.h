@@ -6,8 +6,8 @@
 // completes it.
 #include <cstdint>
 
+#include "base/cmcBuff.h"
 #include "clone/CloneResultCodes.h"
-#include "clone/cmcBuff.h"
 
 namespace clonelink {
 

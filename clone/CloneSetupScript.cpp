@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "clone/HexText.h"
+#include "base/HexText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "clone/ComPortPaths.h"
+#include "platform/ComPortPaths.h"
 #include "platform/SettingsTree.h"
 #include "platform/UserFolders.h"
 

@@ -11,12 +11,12 @@
 #include <memory>
 #include <string>
 
-#include "clone/AddressRange.h"
+#include "base/cmcBuff.h"
+#include "base/cmcTask.h"
+#include "base/cmcTick.h"
 #include "clone/ClonePort.h"
-#include "clone/cmcBuff.h"
 #include "clone/dst_CDrv_Result.h"
-#include "core/cmcTask.h"
-#include "core/cmcTick.h"
+#include "model/AddressRange.h"
 
 namespace clonestate {
 enum : int {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/HexText.h"
 #include "clone/CloneCoverage.h"
 #include "clone/CloneFrame.h"
 #include "clone/CloneReply.h"
 #include "clone/CloneScript.h"
-#include "clone/HexText.h"
 #include "clone/cmcCloneDrv.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "clone/ComPortPaths.h"
-#include "clone/cmcBuff.h"
+#include "base/cmcBuff.h"
+#include "base/cmcTask.h"
 #include "clone/cmcCommMode.h"
-#include "core/cmcTask.h"
+#include "platform/ComPortPaths.h"
 #include "platform/SerialDevice.h"
 
 // Why the last Open failed, for the caller's message.

@@ -3,8 +3,8 @@
 // returns.
 #include <cstdint>
 
+#include "base/cmcBuff.h"
 #include "clone/CloneResultCodes.h"
-#include "clone/cmcBuff.h"
 #include "model/cmcEeprom.h"
 
 struct dst_CDrv_Result {

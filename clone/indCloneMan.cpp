@@ -2,10 +2,11 @@
 
 #include <utility>
 
+#include "base/MessageBox.h"
 #include "clone/CloneDriverSetup.h"
 #include "clone/CloneErrorText.h"
 #include "clone/CloneSetupScript.h"
-#include "core/MessageBox.h"
+#include "overlay/AppMessage.h"
 
 namespace {
 

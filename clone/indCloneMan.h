@@ -10,14 +10,14 @@
 #include <optional>
 #include <string>
 
-#include "clone/AddressRange.h"
+#include "base/cmcTask.h"
 #include "clone/CloneLinkSettings.h"
 #include "clone/ClonePort.h"
-#include "clone/CommClonePort.h"
 #include "clone/CloneWindows.h"
+#include "clone/CommClonePort.h"
 #include "clone/dst_CDrv_Result.h"
 #include "clone/imcCloneDrv.h"
-#include "core/cmcTask.h"
+#include "model/AddressRange.h"
 
 class indCloneMan {
 public:
@@ -25,10 +25,9 @@ public:
     using Callback = std::function<void(dst_CDrv_Result& result)>;
     using PortFactory = std::function<std::unique_ptr<ClonePort>()>;
 
-    // Both drivers get a port from `makePort`: the system's serial ports unless a test says
-    // otherwise.
-    explicit indCloneMan(const PortFactory& makePort = MakeSystemClonePort,
-                         CloneLinkSettingsSource settings = SettingsFromEnviron);
+    // Both drivers get a port from `makePort` (MakeSystemClonePort: the system's serial
+    // ports); `settings` gives the port, speed and password at the start of each operation.
+    indCloneMan(const PortFactory& makePort, CloneLinkSettingsSource settings);
     ~indCloneMan();
     indCloneMan(const indCloneMan&) = delete;
     indCloneMan& operator=(const indCloneMan&) = delete;

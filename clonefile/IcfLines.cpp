@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "clone/HexText.h"
+#include "base/HexText.h"
 
 namespace icf {
 

@@ -1,7 +1,8 @@
 #include "clonefile/IcfResult.h"
 
-#include "core/Globals.h"
-#include "core/MessageBox.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "clone/AddressRange.h"
 #include "clonefile/IcfResult.h"
+#include "model/AddressRange.h"
 
 class cmcEeprom;
 

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "base/Globals.h"
+#include "base/MessageBox.h"
 #include "clone/CloneErrorText.h"
 #include "clone/indCloneMan.h"
-#include "core/Globals.h"
-#include "core/ImageChecks.h"
-#include "core/MessageBox.h"
-#include "core/NormalizeImage.h"
 #include "model/BankQueries.h"
 #include "model/ImageBytes.h"
+#include "model/ImageChecks.h"
+#include "model/NormalizeImage.h"
+#include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 
 namespace {

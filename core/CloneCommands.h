@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "clone/AddressRange.h"
 #include "clone/CloneInfoRecord.h"
 #include "clone/dst_CDrv_Result.h"
 #include "core/DocumentImages.h"
+#include "model/AddressRange.h"
 
 class indCloneMan;
 

@@ -1,8 +1,8 @@
 #include "core/DocumentImages.h"
 
-#include "core/ImageChecks.h"
-#include "core/ImagePacking.h"
-#include "core/NormalizeImage.h"
+#include "model/ImageChecks.h"
+#include "model/ImagePacking.h"
+#include "model/NormalizeImage.h"
 
 DocumentImages::DocumentImages()
 {

@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "clonefile/FamilyFileChecks.h"
 #include "clonefile/cmcIcfFile.h"
-#include "core/ImageChecks.h"
-#include "core/MessageBox.h"
-#include "core/NormalizeImage.h"
-#include "core/Globals.h"
+#include "model/ImageChecks.h"
+#include "model/NormalizeImage.h"
+#include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 
 namespace {

@@ -1,12 +1,14 @@
 #include "core/InitialFile.h"
 
+#include "base/Globals.h"
+#include "base/MessageBox.h"
 #include "clonefile/cmcIcfFile.h"
 #include "core/DocumentImages.h"
 #include "core/FileCommands.h"
-#include "core/Globals.h"
-#include "core/ImageChecks.h"
-#include "core/ImagePacking.h"
-#include "core/MessageBox.h"
+#include "model/ImageChecks.h"
+#include "model/ImagePacking.h"
+#include "model/InitialImage.h"
+#include "model/cmcEeprom.h"
 #include "overlay/cmcGTex.h"
 
 void LoadModelDefaults(DocumentImages& document, int modelType, const std::string& programDir)
@@ -19,4 +21,16 @@ void LoadModelDefaults(DocumentImages& document, int modelType, const std::strin
         FatalStop("Cannot open '" + path + "'.");
     UnpackDefaults(document.defaults);
     document.modelType = modelType;
+}
+
+std::string InitialFileText(int modelType)
+{
+    cmcEeprom image;
+    BuildInitialImage(image, modelType);
+    cmcIcfFile file;
+    file.SetImage(&image);
+    file.SetModel(model::ModelCode, model::ExtraCode);
+    file.SetMapRevision(model::MapRevision);
+    const auto ranges = GetRanges(FileLoadRanges);
+    return file.FileText(ranges.data());
 }

@@ -9,3 +9,6 @@ struct DocumentImages;
 // the document's model type becomes `modelType`. A file that cannot be read is a broken
 // installation: a fatal stop "Cannot open '%s'.".
 void LoadModelDefaults(DocumentImages& document, int modelType, const std::string& programDir);
+
+// The clone file text of the model type's initial image (radio region, map revision 7).
+std::string InitialFileText(int modelType);

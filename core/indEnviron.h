@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Placement.h"
+#include "base/Placement.h"
 #include "core/cmcRecent.h"
 #include "platform/InstanceLock.h"
 #include "platform/SettingsFile.h"

@@ -1,8 +1,8 @@
 #include "core/indMain.h"
 
-#include "core/Globals.h"
+#include "base/Globals.h"
+#include "base/ProgramPath.h"
 #include "core/TextStores.h"
-#include "platform/ProgramPath.h"
 
 indMain::indMain(int savedLanguage)
     : language_(OpenTextStores(Globals::LangIndex(), Globals::Lang(), Globals::Help(), savedLanguage,

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "base/MessageBox.h"
 #include "cells/CellIds.h"
-#include "core/MessageBox.h"
 #include "model/RecordKinds.h"
 
 std::uint32_t RecordKindOfCategory(std::uint32_t category, int modelVariant)

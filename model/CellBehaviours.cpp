@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/MessageBox.h"
 #include "cells/CellNames.h"
-#include "core/MessageBox.h"
 
 void CellBehaviours::Add(std::uint32_t cell, CellBehaviour behaviour)
 {

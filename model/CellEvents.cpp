@@ -1,9 +1,9 @@
 #include "model/CellEvents.h"
 
+#include "base/Globals.h"
+#include "base/cmcEvMan.h"
 #include "cells/CellIds.h"
 #include "cells/cmcCellObj.h"
-#include "core/Globals.h"
-#include "core/cmcEvMan.h"
 #include "model/CellRequest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "model/CellServices.h"
 
-#include "core/Globals.h"
-#include "core/MessageBox.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
 #include "model/CellEvents.h"
 #include "overlay/cmcGTex.h"
 

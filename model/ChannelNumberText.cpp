@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/Globals.h"
+#include "base/Globals.h"
 #include "model/BankQueries.h"
 #include "overlay/cmcGTex.h"
 

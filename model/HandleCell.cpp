@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "base/Globals.h"
 #include "cells/CellIds.h"
 #include "cells/cmcCellObj.h"
-#include "core/Globals.h"
 #include "model/BankQueries.h"
 #include "model/CategoryKind.h"
 #include "model/CellBehaviours.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "cells/cmcFCache.h"
 #include "model/CellRequest.h"
-#include "overlay/cmcFCache.h"
 
 ListValue::ListValue(std::string listKey, ImageField field, std::uint32_t itemCell)
     : ImageFieldValue(field), listKey_(std::move(listKey)), itemCell_(itemCell)

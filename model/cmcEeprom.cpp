@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 
 void cmcEeprom::Resize(int32_t newSize)
 {

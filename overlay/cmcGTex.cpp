@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 
 namespace {
 

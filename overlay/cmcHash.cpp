@@ -1,6 +1,6 @@
 #include "overlay/cmcHash.h"
 
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 
 std::uint32_t HashBucket(const std::string& name, std::uint32_t size)
 {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "clone/ComPortPaths.h"
+#include "platform/ComPortPaths.h"
 
 class ComPortScan {
 public:

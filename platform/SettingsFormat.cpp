@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/HexDigit.h"
+#include "base/HexDigit.h"
 
 namespace {
 

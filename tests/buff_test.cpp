@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "clone/cmcBuff.h"
+#include "base/cmcBuff.h"
 #include "support/MessageCapture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "clone/AddressRange.h"
 #include "clone/CloneCoverage.h"
+#include "model/AddressRange.h"
 
 namespace {
 

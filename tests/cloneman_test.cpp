@@ -8,6 +8,7 @@
 #include "clone/CloneErrorText.h"
 #include "clone/CloneProgress.h"
 #include "clone/indCloneMan.h"
+#include "core/EnvironCloneLink.h"
 #include "support/CloneRig.h"
 #include "support/MessageCapture.h"
 #include "support/TestOverlay.h"
@@ -100,7 +101,7 @@ protected:
     FakeClonePort* port = nullptr;
     CloneLinkSettings settings;
     RecordingWindows windows;
-    indCloneMan manager;
+    indCloneMan manager{MakeSystemClonePort, SettingsFromEnviron};
     std::vector<CloneOutcome> outcomes;
     std::vector<size_t> messagesAtCompletion;
     int infoHooks = 0;

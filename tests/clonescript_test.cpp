@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/HexText.h"
 #include "clone/CloneScript.h"
 #include "clone/CloneSetupScript.h"
-#include "clone/HexText.h"
 
 namespace {
 

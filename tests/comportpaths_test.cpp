@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "clone/ComPortPaths.h"
+#include "platform/ComPortPaths.h"
 #include "support/MapComPortOverrides.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cmcEvMan.h"
+#include "base/cmcEvMan.h"
 #include "support/ManualTime.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "cells/CellIds.h"
-#include "overlay/cmcFCache.h"
+#include "cells/cmcFCache.h"
 #include "support/MessageCapture.h"
 #include "support/TestOverlay.h"
 

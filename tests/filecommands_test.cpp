@@ -10,10 +10,10 @@
 
 #include "clonefile/cmcIcfFile.h"
 #include "core/FileCommands.h"
-#include "core/ImageChecks.h"
-#include "core/ImagePacking.h"
-#include "core/InitialImage.h"
 #include "model/BankQueries.h"
+#include "model/ImageChecks.h"
+#include "model/ImagePacking.h"
+#include "model/InitialImage.h"
 #include "support/DocumentHosts.h"
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "clone/HexText.h"
+#include "base/HexText.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <cstring>
 #include <functional>
 
+#include "clonefile/FamilyFileChecks.h"
 #include "clonefile/IcfResult.h"
-#include "core/ImageChecks.h"
-#include "core/ImagePacking.h"
+#include "model/ImageChecks.h"
+#include "model/ImagePacking.h"
 #include "model/cmcEeprom.h"
 #include "support/MessageCapture.h"
 #include "support/TestOverlay.h"

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "core/ImagePacking.h"
+#include "model/ImagePacking.h"
 #include "model/cmcEeprom.h"
 
 namespace {

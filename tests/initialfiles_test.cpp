@@ -6,12 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "clonefile/FamilyFileChecks.h"
 #include "clonefile/cmcIcfFile.h"
-#include "core/ImageChecks.h"
-#include "core/ImagePacking.h"
-#include "core/InitialImage.h"
-#include "core/NormalizeImage.h"
+#include "core/InitialFile.h"
 #include "model/BankQueries.h"
+#include "model/ImageChecks.h"
+#include "model/ImagePacking.h"
+#include "model/InitialImage.h"
+#include "model/NormalizeImage.h"
 #include "model/cmcEeprom.h"
 #include "model/datCh.h"
 #include "support/MessageCapture.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 
 // With no sink installed nobody can answer, so a question must never come back as a yes.
 TEST(ConsoleMessages, QuestionsAnswerWithTheChoiceThatChangesNothing)

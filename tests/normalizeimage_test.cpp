@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-#include "core/ImagePacking.h"
-#include "core/NormalizeImage.h"
+#include "model/ImagePacking.h"
+#include "model/NormalizeImage.h"
 #include "model/cmcEeprom.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Placement.h"
+#include "base/Placement.h"
 
 namespace {
 const ScreenRect Work{0, 0, 1920, 1040};

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "core/MillisecondClock.h"
-#include "core/PollingTimers.h"
+#include "base/MillisecondClock.h"
+#include "base/PollingTimers.h"
 
 namespace {
 

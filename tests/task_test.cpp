@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/cmcTask.h"
+#include "base/cmcTask.h"
 #include "support/ManualTime.h"
 #include "support/MessageCapture.h"
 #include "support/TaskProbe.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/cmcTick.h"
+#include "base/cmcTick.h"
 #include "support/ManualTime.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "core/Globals.h"
-#include "core/InitialImage.h"
+#include "base/Globals.h"
+#include "core/InitialFile.h"
 #include "overlay/cmcGTex.h"
 
 int main(int argc, char** argv)

@@ -1,6 +1,6 @@
 #include "clone/ui/QtCloneWindows.h"
 
-#include "core/Placement.h"
+#include "base/Placement.h"
 #include "platform/ui/Screens.h"
 
 namespace {

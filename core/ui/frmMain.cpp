@@ -3,13 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/ProgramPath.h"
 #include "cells/ui/CellQtLook.h"
 #include "core/BetaNotice.h"
-#include "core/Globals.h"
-#include "core/MessageBox.h"
 #include "core/indEnviron.h"
 #include "overlay/cmcGTex.h"
-#include "platform/ProgramPath.h"
 #include "platform/ui/Cp1252.h"
 #include "platform/ui/Screens.h"
 

@@ -3,10 +3,10 @@
 // settings object writes the settings back last.
 #include <QApplication>
 
+#include "base/Globals.h"
+#include "base/cmcEvMan.h"
 #include "clone/ComPortSettings.h"
-#include "core/Globals.h"
 #include "core/ProgramIdentity.h"
-#include "core/cmcEvMan.h"
 #include "core/indEnviron.h"
 #include "core/indMain.h"
 #include "core/ui/frmMain.h"

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 
 class QtMessageSink final : public MessageSink {
 public:

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "core/TimerBackend.h"
+#include "base/TimerBackend.h"
 
 class QtTimerBackend final : public QObject, public TimerBackend {
 public:

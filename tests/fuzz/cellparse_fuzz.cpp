@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/MessageBox.h"
 #include "cells/cmcCellObj.h"
-#include "core/MessageBox.h"
 #include "support/TestOverlay.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <memory>
 #include <string>
 
-#include "clone/AddressRange.h"
 #include "clone/CloneCoverage.h"
 #include "clone/CloneFrame.h"
 #include "clone/CloneReply.h"
 #include "clone/cmcCloneDrv.h"
+#include "model/AddressRange.h"
 #include "support/ManualTime.h"
 
 namespace {

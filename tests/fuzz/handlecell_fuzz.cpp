@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 #include "model/CellFamilies.h"
 #include "model/HandleCell.h"
 #include "support/CellTestBench.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "clone/HexText.h"
+#include "base/HexText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/ImageChecks.h"
-#include "core/ImagePacking.h"
-#include "core/NormalizeImage.h"
+#include "model/ImageChecks.h"
+#include "model/ImagePacking.h"
+#include "model/NormalizeImage.h"
 #include "model/cmcEeprom.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "base/Globals.h"
+#include "base/cmcEvMan.h"
 #include "cells/cmcCellObj.h"
-#include "core/Globals.h"
-#include "core/cmcEvMan.h"
+#include "cells/cmcFCache.h"
 #include "model/CellBehaviours.h"
 #include "model/CellEvents.h"
 #include "model/CellServices.h"
 #include "model/cmcCellCapsule.h"
 #include "model/cmcEeprom.h"
-#include "overlay/cmcFCache.h"
 #include "support/ManualTime.h"
 #include "support/TestOverlay.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "clone/HexText.h"
+#include "base/HexText.h"
+#include "base/MillisecondClock.h"
 #include "clone/cmcCommMode.h"
-#include "core/MillisecondClock.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/MillisecondClock.h"
-#include "core/TimerBackend.h"
+#include "base/MillisecondClock.h"
+#include "base/TimerBackend.h"
 
 class ManualTime final : public MillisecondClock, public TimerBackend {
 public:

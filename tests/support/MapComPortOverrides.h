@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "clone/ComPortPaths.h"
+#include "platform/ComPortPaths.h"
 
 class MapComPortOverrides final : public ComPortOverrides {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/MessageBox.h"
+#include "base/MessageBox.h"
 
 struct FatalStopped : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -15,7 +15,7 @@
 
 #include "TestRadio.h"
 #include "clone/ClonePort.h"
-#include "clone/ComPortPaths.h"
+#include "platform/ComPortPaths.h"
 
 class PtyRadioLink {
 public:

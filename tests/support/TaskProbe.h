@@ -2,7 +2,7 @@
 // A task for tests whose callback counts its calls and then runs an optional action.
 #include <functional>
 
-#include "core/cmcTask.h"
+#include "base/cmcTask.h"
 
 struct TaskProbe {
     int calls = 0;

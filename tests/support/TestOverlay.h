@@ -1,7 +1,7 @@
 #pragma once
 // Installs overlay stores as the global language (and help) stores for the lifetime of the
 // object: the built English overlay, or a built-in array of lines for a small fixture.
-#include "core/Globals.h"
+#include "base/Globals.h"
 #include "overlay/cmcGTex.h"
 
 class ScopedLanguage {

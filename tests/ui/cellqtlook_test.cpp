@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <limits>
 
+#include "base/Globals.h"
 #include "cells/ui/CellQtLook.h"
-#include "core/Globals.h"
 #include "overlay/cmcGTex.h"
 #include "support/TestOverlay.h"
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "clone/indCloneMan.h"
+#include "core/EnvironCloneLink.h"
 #include "platform/ui/QtTimerBackend.h"
 #include "support/CloneRig.h"
 #include "support/MapComPortOverrides.h"
@@ -99,7 +100,7 @@ protected:
     PtyRadioLink link;
     MapComPortOverrides overrides;
     CloneLinkSettings settings;
-    indCloneMan manager;
+    indCloneMan manager{MakeSystemClonePort, SettingsFromEnviron};
     std::vector<CloneOutcome> outcomes;
 };
 

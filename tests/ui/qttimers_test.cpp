@@ -6,8 +6,8 @@
 
 #include <functional>
 
-#include "core/cmcEvMan.h"
-#include "core/cmcTask.h"
+#include "base/cmcEvMan.h"
+#include "base/cmcTask.h"
 #include "platform/ui/QtTimerBackend.h"
 #include "support/TaskProbe.h"
 

@@ -1,0 +1,48 @@
+#include "model/LoadFixups.h"
+
+#include "model/ImageBytes.h"
+
+namespace {
+constexpr int KeyAssignments = 0x9420;
+constexpr int KeyCount = 16;
+constexpr uint8_t ReplacementKey = 67;
+constexpr int KeyOptionFlags = 0xCFC3;
+constexpr int KeyOption = 0xCFD6;
+
+constexpr int DecodeTable = 0xBEEA;
+constexpr int DecodeEntries = 11;
+constexpr int DecodeEntrySize = 18;
+constexpr int FixedFlags = 0xBA2E;
+} // namespace
+
+void FixKeyAssignments(uint8_t* image)
+{
+    int first = 0;
+    int second = 0;
+    for (int k = KeyCount - 1; k >= 0; --k) {
+        uint8_t& key = image[KeyAssignments + k];
+        switch (key) {
+        case 27: --first; ++second; break;
+        case 28: --first; --second; break;
+        case 37: ++first; ++second; break;
+        case 38: ++first; --second; break;
+        default: continue;
+        }
+        key = ReplacementKey;
+    }
+    if (first > 0)
+        image[KeyOptionFlags] |= 0x20;
+    if (second > 0)
+        image[KeyOption] = 1;
+}
+
+void FixDecodeBells(uint8_t* image)
+{
+    if (GetBit(image[FixedFlags], 7))
+        return;
+    for (int i = 0; i < DecodeEntries; ++i) {
+        uint8_t* entry = image + DecodeTable + DecodeEntrySize * i;
+        entry[16] = static_cast<uint8_t>((entry[16] & 0xF0) | (entry[14] & 0x03));
+    }
+    SetBit(image[FixedFlags], 7, true);
+}

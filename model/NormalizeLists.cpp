@@ -1,0 +1,153 @@
+// Step of the normalization for the list entries: each entry keeps what its record object
+// knows and takes every other bit from the default image.
+#include <algorithm>
+#include <cstring>
+
+#include "model/ImageBytes.h"
+#include "model/MemoryMap.h"
+#include "model/NormalizeSteps.h"
+#include "model/datCh.h"
+
+using namespace MemMap;
+
+namespace {
+
+constexpr int TonePairs = 0xBB30;
+constexpr int ScanLists = 0xBBD0;
+constexpr int DtmfMemories = 0xBD02;
+constexpr int DecodeTable = 0xBEEA;
+constexpr int TxCodeDigits = 0x963E;
+constexpr int TxCodes = 0xBDAA;
+constexpr int MskGroups = 0xBFD2;
+constexpr int MskCalls = 0xC060;
+constexpr int MskStatusRx = 0xC2E8;
+
+struct ByteRange {
+    int offset;
+    int length;
+};
+
+// Loads entry i, overwrites the given bytes of the entry from the defaults, stores it.
+void Reassert(uint8_t* p, const uint8_t* defaults, uint32_t kind, int i,
+              std::initializer_list<ByteRange> ranges)
+{
+    datCh record(p);
+    record.LoadRecord(kind, i);
+    for (const ByteRange& r : ranges)
+        std::memcpy(p + r.offset, defaults + r.offset, r.length);
+    record.StoreRecord();
+}
+
+// Decode bounds two percent either side of a tone, rounded.
+uint16_t Bound(uint16_t tone, double factor)
+{
+    return static_cast<uint16_t>(std::min(factor * tone + 0.5, 65535.0));
+}
+
+void NormalizeChannels(uint8_t* p, const uint8_t* defaults, int m)
+{
+    FromDefaults d(p, defaults);
+    datCh record(p);
+    for (int i = 0; i < ChannelSlots; ++i) {
+        const int main = ChannelTable + ChannelRecordSize * i;
+        const int ext = ExtensionTable + ExtensionSize * i;
+        record.LoadRecord(ChannelKindOfModel(m), i);
+        d.Bytes(main, ChannelRecordSize);
+        d.Bytes(ext, ExtensionSize);
+        std::memset(p + main, 0, 8);
+        if (record.inUse)
+            record.StoreRecord();
+
+        d.Bits(main + 20, 0x80);
+        if (m == 0 || m == 3) {
+            d.Bits(ext + 0, 0x40);
+            d.Bits(ext + 1, 0x08);
+            d.Bits(ext + 2, 0xF1);
+            d.Bits(ext + 6, 0xCF);
+            d.Bytes(ext + 7);
+            d.Bytes(ext + 9);
+            SetField(p[ext + 2], 2, 3, record.channel.rxCodeMask != 0 ? 3 : 0);
+        }
+        if (m != 2) {
+            SetBit(p[ext + 3], 3, false);
+        } else if (!GetBit(p[ext + 3], 3)) {
+            SetBit(p[ext + 3], 2, false);
+        } else {
+            SetBit(p[ext + 10], 7, true);
+            d.Bytes(ext + 9);
+            d.Bits(ext + 6, 0xC0);
+        }
+    }
+}
+
+void NormalizeDecodeTable(uint8_t* p, const uint8_t* defaults, int m)
+{
+    FromDefaults d(p, defaults);
+    const uint32_t kind = (m == 1 || m == 2) ? RecordKind::RxCode : RecordKind::TwoTone;
+    datCh record(p);
+    for (int i = 0; i < KindInfo(kind).slots; ++i) {
+        const int entry = DecodeTable + 18 * i;
+        record.LoadRecord(kind, i);
+        d.Bytes(entry, 18);
+        if (m == 0) {
+            datTwoTone& t = record.twoTone;
+            t.low1 = Bound(t.frequency1, 0.98);
+            t.high1 = Bound(t.frequency1, 1.02);
+            t.low2 = Bound(t.frequency2, 0.98);
+            t.high2 = Bound(t.frequency2, 1.02);
+        }
+        record.StoreRecord();
+        d.Bits(entry + 14, 0x08);
+        if (m == 0) {
+            d.Bytes(entry + 12);
+            d.Bits(entry + 14, 0xC0);
+            d.Bits(entry + 15, 0x40);
+            d.Bits(entry + 16, 0x80);
+        }
+    }
+}
+
+void NormalizeTxCodes(uint8_t* p, const uint8_t* defaults, int m)
+{
+    FromDefaults d(p, defaults);
+    for (int i = 0; i < KindInfo(RecordKind::TxCode).slots; ++i) {
+        if (m == 1 || m == 2)
+            Reassert(p, defaults, RecordKind::TxCode, i,
+                     {{TxCodeDigits + 4 * i, 4}, {TxCodes + 10 * i, 10}});
+        else
+            d.Bits(TxCodes + 10 * i + 9, 0x10);
+    }
+}
+
+void NormalizeMskTables(uint8_t* p, const uint8_t* defaults)
+{
+    FromDefaults d(p, defaults);
+    for (int i = 0; i < 8; ++i) {
+        const int group = MskGroups + 16 * i;
+        d.Bytes(group + 10, 2);
+        d.Bits(group + 12, 0xF8);
+        d.Bits(group + 13, 0xF8);
+        d.Bits(group + 14, 0x80);
+    }
+    for (int i = 0; i < 32; ++i)
+        d.Bits(MskCalls + 10 * i + 9, 0xC0);
+    for (int i = 0; i < 24; ++i)
+        d.Bits(MskStatusRx + 12 * i + 8, 0x40);
+}
+
+} // namespace
+
+void NormalizeListEntries(uint8_t* p, const uint8_t* defaults, int m)
+{
+    for (int i = 0; i < KindInfo(RecordKind::TonePair).slots; ++i)
+        Reassert(p, defaults, RecordKind::TonePair, i, {{TonePairs + 4 * i, 4}});
+    for (int i = 0; i < KindInfo(RecordKind::ScanList).slots; ++i)
+        Reassert(p, defaults, RecordKind::ScanList, i, {{ScanLists + 18 * i + 8, 10}});
+    for (int i = 0; i < KindInfo(RecordKind::Dtmf).slots; ++i)
+        Reassert(p, defaults, RecordKind::Dtmf, i, {{DtmfMemories + 21 * i, 21}});
+    NormalizeChannels(p, defaults, m);
+    NormalizeDecodeTable(p, defaults, m);
+    NormalizeTxCodes(p, defaults, m);
+    if (m == 2)
+        NormalizeMskTables(p, defaults);
+}
