@@ -1,0 +1,57 @@
+#include "sheets/MenuItemState.h"
+
+#include "core/Globals.h"
+#include "model/HandleCell.h"
+#include "sheets/FocusedCellQuery.h"
+
+namespace {
+
+// The state bits a behaviour reports back in.
+constexpr int CheckedFlag = 0;
+constexpr int HiddenFlag = 1;
+constexpr int DisabledFlag = 2;
+constexpr int CaptionFlag = 3;
+constexpr std::uint8_t StateFlags = (1 << CheckedFlag) | (1 << HiddenFlag) | (1 << DisabledFlag) | (1 << CaptionFlag);
+
+std::int32_t Run(cmcCellObj& cell, std::int32_t key, cmcCellCapsule* parent)
+{
+    cmcCellCapsule capsule;
+    capsule.cell = &cell;
+    capsule.key = key;
+    capsule.parent = parent;
+    return HandleCell(nullptr, capsule, 0);
+}
+
+} // namespace
+
+MenuItemState QueryItemState(cmcCellObj& cell, cmcCellCapsule* parent)
+{
+    cell.look.flags &= static_cast<std::uint8_t>(~StateFlags);
+    Run(cell, CellKey::None, parent);
+    MenuItemState state;
+    state.checked = cell.look.Flag(CheckedFlag);
+    state.visible = !cell.look.Flag(HiddenFlag);
+    state.enabled = !cell.look.Flag(DisabledFlag);
+    if (cell.look.Flag(CaptionFlag))
+        state.caption = cell.displayText;
+    state.imageIndex = cell.imageIndex;
+    return state;
+}
+
+void RunMenuCommand(cmcCellObj& cell)
+{
+    FocusedParent focused;
+    Run(cell, CellKey::Enter, focused.For(nullptr));
+}
+
+cmcCellCapsule* FocusedParent::For(const void* owner)
+{
+    if (!asked_ || owner != owner_) {
+        asked_ = true;
+        owner_ = owner;
+        cell_ = RequestFocusedCell(Globals::EvMan(), owner);
+        capsule_.Reset();
+        capsule_.cell = cell_ ? &*cell_ : nullptr;
+    }
+    return cell_ ? &capsule_ : nullptr;
+}
