@@ -64,17 +64,18 @@ bool MenuNode::IsSeparator() const { return caption == SeparatorCaption; }
 cmcMenuTree::cmcMenuTree() : root_(std::make_unique<MenuNode>()) {}
 cmcMenuTree::~cmcMenuTree() = default;
 
-void cmcMenuTree::Fill(MenuNode& item, cmcGTex& store, const std::string& prefix, const void* owner,
+bool cmcMenuTree::Fill(MenuNode& item, cmcGTex& store, const std::string& prefix, const void* owner,
                        MenuClick click)
 {
     if (!item.children.empty())
-        return;
+        return false;
     item.basicCell = ReadBasicCell(store, prefix);
     const std::vector<std::string> lines = ReadBodyLines(store, prefix);
     const LevelBuilder builder{lines, *item.basicCell, owner, click};
     // A line shallower than the first one still belongs to the menu: it starts a new list.
     for (std::size_t i = 0; i < lines.size();)
         i += builder.Level(item, i);
+    return true;
 }
 
 std::unique_ptr<MenuNode> cmcMenuTree::Detach(MenuNode& item)

@@ -42,8 +42,8 @@ public:
     // Fills an empty item with the items of `prefix`'s body, whose cells take the entry's basic
     // cell as model: a deeper line opens a submenu under the item before it, a shallower one
     // ends it. An item that has children keeps them: the Edit menu's placeholder is offered on
-    // every refresh and must not pile up.
-    static void Fill(MenuNode& item, cmcGTex& store, const std::string& prefix, const void* owner,
+    // every refresh and must not pile up. Returns whether the item was filled.
+    static bool Fill(MenuNode& item, cmcGTex& store, const std::string& prefix, const void* owner,
                      MenuClick click);
     // Moves the item's children and their basic cell into a node of their own, so that the
     // caller decides when they die (an item may be running while its menu is emptied).

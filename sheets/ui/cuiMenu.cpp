@@ -249,13 +249,14 @@ void cuiMenu::EmptyItem(std::uint32_t cellNumber)
 void cuiMenu::FillItem(const cmcEvent& event)
 {
     MenuNode* item = tree_.FindByCell(static_cast<std::uint32_t>(event.value));
-    if (!item || !item->children.empty())
+    if (!item)
         return;
     const auto* source = event.object ? reinterpret_cast<const cuiMenu*>(event.object) : this;
     if (!IsLive(source) || !source->root_)
         return;
     const void* owner = source == this ? owner_ : source->root_.data();
-    cmcMenuTree::Fill(*item, *source->store_, event.Text(), owner, source->click_);
+    if (!cmcMenuTree::Fill(*item, *source->store_, event.Text(), owner, source->click_))
+        return;
     Populate(*item, MenuWidget(*item));
     RefreshFrom(*item);
 }
