@@ -43,7 +43,7 @@ const char* const Lines[] = {
     "-",
     "Save{(%CL_Menu_File_Save)(ImageIndex=2)}",
     "/",
-    "Read{(%CL_Menu_Clone_Read)(ImageIndex=3)}",
+    "Read{(%CL_Menu_Clone_Read)(ImageIndex=7)}",
     "#End_Of_Ovl",
     nullptr,
 };

@@ -270,7 +270,7 @@ TEST_F(Menus, APopupMenuIsShownWithoutWaitingForIt)
 
 TEST_F(Menus, ToolbarRowsSeparatorsAndHeldDownButtons)
 {
-    const QList<QIcon> images(4);
+    const QList<QIcon> images(8);
     int visible = 1;
     cuiToolBar toolbar(nullptr, fixture.store, MenuKeys::Toolbar, images, &visible);
     toolbar.Build();
