@@ -1,7 +1,7 @@
 #include "sheets/FocusedCellQuery.h"
 
 #include "cells/cmcCellObj.h"
-#include "core/cmcEvMan.h"
+#include "base/cmcEvMan.h"
 
 void AnswerFocusedCell(cmcEvMan& events, const cmcCellObj& cell) { events.Answer(EvArg(&cell), 0); }
 

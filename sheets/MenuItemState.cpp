@@ -1,6 +1,6 @@
 #include "sheets/MenuItemState.h"
 
-#include "core/Globals.h"
+#include "base/Globals.h"
 #include "model/HandleCell.h"
 #include "sheets/FocusedCellQuery.h"
 

@@ -6,8 +6,8 @@
 #include <set>
 
 #include "cells/cmcCellObj.h"
-#include "core/Globals.h"
-#include "core/cmcEvMan.h"
+#include "base/Globals.h"
+#include "base/cmcEvMan.h"
 #include "platform/ui/Cp1252.h"
 #include "sheets/MenuAccelerators.h"
 #include "sheets/ui/DeleteLater.h"

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 #include "cells/cmcCellObj.h"
-#include "core/Globals.h"
-#include "core/cmcEvMan.h"
+#include "base/Globals.h"
+#include "base/cmcEvMan.h"
 #include "platform/ui/Cp1252.h"
 #include "sheets/MenuItemState.h"
 #include "sheets/ui/DeleteLater.h"
