@@ -7,7 +7,7 @@
 #include "sheets/ui/cuiMenu.h"
 
 cuiCellPopupMenu::cuiCellPopupMenu(QWidget* parent, PopupMenuHost& host, cmcGTex& store)
-    : host_(host), store_(store), menu_(parent)
+    : host_(host), store_(store), menu_(new QMenu(parent))
 {
     Globals::EvMan().AddListener(&cuiCellPopupMenu::OnEvent, this);
 }
@@ -16,6 +16,7 @@ cuiCellPopupMenu::~cuiCellPopupMenu()
 {
     Globals::EvMan().RemoveListener(&cuiCellPopupMenu::OnEvent, this);
     Remove();
+    delete menu_.data();
 }
 
 void cuiCellPopupMenu::OnEvent(void* context, const cmcEvent& event)
@@ -50,7 +51,8 @@ void cuiCellPopupMenu::FocusedCellChanged(bool gainedFocus)
     key_ = key;
     cmcEvMan& events = Globals::EvMan();
     if (!key_.empty()) {
-        builder_ = std::make_unique<cuiMenu>(Owner(), &menu_, store_, key_, MenuClick{&cuiCellPopupMenu::Choose, this});
+        const MenuClick choose{&cuiCellPopupMenu::Choose, this};
+        builder_ = std::make_unique<cuiMenu>(Owner(), menu_.data(), store_, key_, choose);
         builder_->Build();
         events.SendText(ev::FillMenuItem, EvArg(builder_.get()), CL_Menu_Edit_Top, key_);
     }

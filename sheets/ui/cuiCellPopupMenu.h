@@ -4,6 +4,7 @@
 // CL_Menu_Edit_Top, through events 10 and 11), and it answers event 12 for the items of both:
 // they act on the sheet's focused cell.
 #include <QMenu>
+#include <QPointer>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -40,7 +41,7 @@ public:
     // Shows the menu at a global position without waiting for it to close.
     void Show(const QPoint& globalPosition);
 
-    QMenu& Menu() { return menu_; }
+    QMenu& Menu() { return *menu_; }
     const std::string& Key() const { return key_; }
 
 private:
@@ -48,11 +49,11 @@ private:
     static void Choose(void* data, cmcCellObj& cell);
     void Remove();
     // What the items of this menu and of its mirror name as their owner in event 12.
-    const void* Owner() const { return static_cast<const QWidget*>(&menu_); }
+    const void* Owner() const { return static_cast<const QWidget*>(menu_.data()); }
 
     PopupMenuHost& host_;
     cmcGTex& store_;
-    QMenu menu_;
+    QPointer<QMenu> menu_; // a child of the grid, which may go first
     std::unique_ptr<cuiMenu> builder_;
     std::string key_;
     bool focused_ = false;

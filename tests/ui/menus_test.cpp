@@ -268,6 +268,22 @@ TEST_F(Menus, APopupMenuIsShownWithoutWaitingForIt)
     popup.Menu().hide();
 }
 
+TEST_F(Menus, APopupMenuWhoseGridWentFirstIsHarmless)
+{
+    auto* grid = new QWidget(&window);
+    {
+        cuiCellPopupMenu popup(grid, sheet, fixture.store);
+        popup.FocusedCellChanged(true);
+        delete grid; // takes the popup menu with it
+        popup.Show(QPoint(10, 10));
+        bench.events.Send(ev::RefreshMenu);
+        Item(Edit(), "Copy")->trigger();
+    }
+    Dispatch();
+    EXPECT_EQ(Captions(Edit()), QStringList{"No item"});
+    EXPECT_EQ(sheet.acts.size(), 1u);
+}
+
 TEST_F(Menus, ToolbarRowsSeparatorsAndHeldDownButtons)
 {
     const QList<QIcon> images(8);
