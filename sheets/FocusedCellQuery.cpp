@@ -1,7 +1,7 @@
 #include "sheets/FocusedCellQuery.h"
 
-#include "cells/cmcCellObj.h"
 #include "base/cmcEvMan.h"
+#include "cells/cmcCellObj.h"
 
 void AnswerFocusedCell(cmcEvMan& events, const cmcCellObj& cell) { events.Answer(EvArg(&cell), 0); }
 

@@ -1,8 +1,8 @@
 #include "sheets/ui/cuiCellPopupMenu.h"
 
-#include "cells/cmcCellObj.h"
 #include "base/Globals.h"
 #include "base/cmcEvMan.h"
+#include "cells/cmcCellObj.h"
 #include "sheets/FocusedCellQuery.h"
 #include "sheets/ui/cuiMenu.h"
 

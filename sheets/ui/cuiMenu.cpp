@@ -5,9 +5,9 @@
 #include <QMenu>
 #include <set>
 
-#include "cells/cmcCellObj.h"
 #include "base/Globals.h"
 #include "base/cmcEvMan.h"
+#include "cells/cmcCellObj.h"
 #include "platform/ui/Cp1252.h"
 #include "sheets/MenuAccelerators.h"
 #include "sheets/ui/DeleteLater.h"
@@ -103,6 +103,12 @@ QWidget* cuiMenu::MenuWidget(MenuNode& node)
     if (!action->menu()) {
         auto* menu = new QMenu(qobject_cast<QWidget*>(action->parent()));
         action->setMenu(menu);
+        // A menu opening shows what its cells say now: the focus may have moved to another row
+        // of the same popup menu since the last refresh.
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [this, item = &node] {
+            if (IsLive(this))
+                RefreshFrom(*item);
+        });
     }
     return action->menu();
 }

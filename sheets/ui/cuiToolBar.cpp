@@ -6,9 +6,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "cells/cmcCellObj.h"
 #include "base/Globals.h"
 #include "base/cmcEvMan.h"
+#include "cells/cmcCellObj.h"
 #include "platform/ui/Cp1252.h"
 #include "sheets/MenuItemState.h"
 #include "sheets/ui/DeleteLater.h"

@@ -1,8 +1,8 @@
 #include "support/MenuFixture.h"
 
-#include "cells/cmcCellObj.h"
 #include "base/Globals.h"
 #include "base/cmcEvMan.h"
+#include "cells/cmcCellObj.h"
 #include "model/CellBehaviours.h"
 #include "model/CellRequest.h"
 

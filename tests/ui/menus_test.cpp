@@ -227,11 +227,17 @@ TEST_F(Menus, TheEditMenuMirrorsThePopupOfTheFocusedCell)
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(sheet.acts, std::vector{copyRow3});
 
-    // Moving to a cell with the same key rebuilds nothing.
+    // Moving to a cell with the same key rebuilds nothing; opening the menu asks about the new row.
     QAction* before = Item(Edit(), "Copy");
     sheet.focused.argument = 4;
     popup.FocusedCellChanged(false);
     EXPECT_EQ(Item(Edit(), "Copy"), before);
+    MenuStates().calls.clear();
+    Edit()->popup(window.mapToGlobal(QPoint(0, 0)));
+    Edit()->hide();
+    const std::vector<MenuCellCall> asked = MenuStates().CallsWithKey(0);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().parentArgument, 4);
 
     popup.FocusLost();
     Dispatch();
@@ -322,4 +328,9 @@ TEST_F(Menus, ToolbarRowsSeparatorsAndHeldDownButtons)
     const std::vector<MenuCellCall> runs = MenuStates().CallsWithKey(13);
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].cell, CL_Menu_File_Open);
+
+    toolbar.Build(); // a new language: the same lines again, nothing left over
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(toolbar.findChildren<QToolBar*>().size(), 2);
+    EXPECT_EQ(toolbar.ButtonActions().size(), 4u);
 }
