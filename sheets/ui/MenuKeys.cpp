@@ -2,7 +2,7 @@
 
 #include "sheets/MenuShortcut.h"
 
-QKeySequence ShortcutSequence(const std::string& text)
+QList<QKeySequence> ShortcutSequences(const std::string& text)
 {
     const std::optional<ShortcutParts> parts = ParseShortcutText(text);
     if (!parts)
@@ -11,5 +11,7 @@ QKeySequence ShortcutSequence(const std::string& text)
         QKeySequence::fromString(QString::fromStdString(parts->PortableText()), QKeySequence::PortableText);
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
         return {};
-    return sequence;
+    if (sequence[0].key() != Qt::Key_Return)
+        return {sequence};
+    return {sequence, QKeySequence(QKeyCombination(sequence[0].keyboardModifiers(), Qt::Key_Enter))};
 }

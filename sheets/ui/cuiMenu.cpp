@@ -143,17 +143,17 @@ void cuiMenu::MakeAction(MenuNode& node, QWidget* widget)
 
 void cuiMenu::ApplyShortcut(const MenuNode& node, QAction* action) const
 {
-    const QKeySequence sequence = ShortcutSequence(node.cell->argumentText);
-    if (sequence.isEmpty())
+    const QList<QKeySequence> sequences = ShortcutSequences(node.cell->argumentText);
+    if (sequences.isEmpty())
         return;
     // A key claimed twice in one window fires neither item: the first item keeps it, a later one
     // only shows it.
     for (const auto& [other, otherAction] : actions_)
-        if (otherAction && otherAction != action && otherAction->shortcut() == sequence) {
-            action->setData(sequence.toString(QKeySequence::NativeText));
+        if (otherAction && otherAction != action && otherAction->shortcuts().contains(sequences.first())) {
+            action->setData(sequences.first().toString(QKeySequence::NativeText));
             return;
         }
-    action->setShortcut(sequence);
+    action->setShortcuts(sequences);
 }
 
 void cuiMenu::ApplyCaptions(MenuNode& parent)

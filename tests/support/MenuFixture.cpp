@@ -21,7 +21,7 @@ const char* const Lines[] = {
     " +Exit\t{(%CL_Menu_File_Exit)}",
     "+Edit\t{(%CL_Menu_Edit_Top)}",
     "+View",
-    " +Toolbar\t{(%CL_Menu_View_ToolBar)}",
+    " +Toolbar\t{(%CL_Menu_View_ToolBar:Ctrl+N)}", // the key of "New" again
     " +Font size",
     "  +Small\t{(%CL_Menu_View_FontSize[80])}",
     "  +Large\t{(%CL_Menu_View_FontSize[100])}",

@@ -156,6 +156,11 @@ TEST_F(Menus, ShortcutsRunTheirCells)
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].cell, CL_Menu_File_Save);
     EXPECT_EQ(runs[1].cell, CL_Menu_File_New);
+
+    // A key given twice stays with the first item; the second only shows it.
+    QAction* toolbarItem = Item(Submenu(window.menuBar(), "View"), "Toolbar");
+    EXPECT_TRUE(toolbarItem->shortcut().isEmpty());
+    EXPECT_TRUE(toolbarItem->text().endsWith("\tCtrl+N"));
 }
 
 TEST_F(Menus, ARefreshShowsWhatTheCellsReport)
@@ -226,6 +231,12 @@ TEST_F(Menus, TheEditMenuMirrorsThePopupOfTheFocusedCell)
     sheet.acts.clear();
     QTest::keyClick(&window, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(sheet.acts, std::vector{copyRow3});
+    // "Enter" is either Enter key.
+    sheet.acts.clear();
+    QTest::keyClick(&window, Qt::Key_Return);
+    QTest::keyClick(&window, Qt::Key_Enter, Qt::KeypadModifier);
+    const std::pair<std::int32_t, std::int32_t> editRow3{CL_PMenu_Edit, 3};
+    EXPECT_EQ(sheet.acts, (std::vector{editRow3, editRow3}));
 
     // Moving to a cell with the same key rebuilds nothing; opening the menu asks about the new row.
     QAction* before = Item(Edit(), "Copy");
