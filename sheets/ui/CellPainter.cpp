@@ -11,6 +11,7 @@
 #include "sheets/MarkShapes.h"
 #include "sheets/TextPlacement.h"
 #include "sheets/ui/CellFontCache.h"
+#include "sheets/ui/cuiGrid.h"
 
 namespace {
 
@@ -261,4 +262,24 @@ void PaintCell(CellPaintTarget& target, CellPaintSheet& sheet, GridCell cell, QR
     painter.setBrush(brush);
     if (hasNext && sheet.CellAt(next).look.tiedLeft)
         sheet.RepaintTied(next);
+}
+
+HighlightColors PaletteHighlights(const QPalette& palette)
+{
+    const auto rgb = [](const QColor& c) { return RgbColor(c.red(), c.green(), c.blue()); };
+    return DeriveHighlightColors(rgb(CellColorToQColor(ColorWindow, palette)),
+                                 rgb(CellColorToQColor(ColorWindowText, palette)));
+}
+
+CellPaintTarget ScreenTarget(QPainter& painter, const cuiGrid& grid, CellFontCache& fonts)
+{
+    CellPaintTarget target;
+    target.painter = &painter;
+    target.geometry = &grid.Geometry();
+    target.fonts = &fonts;
+    target.palette = grid.palette();
+    target.gridFocused = grid.hasFocus();
+    target.focusedRow = grid.Row();
+    target.highlight = PaletteHighlights(target.palette);
+    return target;
 }

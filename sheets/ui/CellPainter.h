@@ -57,3 +57,11 @@ constexpr int MismatchImage = 8;
 constexpr int OutOfRangeImage = 9;
 
 void PaintCell(CellPaintTarget& target, CellPaintSheet& sheet, GridCell cell, QRect rect);
+
+class cuiGrid;
+
+// The highlight colours of the window background and text of a palette.
+HighlightColors PaletteHighlights(const QPalette& palette);
+
+// A target for painting on the grid itself, in its current state.
+CellPaintTarget ScreenTarget(QPainter& painter, const cuiGrid& grid, CellFontCache& fonts);

@@ -273,7 +273,9 @@ void cuiGrid::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         sizingCol_ = SizingBorderAt(at);
         if (sizingCol_ >= 0) {
-            sizingOrigin_ = CellRect(sizingCol_, 0).left();
+            // The border keeps its distance from the pointer while it moves.
+            const QRect heading = CellRect(sizingCol_, 0);
+            sizingOrigin_ = heading.left() + at.x() - (heading.right() + 1);
         } else if (cell != NoCell && cell.col >= FixedCols() && cell.row >= FixedRows()) {
             selecting_ = true;
             MoveColRow(cell.col, cell.row, true, true);

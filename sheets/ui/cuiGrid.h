@@ -138,7 +138,7 @@ private:
     GridCell current_{0, 0};
     bool colSizing_ = false;
     int sizingCol_ = -1;        // the column whose border is dragged
-    int sizingOrigin_ = 0;      // its left edge
+    int sizingOrigin_ = 0;      // its left edge, shifted by where the border was grabbed
     bool selecting_ = false;    // left button held after a click on a cell
     QPoint lastMouse_;
     QTimer scrollTimer_;
