@@ -3,14 +3,28 @@
 // Sheets have a handful of fonts, so a short list searched in order is enough.
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QString>
 #include <deque>
 
 #include "cells/cmcFont.h"
 
 struct CachedFont {
+    CachedFont(const cmcFont& from, const QFont& qtFont, const QFontMetrics& fontMetrics)
+        : source(from), font(qtFont), metrics(fontMetrics)
+    {
+    }
+
     cmcFont source;
     QFont font;
     QFontMetrics metrics;
+
+    // Sheets repeat the same few values down their columns; measuring each once saves shaping
+    // the text twice per painted cell.
+    int Width(const QString& text) const;
+
+private:
+    mutable QHash<QString, int> widths_;
 };
 
 class CellFontCache {

@@ -137,7 +137,7 @@ int DrawText(const CellDraw& draw, const CachedFont& font, const QString& text)
     painter.setPen(ToColor(draw, OverriddenTextColor(draw)));
     int end = r.left();
     for (const QString& line : lines) {
-        const int width = font.metrics.horizontalAdvance(line);
+        const int width = font.Width(line);
         const int x = LineLeft(look.hAlign, r.left(), r.right(), width, draw.target.scale);
         if (LineFits(x, width, r.right())) {
             painter.drawText(x, y + font.metrics.ascent(), line);

@@ -19,6 +19,7 @@ public:
     SampleSheet(cuiGrid& grid, int cols, int rows, const cmcCellObj& basic = {});
 
     cmcCellObj& Cell(int col, int row) { return cells_[Index({col, row})]; }
+    const cmcCellObj& Basic() const { return basic_; }
 
     bool CellsReady() const override { return ready; }
     cmcCellObj& CellAt(GridCell cell) override { return cells_[Index(cell)]; }
