@@ -150,7 +150,8 @@ void GridGeometry::ScrollTo(int leftCol, int topRow)
 
 void GridGeometry::ShowCell(GridCell cell)
 {
-    if (!Contains(cell))
+    // Before the grid has a size nothing can be shown; scrolling then would only lose the view.
+    if (!Contains(cell) || clientWidth <= 0 || clientHeight <= 0)
         return;
     ScrollTo(cols.FirstShowing(cell.col, clientWidth), rows.FirstShowing(cell.row, clientHeight));
 }

@@ -151,6 +151,10 @@ TEST(GridGeometry, ShowCellScrollsAsLittleAsPossible)
     grid.ShowCell({2, 3});
     EXPECT_EQ(grid.cols.First(), 2) << "above and left: it becomes the first";
     EXPECT_EQ(grid.rows.First(), 3);
+
+    grid.clientHeight = 0;
+    grid.ShowCell({9, 19});
+    EXPECT_EQ(grid.rows.First(), 3) << "a grid without a size keeps its view";
 }
 
 TEST(GridGeometry, FixedCountsLeaveOneScrollingEntry)

@@ -289,6 +289,13 @@ void cuiGrid::mouseMoveEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
     lastMouse_ = at;
+    TrackMouse(at);
+    if (hooks.mouseMove)
+        hooks.mouseMove(*event, MouseCoord(at.x(), at.y()));
+}
+
+void cuiGrid::TrackMouse(QPoint at)
+{
     if (sizingCol_ >= 0) {
         SetColWidth(sizingCol_, at.x() - sizingOrigin_);
         return;

@@ -47,6 +47,7 @@ struct cuiGridHooks {
     std::function<bool(QWheelEvent&)> wheel;
     // After the grid's own handling; the cell is NoCell outside every cell.
     std::function<void(QMouseEvent&, GridCell)> mouseDown;
+    std::function<void(QMouseEvent&, GridCell)> mouseMove;
     std::function<void(QMouseEvent&, GridCell)> mouseUp;
     std::function<void(QMouseEvent&, GridCell)> doubleClick;
 };
@@ -132,6 +133,7 @@ private:
     int SizingBorderAt(QPoint at) const;
     int ScrollDirectionsAt(QPoint at) const;
     void TimedScroll();
+    void TrackMouse(QPoint at);
     void DrawDefault(QPainter& painter, GridCell cell, const QRect& rect, GridDrawState state);
 
     GridGeometry geometry_;

@@ -219,6 +219,12 @@ TEST_F(GridTest, ClicksOutsideEveryCellReachNoCell)
     ASSERT_EQ(doubles.size(), 1u);
     EXPECT_EQ(doubles[0], NoCell);
 
+    std::vector<GridCell> moves;
+    grid.hooks.mouseMove = [&](QMouseEvent&, GridCell cell) { moves.push_back(cell); };
+    QTest::mouseMove(grid.viewport(), outside);
+    QTest::mouseMove(grid.viewport(), Centre(3, 2));
+    EXPECT_EQ(moves, (std::vector<GridCell>{NoCell, {3, 2}})) << "mouse movement reaches the sheet";
+
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, Centre(2, 0));
     EXPECT_EQ(doubles.back(), (GridCell{2, 0})) << "double clicks in the fixed rows reach the sheet";
     EXPECT_EQ(grid.Current(), before) << "a click on a fixed cell moves nothing";
