@@ -372,20 +372,22 @@ void cuiGrid::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void cuiGrid::focusInEvent(QFocusEvent* event)
+void cuiGrid::FocusChanged(const std::function<void()>& hook)
 {
-    if (hooks.focusGained)
-        hooks.focusGained();
+    if (hook)
+        hook();
     else
         InvalidateCell(current_.col, current_.row);
+}
+
+void cuiGrid::focusInEvent(QFocusEvent* event)
+{
+    FocusChanged(hooks.focusGained);
     QAbstractScrollArea::focusInEvent(event);
 }
 
 void cuiGrid::focusOutEvent(QFocusEvent* event)
 {
-    if (hooks.focusLost)
-        hooks.focusLost();
-    else
-        InvalidateCell(current_.col, current_.row);
+    FocusChanged(hooks.focusLost);
     QAbstractScrollArea::focusOutEvent(event);
 }

@@ -134,6 +134,8 @@ private:
     int ScrollDirectionsAt(QPoint at) const;
     void TimedScroll();
     void TrackMouse(QPoint at);
+    // The sheet's focus hook, or else a repaint of the focused cell, whose colour changes.
+    void FocusChanged(const std::function<void()>& hook);
     void DrawDefault(QPainter& painter, GridCell cell, const QRect& rect, GridDrawState state);
 
     GridGeometry geometry_;

@@ -5,6 +5,7 @@
 
 #include "cells/CellColors.h"
 #include "support/ui/SampleSheet.h"
+#include "support/ui/WidgetTest.h"
 
 namespace {
 
@@ -18,17 +19,8 @@ const QColor OutOfRangeColor(0, 0, 255);
 constexpr std::uint32_t ColorGrayText = SystemColor(17);
 constexpr std::uint32_t Yellow = RgbColor(255, 255, 0);
 
-class CellPainterTest : public ::testing::Test {
+class CellPainterTest : public WidgetTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "cellpainter_test";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() { delete app_; }
-
     // Four columns of 60 and four rows of 24 pixels on a palette of white, black and blue.
     void SetUp() override
     {
@@ -74,12 +66,9 @@ protected:
         }
     }
 
-    static QApplication* app_;
     cuiGrid grid;
     SampleSheet sheet{grid, 4, 4};
 };
-
-QApplication* CellPainterTest::app_ = nullptr;
 
 } // namespace
 

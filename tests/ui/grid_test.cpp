@@ -10,20 +10,12 @@
 #include <set>
 
 #include "sheets/ui/cuiGrid.h"
+#include "support/ui/WidgetTest.h"
 
 namespace {
 
-class GridTest : public ::testing::Test {
+class GridTest : public WidgetTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "grid_test";
-        static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-    }
-    static void TearDownTestSuite() { delete app_; }
-
     // Twenty columns of 40 and fifty rows of 20 pixels, one fixed of each, in a 300 × 200 view.
     void SetUp() override
     {
@@ -54,11 +46,8 @@ protected:
         QApplication::sendEvent(grid.viewport(), &event);
     }
 
-    static QApplication* app_;
     cuiGrid grid;
 };
-
-QApplication* GridTest::app_ = nullptr;
 
 // Records the regions of the paint events a widget receives.
 class PaintRecorder : public QObject {
