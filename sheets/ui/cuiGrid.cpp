@@ -97,6 +97,12 @@ void cuiGrid::SetRowHeight(int row, int height)
     LayoutChanged();
 }
 
+void cuiGrid::SetThumbTracking(bool on)
+{
+    horizontalScrollBar()->setTracking(on);
+    verticalScrollBar()->setTracking(on);
+}
+
 void cuiGrid::SetLeftCol(int col) { ScrollTo(col, TopRow()); }
 void cuiGrid::SetTopRow(int row) { ScrollTo(LeftCol(), row); }
 

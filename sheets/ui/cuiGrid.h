@@ -106,6 +106,8 @@ public:
     // Whether the user may drag column borders in the fixed rows.
     void SetColSizing(bool on) { colSizing_ = on; }
     bool ColSizing() const { return colSizing_; }
+    // Whether dragging a scroll bar's thumb scrolls at once or only when it is released.
+    void SetThumbTracking(bool on);
 
     static WheelDirection LastWheel() { return wheelDirection_; }
     static void ForgetWheel() { wheelDirection_ = WheelDirection::None; }
