@@ -203,7 +203,7 @@ void cuiGrid::paintEvent(QPaintEvent* event)
             if (hooks.drawCell)
                 hooks.drawCell(painter, {col, row}, rect, state);
             else
-                DrawDefault(painter, {col, row}, rect, state);
+                DrawDefault(painter, rect, state);
         };
         for (int col = 0; col < FixedCols(); ++col)
             paint(col);
@@ -219,7 +219,7 @@ void cuiGrid::paintEvent(QPaintEvent* event)
     painting_ = false;
 }
 
-void cuiGrid::DrawDefault(QPainter& painter, GridCell, const QRect& rect, GridDrawState state)
+void cuiGrid::DrawDefault(QPainter& painter, const QRect& rect, GridDrawState state)
 {
     const QPalette::ColorRole role =
         state.fixed ? QPalette::Button : state.focused ? QPalette::Highlight : QPalette::Base;

@@ -138,7 +138,8 @@ private:
     void TrackMouse(QPoint at);
     // The sheet's focus hook, or else a repaint of the focused cell, whose colour changes.
     void FocusChanged(const std::function<void()>& hook);
-    void DrawDefault(QPainter& painter, GridCell cell, const QRect& rect, GridDrawState state);
+    // Without a drawing hook: plain fixed, focused and ordinary cells.
+    void DrawDefault(QPainter& painter, const QRect& rect, GridDrawState state);
 
     GridGeometry geometry_;
     GridCell current_{0, 0};

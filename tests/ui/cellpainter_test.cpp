@@ -283,3 +283,23 @@ TEST_F(CellPainterTest, NothingIsDrawnBeforeTheCellsExistOrInAnEmptyColumn)
     painter.end();
     EXPECT_EQ(Count(image, image.rect(), [&](QColor c) { return c != untouched; }), 0);
 }
+
+TEST_F(CellPainterTest, ATextTooLongForItsCellIsClippedToIt)
+{
+    const QColor untouched(1, 2, 3);
+    QImage image(240, 96, QImage::Format_RGB32);
+    image.fill(untouched);
+    sheet.Cell(0, 0).displayText = "a text far too long for sixty pixels";
+    sheet.Cell(0, 1).displayText = "fits";
+    sheet.Cell(0, 1).look.hAlign = HAlign::Right;
+    CellFontCache fonts;
+    QPainter painter(&image);
+    CellPaintTarget target = ScreenTarget(painter, grid, fonts);
+    PaintCell(target, sheet, {0, 0}, QRect(0, 0, 60, 24));
+    PaintCell(target, sheet, {0, 1}, QRect(0, 24, 60, 24));
+    painter.end();
+    const auto ink = [](QColor c) { return c.lightness() < 128 && c != QColor(1, 2, 3); };
+    EXPECT_GT(Count(image, QRect(0, 0, 60, 24), ink), 0);
+    EXPECT_EQ(Count(image, QRect(60, 0, 180, 96), [&](QColor c) { return c != untouched; }), 0);
+    EXPECT_GT(Count(image, QRect(30, 24, 30, 24), ink), 0) << "a short right-aligned text is drawn";
+}
