@@ -221,10 +221,11 @@ void DrawContent(CellDraw& draw)
         if (text.empty())
             text = " ";
         CellCanvas canvas{draw.fontColor};
-        const ::CellRect rect{draw.rect.left(), draw.rect.top(), draw.rect.right() + 1, draw.rect.bottom() + 1};
+        // The capsule's rectangle ends one past the last pixel, as popups placed next to it expect.
+        const CellRect cellRect{draw.rect.left(), draw.rect.top(), draw.rect.right() + 1, draw.rect.bottom() + 1};
         capsule.cell = &cell;
         capsule.canvas = &canvas;
-        capsule.rect = &rect;
+        capsule.rect = &cellRect;
         capsule.text = text;
         capsule.flags = static_cast<std::uint8_t>((draw.selected ? CapsuleFlag::Focused : 0) |
                                                   (draw.target.printing ? CapsuleFlag::Printing : 0));
