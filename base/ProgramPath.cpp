@@ -5,6 +5,9 @@
 
 namespace {
 
+// RT_INSTALLED_DATA_DIR, the installed data folder relative to the executable's folder, comes
+// from the build's install layout; being relative, an installed tree works wherever it lies.
+
 std::filesystem::path ExecutablePath()
 {
     std::error_code ec;
@@ -14,10 +17,21 @@ std::filesystem::path ExecutablePath()
 
 } // namespace
 
+std::string ProgramDirectoryFor(const std::string& executableDir)
+{
+    const std::filesystem::path installed =
+        (std::filesystem::path(executableDir) / RT_INSTALLED_DATA_DIR).lexically_normal();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(installed, ec))
+        return executableDir;
+    const std::string dir = installed.string();
+    return dir.ends_with('/') ? dir : dir + "/";
+}
+
 std::string ProgramDirectory()
 {
     std::string dir = ExecutablePath().parent_path().string();
-    return dir.empty() ? std::string("./") : dir + "/";
+    return ProgramDirectoryFor(dir.empty() ? std::string("./") : dir + "/");
 }
 
 std::string ExecutableFileName()

@@ -7,6 +7,8 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
+  # the package test: dpkg-shlibdeps, file, desktop-file-validate, update-mime-database
+  dpkg-dev file desktop-file-utils shared-mime-info
 )
 
 missing=()

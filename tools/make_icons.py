@@ -1,15 +1,20 @@
 #!/usr/bin/env python3
-"""Draws the program's 32x32 icons (simple pictograms) and writes them as PNG files.
+"""Draws the program's icons (simple pictograms on a 32x32 grid) and writes them as PNG files.
 
-Usage: make_icons.py OUTPUT_DIR. Uses the standard library only, so the artwork can be
-regenerated anywhere; the PNG files are committed under data/icons/.
+Usage: make_icons.py ICON_DIR APP_ICON_DIR. The toolbar and tree icons go to ICON_DIR at 32x32;
+the application icon goes to APP_ICON_DIR/<n>x<n>/apps/rt5064n.png in the sizes desktops ask
+for, the grid scaled to each size. Uses the standard library only, so the artwork can be
+regenerated anywhere; the PNG files are committed under data/icons/ and data/desktop/hicolor/.
 """
+import math
 import struct
 import sys
 import zlib
 from pathlib import Path
 
 SIZE = 32
+APP_ICON_NAME = "rt5064n"
+APP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 
 # 3x5 glyphs for the letters and digits the icons carry.
 FONT = {
@@ -39,17 +44,24 @@ FOLDER = (230, 190, 90, 255)
 
 
 class Canvas:
-    def __init__(self):
-        self.px = [[(0, 0, 0, 0)] * SIZE for _ in range(SIZE)]
+    def __init__(self, size=SIZE):
+        self.size = size
+        self.scale = size / SIZE
+        self.px = [[(0, 0, 0, 0)] * size for _ in range(size)]
+
+    def span(self, first, last):
+        """The pixels that grid cells first..last cover: at least one, clipped to the canvas."""
+        lo = math.floor(first * self.scale)
+        hi = max(lo + 1, math.floor((last + 1) * self.scale))
+        return range(max(lo, 0), min(hi, self.size))
 
     def dot(self, x, y, c):
-        if 0 <= x < SIZE and 0 <= y < SIZE:
-            self.px[y][x] = c
+        self.fill(x, y, x, y, c)
 
     def fill(self, x0, y0, x1, y1, c):
-        for y in range(y0, y1 + 1):
-            for x in range(x0, x1 + 1):
-                self.dot(x, y, c)
+        for y in self.span(y0, y1):
+            for x in self.span(x0, x1):
+                self.px[y][x] = c
 
     def frame(self, x0, y0, x1, y1, c):
         for x in range(x0, x1 + 1):
@@ -69,10 +81,13 @@ class Canvas:
             self.dot(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), c)
 
     def disc(self, cx, cy, r, c):
-        for y in range(cy - r, cy + r + 1):
-            for x in range(cx - r, cx + r + 1):
-                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
-                    self.dot(x, y, c)
+        # Pixel by pixel, so that a scaled disc stays round.
+        for y in range(self.size):
+            for x in range(self.size):
+                gx = (x + 0.5) / self.scale - 0.5
+                gy = (y + 0.5) / self.scale - 0.5
+                if (gx - cx) ** 2 + (gy - cy) ** 2 <= r * r:
+                    self.px[y][x] = c
 
     def text(self, x, y, s, c, scale=2):
         for ch in s:
@@ -90,7 +105,7 @@ class Canvas:
             body = kind + data
             return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
-        header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+        header = struct.pack(">IIBBBBB", self.size, self.size, 8, 6, 0, 0, 0)
         return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
                 + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
@@ -147,8 +162,8 @@ def com(c, digit):
     c.fill(14, 13, 18, 18, BLACK)
 
 
-def clone(c, direction):
-    radio(c)
+def clone(c, direction, body=GREY):
+    radio(c, body)
     c.line(1, 15, 7, 15, RED if direction == "write" else GREEN)
     if direction == "write":
         c.line(4, 12, 7, 15, RED)
@@ -199,13 +214,24 @@ ICONS = {
 }
 
 
+def app_icon(c):
+    """A radio with its memory coming out: the program's icon on the desktop."""
+    clone(c, "read", (70, 100, 170, 255))
+
+
+def write_icon(path, draw, size=SIZE):
+    canvas = Canvas(size)
+    draw(canvas)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_bytes(canvas.png())
+
+
 def main():
-    out = Path(sys.argv[1])
-    out.mkdir(parents=True, exist_ok=True)
+    icons, app_icons = Path(sys.argv[1]), Path(sys.argv[2])
     for name, draw in ICONS.items():
-        canvas = Canvas()
-        draw(canvas)
-        (out / f"{name}.png").write_bytes(canvas.png())
+        write_icon(icons / f"{name}.png", draw)
+    for size in APP_ICON_SIZES:
+        write_icon(app_icons / f"{size}x{size}" / "apps" / f"{APP_ICON_NAME}.png", app_icon, size)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,55 @@
+# Installs like a desktop program under one prefix: the executables in bin/, their data (overlays,
+# initial clone files, toolbar icons, help pages) in share/rt5064n/, the desktop entry, the
+# application icons, the clone file type and the tool's manual page where the desktop and `man`
+# look for them. `cpack -G DEB` in the build tree makes the Debian package of the same files.
+include(GNUInstallDirs)
+
+set(RT_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME})
+# The executables find their data relative to their own folder, wherever the tree lies.
+file(RELATIVE_PATH rt_data_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${RT_DATA_INSTALL_DIR})
+set_source_files_properties(${CMAKE_SOURCE_DIR}/base/ProgramPath.cpp PROPERTIES
+  COMPILE_DEFINITIONS "RT_INSTALLED_DATA_DIR=\"${rt_data_from_bin}\"")
+
+install(TARGETS rt5064n rt5064n-clone RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The data as the build places it beside the executables, in the same subfolders.
+foreach(built ${RT_DATA_OUTPUTS})
+  file(RELATIVE_PATH rel ${RT_BIN_DIR} ${built})
+  get_filename_component(rel_dir ${rel} DIRECTORY)
+  install(FILES ${built} DESTINATION ${RT_DATA_INSTALL_DIR}/${rel_dir})
+endforeach()
+
+set(desktop ${CMAKE_SOURCE_DIR}/data/desktop)
+install(FILES ${desktop}/${PROJECT_NAME}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${desktop}/${PROJECT_NAME}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(DIRECTORY ${desktop}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+# Manual pages go compressed, as Debian's man expects them.
+set(man_page ${CMAKE_BINARY_DIR}/man/rt5064n-clone.1.gz)
+add_custom_command(OUTPUT ${man_page}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+  COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${CMAKE_SOURCE_DIR}/docs/rt5064n-clone.1 ${man_page}
+  DEPENDS ${CMAKE_SOURCE_DIR}/docs/rt5064n-clone.1
+  VERBATIM)
+add_custom_target(rt_man ALL DEPENDS ${man_page})
+install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
+set(CPACK_PACKAGE_VENDOR "RT5064N Radio Programmer developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "programmer for RT5064N hand-held two-way radios")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Reads, edits and writes the configuration memory of the RT5064N family of
+hand-held two-way radios through a serial or USB-serial programming cable, and
+keeps it in clone files (*.icf). Includes rt5064n-clone, a command-line tool
+for scripts.
+
+Serial ports belong to the group dialout: to use the programming cable, add
+yourself to it (sudo usermod -aG dialout $USER) and log in again.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "RT5064N Radio Programmer developers <rt5064n@example.invalid>")
+set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+# The Qt runtime libraries (widgets, printing) and the C++ runtime, from what the executables link.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build tree, unpacks it into a temporary root and starts the
+# installed command-line tool and program from there with a private home: both must find their
+# data in the installed share folder. Also checks the package's fields, the desktop entry, the
+# clone file type, the icons and the manual page.
+# Usage: package_test.sh CPACK BUILD_DIR
+set -euo pipefail
+cpack=$1
+build=$2
+work=$(mktemp -d)
+pid=
+trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for tool in dpkg-deb dpkg-shlibdeps file desktop-file-validate update-mime-database; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
+done
+
+echo "== package"
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/pack" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack"; }
+deb=$(ls "$work"/pack/*.deb)
+depends=$(dpkg-deb --field "$deb" Depends)
+[[ $depends == *libqt6widgets6* ]] || fail "Depends lacks Qt: $depends"
+[[ $(dpkg-deb --field "$deb" Description) == *dialout* ]] || fail "the description lacks the dialout hint"
+
+root=$work/root
+dpkg -x "$deb" "$root"
+share=$root/usr/share
+
+echo "== desktop entry, clone file type, icons, manual page"
+desktop-file-validate "$share/applications/rt5064n.desktop" || fail "desktop entry"
+# The database compiled from the package's type alone maps *.icf to it, as a kind of text.
+update-mime-database "$share/mime" >"$work/mime.log" 2>&1 || { cat "$work/mime.log"; fail "MIME database"; }
+grep -qx 'application/x-rt5064n-clone:\*\.icf' "$share/mime/globs" || fail "*.icf is not a clone file"
+grep -qx 'application/x-rt5064n-clone text/plain' "$share/mime/subclasses" || fail "a clone file is not text"
+icons=("$share"/icons/hicolor/*/apps/rt5064n.png)
+[ -f "${icons[0]}" ] || fail "no application icon"
+for icon in "${icons[@]}"; do
+  size=$(basename "$(dirname "$(dirname "$icon")")")
+  file "$icon" | grep -q "PNG image data, ${size/x/ x }," || fail "$icon is not a PNG of $size"
+done
+gzip -t "$share/man/man1/rt5064n-clone.1.gz" || fail "manual page"
+
+home=$work/home
+mkdir -m 700 "$home"
+private=(env -i PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home")
+
+echo "== the installed command-line tool"
+# A read loads the overlays and the initial clone file, then fails on the missing port: status 2.
+# Without its data the tool stops with status 3 before it gets there.
+status=0
+"${private[@]}" "$root/usr/bin/rt5064n-clone" read --port "$work/no-port" -o "$work/read.icf" </dev/null \
+  >"$work/tool.out" 2>"$work/tool.err" || status=$?
+cat "$work/tool.err"
+[ "$status" -eq 2 ] && grep -q "$work/no-port" "$work/tool.err" ||
+  fail "rt5064n-clone read ended with status $status instead of failing on the port"
+
+echo "== the installed program"
+"${private[@]}" QT_QPA_PLATFORM=offscreen "$root/usr/bin/rt5064n" </dev/null >"$work/program.log" 2>&1 &
+pid=$!
+# It catches SIGTERM from when its window is up, its data loaded; a fatal stop never gets there.
+catches_term() {
+  local mask
+  mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) || return 1
+  [ -n "$mask" ] && (((0x$mask >> 14) & 1))
+}
+for _ in $(seq 600); do
+  catches_term && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! catches_term; then
+  kill -KILL "$pid" 2>/dev/null || true
+  cat "$work/program.log"
+  fail "the program did not come up"
+fi
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+cat "$work/program.log"
+[ "$status" -eq 0 ] || fail "the program ended with status $status on SIGTERM"
+# Settings are written only at a clean end.
+[ -s "$home/config/Quib/Dravix/settings" ] || fail "the program wrote no settings"
+echo "package test passed"
