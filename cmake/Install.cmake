@@ -1,13 +1,14 @@
 # Installs like a desktop program under one prefix: the executables in bin/, their data (overlays,
 # initial clone files, toolbar icons, help pages) in share/rt5064n/, the desktop entry, the
 # application icons, the clone file type and the tool's manual page where the desktop and `man`
-# look for them. `cpack -G DEB` in the build tree makes the Debian package of the same files.
+# look for them, the user documents in share/doc/rt5064n/. `cpack -G DEB` in the build tree
+# makes the Debian package of the same files.
 include(GNUInstallDirs)
 
 set(RT_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME})
 # The executables find their data relative to their own folder, wherever the tree lies.
 file(RELATIVE_PATH rt_data_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_PREFIX}/${RT_DATA_INSTALL_DIR})
+     ${CMAKE_INSTALL_FULL_DATADIR}/${PROJECT_NAME})
 set_source_files_properties(${CMAKE_SOURCE_DIR}/base/ProgramPath.cpp PROPERTIES
   COMPILE_DEFINITIONS "RT_INSTALLED_DATA_DIR=\"${rt_data_from_bin}\"")
 
@@ -34,6 +35,9 @@ add_custom_command(OUTPUT ${man_page}
   VERBATIM)
 add_custom_target(rt_man ALL DEPENDS ${man_page})
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/clone-tool.md
+              ${CMAKE_SOURCE_DIR}/docs/serial-ports.md
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "RT5064N Radio Programmer developers")
