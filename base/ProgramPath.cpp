@@ -5,9 +5,6 @@
 
 namespace {
 
-// RT_INSTALLED_DATA_DIR, the installed data folder relative to the executable's folder, comes
-// from the build's install layout; being relative, an installed tree works wherever it lies.
-
 std::filesystem::path ExecutablePath()
 {
     std::error_code ec;
@@ -17,6 +14,8 @@ std::filesystem::path ExecutablePath()
 
 } // namespace
 
+// RT_INSTALLED_DATA_DIR, the installed data folder relative to the executable's folder, comes
+// from the build's install layout; being relative, an installed tree works wherever it lies.
 std::string ProgramDirectoryFor(const std::string& executableDir)
 {
     const std::filesystem::path installed =
