@@ -6,6 +6,14 @@ enum class HAlign : std::uint8_t { Left, Centre, Right };
 enum class VAlign : std::uint8_t { Top, Middle, Bottom };
 enum class RightLine : std::uint8_t { None, Full, Lower };
 
+// The Flag numbers through which a menu item's behaviour reports its state.
+namespace MenuFlag {
+constexpr int Checked = 0;
+constexpr int Hidden = 1;
+constexpr int Disabled = 2;
+constexpr int OwnCaption = 3;  // the menu takes the item's caption from the cell's text
+} // namespace MenuFlag
+
 struct CellLook {
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;

@@ -2,8 +2,8 @@
 
 #include "cells/CellIds.h"
 #include "cells/cmcCellObj.h"
-#include "model/BankQueries.h"
 #include "model/CellRequest.h"
+#include "model/RecordRange.h"
 #include "model/SerialText.h"
 
 namespace {
@@ -18,16 +18,8 @@ void RunRecordOperation(CellRequest& request, std::int32_t command)
         Cells::ReportUnconnected(Unconnected::RecordOperations);
         return;
     }
-    const RecordKindInfo& info = KindInfo(request.kind);
-    std::int32_t first = info.first;
-    std::int32_t last = info.last;
-    if (IsChannelKind(request.kind)) {
-        first = request.bankFirst;
-        last = request.bankLast;
-    } else if (request.kind == RecordKind::MdcAlias) {
-        last = AliasCount(request.image) - 1;
-    }
-    records->Run(command, request, first, last);
+    const RecordRange range = RangeOfRecords(request.image, request.kind, request.bank);
+    records->Run(command, request, range.first, range.last);
 }
 
 void ShowContextHelp(CellRequest& request)

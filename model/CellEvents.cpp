@@ -2,6 +2,7 @@
 
 #include "base/Globals.h"
 #include "base/cmcEvMan.h"
+#include "cells/CellColors.h"
 #include "cells/CellIds.h"
 #include "cells/cmcCellObj.h"
 #include "model/CellRequest.h"
@@ -39,6 +40,11 @@ std::optional<BankAnswer> AskChannelWindow()
 void ShowStatusAlert(const std::string& text)
 {
     Globals::EvMan().SendText(ev::StatusText, AlertText, AlertBackground, text);
+}
+
+void ShowStatusText(const std::string& text)
+{
+    Globals::EvMan().SendText(ev::StatusText, ColorWindowText, ColorBtnFace, text);
 }
 
 void NotifyChannelViews(CellRequest& request, ChannelChange change)

@@ -19,6 +19,8 @@ std::optional<BankAnswer> AskChannelWindow();
 
 // Yellow on maroon in the status bar.
 void ShowStatusAlert(const std::string& text);
+// Window text on button face: the status bar's plain messages.
+void ShowStatusText(const std::string& text);
 
 enum class ChannelChange {
     Value,      // a field of the row changed

@@ -1,10 +1,12 @@
 #include "model/CellFamilies.h"
 
 #include "model/CellBehaviours.h"
+#include "model/RecordMenuCells.h"
 
-void AddCellFamilies(CellBehaviours&)
+void AddCellFamilies(CellBehaviours& behaviours)
 {
-    // Each family adds a line here: AddSelectionListCells(behaviours); ...
+    // Each family adds a line here.
+    AddRecordMenuCells(behaviours);
 }
 
 const CellBehaviours& ProgramCellBehaviours()

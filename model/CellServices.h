@@ -55,6 +55,8 @@ class RecordOperations {
 public:
     virtual ~RecordOperations() = default;
     virtual void Run(std::int32_t command, CellRequest& request, std::int32_t first, std::int32_t last) = 0;
+    // Whether Paste has records of this kind to put.
+    virtual bool CanPaste(std::uint32_t kind) const = 0;
 };
 
 // Shows the memory channel window: when it was opened in this run, event 56 with 1; otherwise

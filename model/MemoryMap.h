@@ -30,6 +30,19 @@ constexpr int ScanMemberMaps = 0x9440;
 constexpr int ScanMemberMapSize = 30;
 constexpr int ScanMemberLists = 16;
 
+// Scan lists: 18-byte records; bytes 12-13 hold the reference modes, 14-17 channel indexes.
+constexpr int ScanLists = 0xBBD0;  // scan-list records
+constexpr int ScanListSize = 18;   // bytes of one scan-list record
+
+// Favourite channels: one channel index per entry.
+constexpr int FavouriteChannels = 0x02A8;  // 16 channel indexes
+constexpr int FavouriteCount = 16;         // entries of the favourite table
+
+// Pool counters of the packed lists, and the most the used size may reach.
+constexpr int PoolFixedEnd = 0x0210;  // end of the fixed blocks (big-endian word)
+constexpr int PoolUsedSize = 0x0216;  // bytes the pool uses (big-endian word)
+constexpr int PoolCapacity = 15231;   // largest used size the radio accepts
+
 // Number of MDC aliases in use: the last two bytes of the image.
 constexpr int AliasCount = 0xD1CF;
 constexpr int AliasSlots = 100;

@@ -13,7 +13,6 @@ using namespace MemMap;
 namespace {
 
 constexpr int TonePairs = 0xBB30;
-constexpr int ScanLists = 0xBBD0;
 constexpr int DtmfMemories = 0xBD02;
 constexpr int DecodeTable = 0xBEEA;
 constexpr int TxCodeDigits = 0x963E;
@@ -142,7 +141,7 @@ void NormalizeListEntries(uint8_t* p, const uint8_t* defaults, int m)
     for (int i = 0; i < KindInfo(RecordKind::TonePair).slots; ++i)
         Reassert(p, defaults, RecordKind::TonePair, i, {{TonePairs + 4 * i, 4}});
     for (int i = 0; i < KindInfo(RecordKind::ScanList).slots; ++i)
-        Reassert(p, defaults, RecordKind::ScanList, i, {{ScanLists + 18 * i + 8, 10}});
+        Reassert(p, defaults, RecordKind::ScanList, i, {{ScanLists + ScanListSize * i + 8, 10}});
     for (int i = 0; i < KindInfo(RecordKind::Dtmf).slots; ++i)
         Reassert(p, defaults, RecordKind::Dtmf, i, {{DtmfMemories + 21 * i, 21}});
     NormalizeChannels(p, defaults, m);

@@ -216,6 +216,7 @@ public:
     {
         calls.push_back({command, request.kind, first, last});
     }
+    bool CanPaste(std::uint32_t) const override { return false; }
     struct Call {
         std::int32_t command;
         std::uint32_t kind;
