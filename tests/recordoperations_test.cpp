@@ -1,0 +1,550 @@
+// The record operations of the popup menu on the cell test bench: channels in banks and in a
+// single bank, the other record kinds, the references that must keep naming the same channels,
+// the capacity rule and the item states.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cells/CellIds.h"
+#include "model/BankQueries.h"
+#include "model/BankResize.h"
+#include "model/ImageBytes.h"
+#include "model/ImagePacking.h"
+#include "model/MemoryMap.h"
+#include "model/PoolCapacity.h"
+#include "model/datCh.h"
+#include "support/RecordBench.h"
+
+namespace {
+
+constexpr int32_t BaseHz = 150'000'000;
+constexpr int32_t StepHz = 12'500;
+constexpr uint8_t SpecificChannel = 5;
+constexpr uint8_t PriorityScan = 2;
+
+struct Step {
+    int command;
+    int bank;
+    int row;
+    int first = 0;
+    int last = -1;
+};
+
+class RecordOperations : public ::testing::Test {
+protected:
+    explicit RecordOperations(int model = 0) : rig(model) {}
+
+    uint32_t ChannelKind() const { return ChannelKindOfModel(rig.bench.controller.model); }
+
+    // Channel slots hold ids: id k is in use with a frequency of its own, id 0 is not in use.
+    void SetId(int slot, int id)
+    {
+        datCh r(rig.Image());
+        r.LoadRecord(ChannelKind(), slot);
+        r.rxFrequency = r.txFrequency = id ? BaseHz + StepHz * id : 0;
+        r.inUse = id != 0;
+        r.StoreRecord();
+    }
+    int Id(int slot)
+    {
+        datCh r(rig.Image());
+        r.LoadRecord(ChannelKind(), slot);
+        return r.inUse ? (r.rxFrequency - BaseHz) / StepHz : 0;
+    }
+    void Layout(const std::vector<int>& sizes, const std::vector<int>& ids)
+    {
+        for (int b = 0; b < MemMap::Banks; ++b)
+            SetBankSize(rig.Image(), b, b < static_cast<int>(sizes.size()) ? sizes[b] : 0);
+        for (int i = 0; i < MemMap::ChannelSlots; ++i)
+            SetId(i, i < static_cast<int>(ids.size()) ? ids[i] : 0);
+    }
+    std::vector<int> Ids(int count)
+    {
+        std::vector<int> ids;
+        for (int i = 0; i < count; ++i)
+            ids.push_back(Id(i));
+        return ids;
+    }
+    std::vector<int> Sizes(int count)
+    {
+        std::vector<int> sizes;
+        for (int b = 0; b < count; ++b)
+            sizes.push_back(BankSize(rig.Image(), b));
+        return sizes;
+    }
+    cmcCellCapsule Do(const Step& s, uint32_t category = CT_Mch)
+    {
+        rig.bench.bankSheet = BankAnswer{s.bank, 0};
+        return rig.Run(s.command, category, s.row, s.first, s.last);
+    }
+    // Scan list `list`: type, then the four references with mode 5.
+    void ScanList(int list, uint8_t type, std::array<uint8_t, 4> channels)
+    {
+        uint8_t* e = rig.Image() + MemMap::ScanLists + MemMap::ScanListSize * list;
+        SetField(e[10], 0, 15, type);
+        e[12] = e[13] = SpecificChannel << 4 | SpecificChannel;
+        for (int j = 0; j < 4; ++j)
+            e[14 + j] = channels[j];
+    }
+    uint8_t ScanRef(int list, int j) { return rig.Image()[MemMap::ScanLists + MemMap::ScanListSize * list + 14 + j]; }
+    uint8_t& Favourite(int n) { return rig.Image()[MemMap::FavouriteChannels + n]; }
+    void SetEmergency(int channel)
+    {
+        rig.Image()[MemMap::EmergencyChannel] = static_cast<uint8_t>(channel);
+        SetBit(rig.Image()[MemMap::EmergencyFlags], MemMap::EmergencyAssignedBit, true);
+    }
+    bool EmergencyAssigned() { return GetBit(rig.Image()[MemMap::EmergencyFlags], MemMap::EmergencyAssignedBit); }
+
+    RecordBench rig;
+};
+
+TEST_F(RecordOperations, ChannelCommands)
+{
+    const struct {
+        const char* name;
+        bool bankOperations;
+        std::vector<int> sizes;
+        std::vector<int> before;
+        std::vector<Step> steps;
+        std::vector<int> after;
+        std::vector<int> sizesAfter;
+        std::vector<std::string> questions;
+    } cases[] = {
+        {"a copy reaching past the bank's end copies to its last channel", false, {5, 3}, {1, 2, 3, 4, 5, 6, 7, 8},
+         {{100, 0, 3, 3, 6}, {101, 1, 5}}, {1, 2, 3, 4, 5, 4, 5, 8}, {5, 3}, {"GI_AppMess_Conv_Overwrite"}},
+        {"five pasted onto a bank's second-to-last row paste two", false, {5, 3}, {1, 2, 3, 4, 5, 6, 7, 8},
+         {{100, 0, 0, 0, 4}, {101, 1, 6}}, {1, 2, 3, 4, 5, 6, 1, 2}, {5, 3}, {"GI_AppMess_Conv_Overwrite"}},
+        {"paste onto rows not in use asks nothing", false, {4, 4}, {1, 2, 0, 0}, {{100, 0, 0, 0, 1}, {101, 0, 2}},
+         {1, 2, 1, 2}, {4, 4}, {}},
+        {"clear", false, {4, 4}, {1, 2, 3, 4}, {{104, 0, 1, 1, 2}}, {1, 0, 0, 4}, {4, 4}, {"GI_AppMess_Conv_Clear"}},
+        {"delete in a fixed bank leaves its last row blank", false, {4, 4}, {1, 2, 3, 4, 5, 6, 7, 8},
+         {{105, 0, 1}}, {1, 3, 4, 0, 5, 6, 7, 8}, {4, 4}, {"GI_AppMess_Conv_Delete"}},
+        {"delete with bank operations shrinks the bank", true, {4, 4}, {1, 2, 3, 4, 5, 6, 7, 8}, {{105, 0, 1}},
+         {1, 3, 4, 5, 6, 7, 8, 0}, {3, 4}, {"GI_AppMess_Conv_Delete"}},
+        {"delete a marked block", true, {4, 4}, {1, 2, 3, 4, 5, 6, 7, 8}, {{105, 1, 5, 5, 7}},
+         {1, 2, 3, 4, 5, 0, 0, 0}, {4, 1}, {"GI_AppMess_Conv_Delete"}},
+        {"delete the table's first entry", false, {240}, {1, 2, 3}, {{105, 0, 0}}, {2, 3, 0}, {240}, {"GI_AppMess_Conv_Delete"}},
+        {"insert in a fixed bank pushes its last channel out", false, {4, 4}, {1, 2, 3, 4, 5, 6, 7, 8},
+         {{106, 0, 1}}, {1, 0, 2, 3, 5, 6, 7, 8}, {4, 4}, {"GI_AppMess_Conv_Overflow"}},
+        {"insert before a blank last row asks nothing", false, {4, 4}, {1, 2, 3, 0, 5}, {{106, 0, 0}},
+         {0, 1, 2, 3, 5}, {4, 4}, {}},
+        {"insert with bank operations grows the bank", true, {4, 4}, {1, 2, 3, 4, 5, 6, 7, 8}, {{106, 0, 1}},
+         {1, 0, 2, 3, 4, 5, 6, 7, 8}, {5, 4}, {}},
+        {"insert of a marked block", true, {4, 4}, {1, 2, 3, 4, 5, 6, 7, 8}, {{106, 1, 4, 4, 5}},
+         {1, 2, 3, 4, 0, 0, 5, 6, 7, 8}, {4, 6}, {}},
+        {"insert on the row after a bank's last appends", true, {2, 2}, {1, 2, 3, 4}, {{106, 0, 2}},
+         {1, 2, 0, 3, 4}, {3, 2}, {}},
+        {"insert on the table's last entry", false, {240}, {1}, {{106, 0, 239}}, {1}, {240}, {}},
+        {"carry down a block", false, {4, 4}, {1, 2, 3, 4}, {{103, 0, 0, 0, 1}}, {3, 1, 2, 4}, {4, 4}, {}},
+        {"carry up a block", false, {4, 4}, {1, 2, 3, 4}, {{102, 0, 3, 2, 3}}, {1, 3, 4, 2}, {4, 4}, {}},
+        {"no carry up from a bank's first row", false, {4, 4}, {1, 2, 3, 4, 5}, {{102, 1, 4}}, {1, 2, 3, 4, 5}, {4, 4}, {}},
+        {"no carry down from a bank's last row", false, {4, 4}, {1, 2, 3, 4, 5}, {{103, 0, 3}}, {1, 2, 3, 4, 5}, {4, 4}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.service.bankOperations = c.bankOperations;
+        Layout(c.sizes, c.before);
+        rig.ClearMessages();
+        for (const Step& s : c.steps)
+            Do(s);
+        EXPECT_EQ(Ids(static_cast<int>(c.after.size())), c.after);
+        EXPECT_EQ(Sizes(static_cast<int>(c.sizesAfter.size())), c.sizesAfter);
+        EXPECT_EQ(rig.service.questions, c.questions);
+        EXPECT_TRUE(rig.service.errors.empty());
+    }
+}
+
+TEST_F(RecordOperations, CancelledQuestionsChangeNothing)
+{
+    for (const int command : {101, 104, 105, 106}) {
+        SCOPED_TRACE(command);
+        Layout({4, 4}, {1, 2, 3, 4, 5, 6, 7, 8});
+        Do({100, 0, 0});
+        rig.service.answers = {false};
+        Do({command, 0, 1});
+        EXPECT_EQ(Ids(8), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+        EXPECT_TRUE(rig.bench.StatusTexts().size() == 1);  // only the copy's
+        rig.ClearMessages();
+    }
+}
+
+TEST_F(RecordOperations, StatusLinesOfTheCommands)
+{
+    Layout({4, 4}, {1, 2, 3, 4});
+    const struct {
+        int command;
+        const char* key;
+    } cases[] = {{100, "GI_AppMess_S_Copy"}, {101, "GI_AppMess_S_Paste"}, {104, "GI_AppMess_S_Clear"},
+                 {105, "GI_AppMess_S_Delete"}, {106, "GI_AppMess_S_Insert"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        rig.ClearMessages();
+        Do({c.command, 0, 1});
+        ASSERT_EQ(rig.bench.StatusTexts(), std::vector<std::string>{rig.bench.language.store().Line(c.key, 0)});
+        const cmcEvent status = rig.bench.EventsOf(ev::StatusText)[0];
+        EXPECT_EQ(status.object, static_cast<std::intptr_t>(ColorWindowText));
+        EXPECT_EQ(status.value, static_cast<std::intptr_t>(ColorBtnFace));
+    }
+}
+
+// Scan-list, favourite, priority and emergency references keep naming the channel they named.
+TEST_F(RecordOperations, ReferencesFollowTheirChannels)
+{
+    const struct {
+        const char* name;
+        bool bankOperations;
+        Step step;
+        uint32_t category;
+    } cases[] = {
+        {"insert in a fixed bank", false, {106, 1, 7}, CT_Mch},
+        {"insert growing the bank", true, {106, 0, 1, 0, 2}, CT_Mch},
+        {"delete in a fixed bank", false, {105, 0, 0}, CT_Mch},
+        {"delete shrinking the bank", true, {105, 0, 0}, CT_Mch},
+        {"carry down", false, {103, 0, 2, 2, 3}, CT_Mch},
+        {"carry up", true, {102, 1, 8, 7, 8}, CT_Mch},
+        {"bank move down", true, {103, 0, 0}, CT_BankOp},
+        {"bank move up", true, {102, 1, 1}, CT_BankOp},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.service.bankOperations = c.bankOperations;
+        Layout({6, 7}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+        ScanList(0, PriorityScan, {2, 3, 5, 7});
+        ScanList(15, PriorityScan, {1, 10, 11, 4});
+        for (int n = 0; n < 4; ++n)
+            Favourite(n) = static_cast<uint8_t>(std::array{1, 4, 6, 11}[n]);
+        rig.Image()[MemMap::PriorityA] = 3;
+        rig.Image()[MemMap::PriorityB] = 8;
+        SetEmergency(9);
+        std::vector<int> named;  // the ids the references name
+        auto collect = [&] {
+            std::vector<int> ids;
+            for (const int list : {0, 15})
+                for (int j = 0; j < 4; ++j)
+                    ids.push_back(Id(ScanRef(list, j)));
+            for (int n = 0; n < 4; ++n)
+                ids.push_back(Id(Favourite(n)));
+            for (const int at : {MemMap::PriorityA, MemMap::PriorityB, MemMap::EmergencyChannel})
+                ids.push_back(Id(rig.Image()[at]));
+            return ids;
+        };
+        named = collect();
+        rig.ClearMessages();
+        Do(c.step, c.category);
+        EXPECT_EQ(collect(), named);
+        EXPECT_TRUE(EmergencyAssigned());
+        EXPECT_TRUE(rig.service.notices.empty());
+        EXPECT_TRUE(rig.service.errors.empty());
+    }
+}
+
+TEST_F(RecordOperations, DroppedReferencesAreResetAndTold)
+{
+    const struct {
+        const char* name;
+        uint8_t scanType;
+        Step step;
+        std::array<uint8_t, 4> refs;
+        std::array<uint8_t, 4> after;
+        bool notice;
+    } cases[] = {
+        {"deleting channel 10 renumbers 12 to 11", PriorityScan, {105, 0, 10}, {20, 21, 12, 30}, {19, 20, 11, 29}, false},
+        {"deleting the priority-1 channel resets it", PriorityScan, {105, 0, 10}, {20, 21, 10, 30}, {19, 20, 0, 29}, true},
+        {"a scan type without priority channels is not told", 1, {105, 0, 10}, {20, 21, 10, 30}, {19, 20, 0, 29}, false},
+        {"the channel pushed out of a fixed bank", PriorityScan, {106, 0, 0}, {39, 1, 2, 40}, {0, 2, 3, 40}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Layout({40, 40}, {});
+        ScanList(0, c.scanType, c.refs);
+        rig.ClearMessages();
+        Do(c.step);
+        for (int j = 0; j < 4; ++j)
+            EXPECT_EQ(ScanRef(0, j), c.after[j]) << j;
+        EXPECT_EQ(rig.service.notices, c.notice ? std::vector<std::string>{"GI_AppMess_MchSelSettingInit"}
+                                                 : std::vector<std::string>{});
+    }
+}
+
+TEST_F(RecordOperations, SpecialChannels)
+{
+    Layout({8}, {1, 2, 3, 4, 5, 6, 7, 8});
+    rig.Image()[MemMap::PriorityA] = 2;
+    Do({104, 0, 2});
+    EXPECT_EQ(Id(2), 0) << "cleared";
+    EXPECT_EQ(rig.Image()[MemMap::PriorityA], 2) << "the cleared channel stays priority A";
+
+    Layout({8}, {1, 2, 3, 4, 5, 6, 7, 8});
+    Do({103, 0, 2});
+    EXPECT_EQ(rig.Image()[MemMap::PriorityA], 3) << "the mark moves down with its channel";
+
+    rig.ClearMessages();
+    Do({105, 0, 2, 2, 4});
+    EXPECT_EQ(rig.service.errors, std::vector<std::string>{"GI_AppMess_ChErr_DelPrio"});
+    EXPECT_EQ(Ids(8), (std::vector<int>{1, 2, 4, 3, 5, 6, 7, 8})) << "nothing deleted";
+
+    rig.ClearMessages();
+    Do({106, 0, 0, 0, 4});
+    EXPECT_EQ(rig.service.errors, std::vector<std::string>{"GI_AppMess_ChErr_DelPrio"}) << "pushed out";
+    EXPECT_EQ(Id(0), 1);
+
+    SetEmergency(7);
+    rig.ClearMessages();
+    Do({106, 0, 0});
+    EXPECT_FALSE(EmergencyAssigned()) << "the emergency channel was pushed out";
+    EXPECT_EQ(rig.service.notices, std::vector<std::string>{"GI_AppMess_MchSelSettingInit"});
+
+    SetEmergency(5);
+    rig.ClearMessages();
+    Do({105, 0, 5});
+    EXPECT_FALSE(EmergencyAssigned()) << "the emergency channel was deleted";
+    EXPECT_EQ(rig.service.notices, std::vector<std::string>{"GI_AppMess_MchSelSettingInit"});
+}
+
+TEST_F(RecordOperations, GrowingBeyondTheTableIsRefusedWhole)
+{
+    rig.service.bankOperations = true;
+    Layout({200, 39}, {1, 2, 3});
+    Do({106, 0, 0, 0, 1});
+    EXPECT_EQ(rig.service.errors, std::vector<std::string>{"GI_AppMess_ChErr_Overflow"});
+    EXPECT_EQ(Sizes(2), (std::vector<int>{200, 39}));
+    EXPECT_EQ(Ids(3), (std::vector<int>{1, 2, 3}));
+    rig.ClearMessages();
+    Do({106, 0, 0});
+    EXPECT_TRUE(rig.service.errors.empty());
+    EXPECT_EQ(TotalChannels(rig.Image()), 240);
+}
+
+TEST_F(RecordOperations, AliasCommands)
+{
+    auto setAlias = [&](int i, uint16_t id) {
+        datCh r(rig.Image());
+        r.LoadRecord(RecordKind::MdcAlias, i);
+        r.alias.id = id;
+        r.StoreRecord();
+    };
+    auto ids = [&] {
+        std::vector<int> found;
+        datCh r(rig.Image());
+        for (int i = 0; i < AliasCount(rig.Image()); ++i) {
+            r.LoadRecord(RecordKind::MdcAlias, i);
+            found.push_back(r.alias.id);
+        }
+        return found;
+    };
+    const struct {
+        const char* name;
+        int count;
+        Step step;
+        std::vector<int> after;  // ids of the aliases in use; 0 for a blank one
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"insert", 3, {106, 0, 1}, {1, 0, 2, 3}, {}},
+        {"insert past the last appends", 3, {106, 0, 7}, {1, 2, 3, 0}, {}},
+        {"insert into none", 0, {106, 0, 0}, {0}, {}},
+        {"delete a block", 3, {105, 0, 0, 0, 1}, {3}, {}},
+        {"delete past the last does nothing", 3, {105, 0, 3}, {1, 2, 3}, {}},
+        {"carry down", 3, {103, 0, 1}, {1, 3, 2}, {}},
+        {"100 aliases refuse a block of two whole", 99, {106, 0, 0, 0, 1}, {}, {"GI_AppMess_ChErr_Overflow"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetAliasCount(rig.Image(), c.count);
+        for (int i = 0; i < c.count; ++i)
+            setAlias(i, static_cast<uint16_t>(i + 1));
+        rig.ClearMessages();
+        Do(c.step, CT_MDC_Alias);
+        EXPECT_EQ(rig.service.errors, c.errors);
+        if (c.errors.empty())
+            EXPECT_EQ(ids(), c.after);
+        else
+            EXPECT_EQ(AliasCount(rig.Image()), c.count);
+    }
+}
+
+TEST_F(RecordOperations, FixedListCommands)
+{
+    auto setChar = [&](int i, uint16_t pattern) {
+        datCh r(rig.Image());
+        r.LoadRecord(RecordKind::UserChar, i);
+        r.userChar.pattern = pattern;
+        r.StoreRecord();
+    };
+    auto patterns = [&](int n) {
+        std::vector<int> found;
+        datCh r(rig.Image());
+        for (int i = 0; i < n; ++i) {
+            r.LoadRecord(RecordKind::UserChar, i);
+            found.push_back(r.userChar.pattern);
+        }
+        return found;
+    };
+    for (int i = 0; i < 16; ++i)
+        setChar(i, static_cast<uint16_t>(i + 1));
+    Do({106, 0, 14}, CT_CEdit);
+    EXPECT_EQ(rig.service.questions, std::vector<std::string>{"GI_AppMess_Conv_Overflow"}) << "the last is pushed out";
+    EXPECT_EQ(patterns(16).back(), 15);
+    Do({105, 0, 0}, CT_CEdit);
+    EXPECT_EQ(patterns(3), (std::vector<int>{2, 3, 4}));
+
+    // A kind without the Clear flag is copied and pasted only.
+    rig.ClearMessages();
+    for (const int command : {104, 105, 106})
+        Do({command, 0, 1}, CT_DTMF);
+    EXPECT_TRUE(rig.service.questions.empty());
+    EXPECT_TRUE(rig.bench.StatusTexts().empty());
+}
+
+TEST_F(RecordOperations, BankMoveCarriesSizesFlagsNamesAndChannels)
+{
+    rig.service.bankOperations = true;
+    Layout({2, 3, 1}, {1, 2, 3, 4, 5, 6});
+    SetBankFlag(rig.Image(), 1, true);
+    datCh name(rig.Image());
+    name.LoadRecord(RecordKind::Bank, 1);
+    std::memcpy(name.name, "SECOND  ", 8);
+    name.StoreRecord();
+    const cmcCellCapsule capsule = Do({103, 0, 0, 0, 1}, CT_BankOp);
+    EXPECT_EQ(Sizes(3), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(Ids(6), (std::vector<int>{6, 1, 2, 3, 4, 5}));
+    EXPECT_FALSE(BankFlag(rig.Image(), 1));
+    EXPECT_TRUE(BankFlag(rig.Image(), 2));
+    name.LoadRecord(RecordKind::Bank, 2);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(name.name), 8), "SECOND  ");
+    EXPECT_EQ(capsule.selectionFirst, 1);
+    EXPECT_EQ(capsule.selectionLast, 2);
+    rig.bench.time.Advance(100);
+    ASSERT_EQ(rig.bench.EventsOf(ev::UpdateBankNodeTexts).size(), 1u);
+    EXPECT_EQ(rig.bench.EventsOf(ev::UpdateBankNodeTexts)[0].Text(), "2: BANK 1  ");
+}
+
+TEST_F(RecordOperations, MenuItemStates)
+{
+    Layout({4, 4}, {1, 2, 3, 4, 5});
+    SetAliasCount(rig.Image(), 2);
+    rig.bench.bankSheet = BankAnswer{1, 4};
+    const struct {
+        const char* name;
+        uint32_t item;
+        uint32_t category;
+        int row;
+        bool disabled;
+    } cases[] = {
+        {"carry up on a bank's first row", CL_PMenu_CarryUp, CT_Mch, 4, true},
+        {"carry up on its second", CL_PMenu_CarryUp, CT_Mch, 5, false},
+        {"carry down on its last", CL_PMenu_CarryDown, CT_Mch, 7, true},
+        {"copy on a new row", CL_PMenu_Copy, CT_Mch, 8, true},
+        {"copy on a channel", CL_PMenu_Copy, CT_Mch, 6, false},
+        {"paste with an empty clipboard", CL_PMenu_Paste, CT_Mch, 5, true},
+        {"receive code 0", CL_PMenu_Copy, CT_RX_Code, 0, true},
+        {"MSK status 23", CL_PMenu_Delete, CT_MSK_Msg_Status, 23, true},
+        {"alias beyond those in use", CL_PMenu_Clear, CT_MDC_Alias, 2, true},
+        {"carry down on the last alias", CL_PMenu_CarryDown, CT_MDC_Alias, 1, true},
+        {"insert on a new alias row", CL_PMenu_Insert, CT_MDC_Alias, 2, false},
+        {"delete on a list without the Clear flag", CL_PMenu_Delete, CT_DTMF, 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rig.ItemDisabled(c.item, c.category, c.row), c.disabled);
+    }
+    Do({100, 1, 5});
+    EXPECT_FALSE(rig.ItemDisabled(CL_PMenu_Paste, CT_Mch, 6));
+    EXPECT_TRUE(rig.ItemDisabled(CL_PMenu_Paste, CT_DTMF, 6)) << "another kind";
+}
+
+TEST(PoolCapacity, RuleAtItsBoundary)
+{
+    const struct {
+        const char* name;
+        uint32_t kind;
+        int fixedEnd;
+        int used;
+        int n;
+        bool room;
+    } cases[] = {
+        {"channel: 36 bytes left", RecordKind::ChannelLmr, 1000, 15231 - 36, 1, true},
+        {"channel: 35 bytes left", RecordKind::ChannelLmr, 1000, 15231 - 35, 1, false},
+        {"two channels", RecordKind::ChannelVeltPmr, 1000, 15231 - 72, 2, true},
+        {"two channels, a byte short", RecordKind::ChannelVeltPmr, 1000, 15231 - 71, 2, false},
+        {"channel: fixed part 23 below the limit", RecordKind::ChannelPmr, 15231 - 23, 1000, 1, true},
+        {"channel: fixed part 22 below the limit", RecordKind::ChannelPmr, 15231 - 22, 1000, 1, false},
+        {"alias: 12 bytes left", RecordKind::MdcAlias, 1000, 15231 - 12, 1, true},
+        {"alias: 11 bytes left", RecordKind::MdcAlias, 1000, 15231 - 11, 1, false},
+        {"alias: fixed part at the limit", RecordKind::MdcAlias, 15231, 1000, 1, false},
+        {"other kind in a full pool", RecordKind::UserChar, 1000, 15231, 5, true},
+        {"other kind in an overflowed pool", RecordKind::UserChar, 1000, 15232, 1, false},
+    };
+    cmcEeprom image;
+    image.Resize(cmcEeprom::ImageSize);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetWord(image.Data(), MemMap::PoolFixedEnd, static_cast<uint16_t>(c.fixedEnd));
+        SetWord(image.Data(), MemMap::PoolUsedSize, static_cast<uint16_t>(c.used));
+        EXPECT_EQ(PoolHasRoom(image.Data(), c.kind, c.n), c.room);
+    }
+    SetWord(image.Data(), MemMap::PoolFixedEnd, 1000);
+    SetWord(image.Data(), MemMap::PoolUsedSize, 15231 - 80);
+    EXPECT_EQ(LargestFit(image.Data(), RecordKind::ChannelLmr, 10), 2);
+    SetWord(image.Data(), MemMap::PoolUsedSize, 15232);
+    EXPECT_EQ(LargestFit(image.Data(), RecordKind::ChannelLmr, 10), -1);
+}
+
+class BankResizing : public RecordOperations {};
+
+TEST_F(BankResizing, LimitsAndMessages)
+{
+    Layout({4, 4}, {1, 2, 0, 0, 5});
+    rig.Image()[MemMap::PriorityA] = 2;
+    Pack(rig.bench.controller.image, 0);
+    BankSizeLimits limits = LimitsOfBank(rig.Image(), 0, ChannelKind());
+    const int room = limits.room;
+    EXPECT_EQ(limits.removable, 1) << "channel 3 is priority A";
+    EXPECT_TRUE(room > 0 && room < 232) << "the pool allows fewer than the free slots";
+    EXPECT_TRUE(PoolHasRoom(rig.Image(), ChannelKind(), room));
+    EXPECT_FALSE(PoolHasRoom(rig.Image(), ChannelKind(), room + 1));
+    SetWord(rig.Image(), MemMap::PoolUsedSize, 15300);
+    limits = LimitsOfBank(rig.Image(), 0, ChannelKind());
+    EXPECT_EQ(limits.room, 0) << "an overflowed pool leaves no room, never less";
+    EXPECT_EQ(limits.largest, 4);
+
+    const struct {
+        const char* name;
+        int size;
+        int result;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"shrink into a channel in use", 1, 3, {"GI_AppMess_ChErr_NotBlank"}},
+        {"shrink below zero", -1, 3, {"GI_AppMess_ChErr_NoCh"}},
+        {"grow", 6, 6, {}},
+        {"grow past the pool's room", 300, 4 + room, {"GI_AppMess_ChErr_Overflow"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Layout({4, 4}, {1, 2, 0, 0, 5});
+        rig.Image()[MemMap::PriorityA] = 2;
+        rig.ClearMessages();
+        ResizeBank(rig.service, rig.bench.controller.image, 0, 0, c.size);
+        EXPECT_EQ(BankSize(rig.Image(), 0), c.result);
+        EXPECT_EQ(Id(BankFirst(rig.Image(), 1)), 5) << "the next bank keeps its channels";
+        EXPECT_EQ(rig.service.errors, c.errors);
+    }
+}
+
+class RecordOperationsVeltPmr : public RecordOperations {
+protected:
+    RecordOperationsVeltPmr() : RecordOperations(2) {}
+};
+
+TEST_F(RecordOperationsVeltPmr, InsertIntoAFullTableOverflows)
+{
+    rig.service.bankOperations = true;
+    Layout({240}, {1, 2});
+    Do({106, 0, 0});
+    EXPECT_EQ(rig.service.errors, std::vector<std::string>{"GI_AppMess_ChErr_Overflow"});
+    EXPECT_EQ(Ids(3), (std::vector<int>{1, 2, 0}));
+}
+
+} // namespace

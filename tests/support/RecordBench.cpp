@@ -1,0 +1,63 @@
+#include "support/RecordBench.h"
+
+#include "model/CellFamilies.h"
+#include "model/HandleCell.h"
+#include "model/ImagePacking.h"
+#include "model/InitialImage.h"
+
+bool BenchRecordService::Confirm(const std::string& key)
+{
+    questions.push_back(key);
+    if (answers.empty())
+        return true;
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+RecordBench::RecordBench(int model)
+{
+    bench.controller.model = model;
+    BuildInitialImage(bench.controller.image, model);
+    BuildInitialImage(service.blank, model);
+    UnpackDefaults(service.blank);
+    AddCellFamilies(bench.behaviours);
+    bench.services.records = &commands;
+    bench.Reinstall();
+}
+
+cmcCellCapsule RecordBench::Run(std::int32_t command, std::uint32_t category, int row, int first, int last)
+{
+    cmcCellObj cell = CellTestBench::Cell(category, CL_Null, row);
+    cmcCellCapsule capsule = bench.Action(cell);
+    capsule.command = command;
+    if (last >= 0) {
+        capsule.selectionFlags = 1;
+        capsule.selectionFirst = first;
+        capsule.selectionLast = last;
+    }
+    bench.Act(capsule);
+    capsule.cell = nullptr;
+    return capsule;
+}
+
+bool RecordBench::ItemDisabled(std::uint32_t item, std::uint32_t category, int row)
+{
+    cmcCellObj sheetCell = CellTestBench::Cell(category, CL_Null, row);
+    cmcCellCapsule parent;
+    parent.cell = &sheetCell;
+    cmcCellObj menuItem = CellTestBench::Cell(CT_PopupMenu, item);
+    cmcCellCapsule capsule;
+    capsule.cell = &menuItem;
+    capsule.parent = &parent;
+    HandleCell(nullptr, capsule, 0);
+    return menuItem.look.Flag(MenuFlag::Disabled);
+}
+
+void RecordBench::ClearMessages()
+{
+    service.questions.clear();
+    service.errors.clear();
+    service.notices.clear();
+    bench.log.clear();
+}
