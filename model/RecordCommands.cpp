@@ -230,7 +230,8 @@ private:
     {
         if (kind_ == RecordKind::MdcAlias)
             return Growth::Aliases;
-        if (IsChannelKind(kind_) && service_.BankOperations())
+        const bool bank = request_.bank >= 0 && request_.bank < MemMap::Banks;
+        if (IsChannelKind(kind_) && bank && service_.BankOperations())
             return Growth::Bank;
         return Growth::None;
     }

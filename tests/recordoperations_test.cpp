@@ -302,6 +302,30 @@ TEST_F(RecordOperations, SpecialChannels)
     Do({105, 0, 5});
     EXPECT_FALSE(EmergencyAssigned()) << "the emergency channel was deleted";
     EXPECT_EQ(rig.service.notices, std::vector<std::string>{"GI_AppMess_MchSelSettingInit"});
+
+    // A growing bank pushes the table's last slot past its end, where no slot exists.
+    rig.service.bankOperations = true;
+    SetEmergency(239);
+    rig.ClearMessages();
+    Do({106, 0, 0});
+    EXPECT_FALSE(EmergencyAssigned());
+    EXPECT_EQ(rig.service.notices, std::vector<std::string>{"GI_AppMess_MchSelSettingInit"});
+}
+
+class RecordOperationsRIva446 : public RecordOperations {
+protected:
+    RecordOperationsRIva446() : RecordOperations(3) {}
+};
+
+TEST_F(RecordOperationsRIva446, PriorityChannelsMeanNothingHere)
+{
+    rig.service.bankOperations = true;
+    Layout({4}, {1, 2, 3, 4});
+    rig.Image()[MemMap::PriorityA] = 1;
+    Do({105, 0, 1});
+    EXPECT_TRUE(rig.service.errors.empty());
+    EXPECT_EQ(Ids(4), (std::vector<int>{1, 3, 4, 0}));
+    EXPECT_EQ(Sizes(1), std::vector<int>{3});
 }
 
 TEST_F(RecordOperations, GrowingBeyondTheTableIsRefusedWhole)
@@ -396,6 +420,52 @@ TEST_F(RecordOperations, FixedListCommands)
         Do({command, 0, 1}, CT_DTMF);
     EXPECT_TRUE(rig.service.questions.empty());
     EXPECT_TRUE(rig.bench.StatusTexts().empty());
+}
+
+// Lists other than channels and aliases: copy, paste and carry on their first and last entries.
+TEST_F(RecordOperations, NamedListsOnTheirFirstAndLastEntries)
+{
+    const struct {
+        uint32_t category;
+        uint32_t kind;
+    } cases[] = {
+        {CT_DTMF, RecordKind::Dtmf},         {CT_Scan, RecordKind::ScanList},
+        {CT_RX_Code, RecordKind::RxCode},    {CT_TX_Code, RecordKind::TxCode},
+        {CT_2Tone_Code, RecordKind::TwoTone}, {CT_MSK_IdGroup, RecordKind::MskGroup},
+        {CT_MSK_CallList, RecordKind::MskCall}, {CT_MSK_Msg_ShortTxt, RecordKind::MskShortText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const RecordKindInfo& info = KindInfo(c.kind);
+        datCh r(rig.Image());
+        auto name = [&](int i) {
+            r.LoadRecord(c.kind, i);
+            return std::string(reinterpret_cast<char*>(r.name), 8);
+        };
+        for (int i = 0; i < info.slots; ++i) {
+            r.LoadRecord(c.kind, i);
+            std::string text = "N" + std::to_string(i);
+            text.resize(8, ' ');
+            std::memcpy(r.name, text.data(), 8);
+            r.StoreRecord();
+        }
+        const std::string first = name(info.first);
+        const std::string second = name(info.first + 1);
+        const std::string last = name(info.last);
+        Do({102, 0, info.first}, c.category);
+        Do({103, 0, info.last}, c.category);
+        EXPECT_EQ(name(info.first), first) << "nothing above the first";
+        EXPECT_EQ(name(info.last), last) << "nothing below the last";
+        Do({103, 0, info.first}, c.category);
+        EXPECT_EQ(name(info.first), second);
+        EXPECT_EQ(name(info.first + 1), first);
+        Do({100, 0, info.first + 1}, c.category);
+        Do({101, 0, info.last}, c.category);
+        EXPECT_EQ(name(info.last), first);
+        if (info.first > 0) {
+            EXPECT_EQ(name(0), "N0      ") << "entry 0 is outside the list";
+        }
+    }
 }
 
 TEST_F(RecordOperations, BankMoveCarriesSizesFlagsNamesAndChannels)
