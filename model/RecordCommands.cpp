@@ -185,7 +185,7 @@ private:
         const int at = growth == Growth::None ? marked.first : std::clamp(marked.first, range_.first, range_.last + 1);
         if (growth == Growth::None && !range_.Holds(at))
             return;
-        if (!Room(growth, n)) {
+        if (!HasSlots(growth, n)) {
             service_.ShowError(OverflowError);
             return;
         }
@@ -206,6 +206,7 @@ private:
     {
         const std::vector<std::uint8_t> before(image_, image_ + cmcEeprom::ImageSize);
         bool reset = false;
+        Recount();
         for (int k = 0; k < n; ++k) {
             if (growth != Growth::None && !PoolHasRoom(image_, kind_, 1)) {
                 std::memcpy(image_, before.data(), before.size());
@@ -256,14 +257,13 @@ private:
             SetAliasCount(image_, AliasCount(image_) + by);
     }
 
-    // Whether n more entries have a slot and room in the pool.
-    bool Room(Growth growth, int n)
+    // Whether a growing list has slots for n more entries.
+    bool HasSlots(Growth growth, int n) const
     {
-        Recount();
         if (growth == Growth::Bank)
-            return TotalChannels(image_) + n <= MemMap::ChannelSlots && PoolHasRoom(image_, kind_, n);
+            return TotalChannels(image_) + n <= MemMap::ChannelSlots;
         if (growth == Growth::Aliases)
-            return AliasCount(image_) + n <= MemMap::AliasSlots && PoolHasRoom(image_, kind_, n);
+            return AliasCount(image_) + n <= MemMap::AliasSlots;
         return true;
     }
 

@@ -96,6 +96,27 @@ protected:
         rig.Image()[MemMap::EmergencyChannel] = static_cast<uint8_t>(channel);
         SetBit(rig.Image()[MemMap::EmergencyFlags], MemMap::EmergencyAssignedBit, true);
     }
+    // Loads entry i of the kind, lets change alter it and stores it.
+    template <typename Change>
+    void Edit(uint32_t kind, int i, Change change)
+    {
+        datCh r(rig.Image());
+        r.LoadRecord(kind, i);
+        change(r);
+        r.StoreRecord();
+    }
+    // What field reads from entries 0 ... count - 1 of the kind.
+    template <typename Field>
+    std::vector<int> Values(uint32_t kind, int count, Field field)
+    {
+        std::vector<int> values;
+        datCh r(rig.Image());
+        for (int i = 0; i < count; ++i) {
+            r.LoadRecord(kind, i);
+            values.push_back(field(r));
+        }
+        return values;
+    }
     bool EmergencyAssigned() { return GetBit(rig.Image()[MemMap::EmergencyFlags], MemMap::EmergencyAssignedBit); }
 
     RecordBench rig;
@@ -152,7 +173,7 @@ TEST_F(RecordOperations, ChannelCommands)
             Do(s);
         EXPECT_EQ(Ids(static_cast<int>(c.after.size())), c.after);
         EXPECT_EQ(Sizes(static_cast<int>(c.sizesAfter.size())), c.sizesAfter);
-        EXPECT_EQ(rig.service.questions, c.questions);
+        EXPECT_EQ(rig.service.asked, c.questions);
         EXPECT_TRUE(rig.service.errors.empty());
     }
 }
@@ -317,6 +338,35 @@ protected:
     RecordOperationsRIva446() : RecordOperations(3) {}
 };
 
+// Each inserted channel is checked against the pool as the one before left it; when the second
+// of two does not fit, the first is taken back too.
+TEST_F(RecordOperationsRIva446, AnInsertThePoolCannotHoldIsRefusedWhole)
+{
+    rig.service.bankOperations = true;
+    Layout({16}, {1, 2, 3});
+    cmcEeprom& image = rig.bench.controller.image;
+    auto fitsOneNotTwo = [&] {
+        Pack(image, 3);
+        const int used = GetWord(rig.Image(), MemMap::PoolUsedSize);
+        return PoolHasRoom(rig.Image(), ChannelKind(), 1) && used + 22 + 36 > MemMap::PoolCapacity;
+    };
+    int aliases = 0;
+    for (; aliases <= MemMap::AliasSlots && !fitsOneNotTwo(); ++aliases)
+        SetAliasCount(rig.Image(), aliases);
+    ASSERT_TRUE(fitsOneNotTwo()) << "no alias count brings the pool to the boundary";
+    std::vector<uint8_t> before(rig.Image(), rig.Image() + cmcEeprom::ImageSize);
+
+    Do({106, 0, 0, 0, 1});
+    EXPECT_EQ(rig.service.errors, std::vector<std::string>{"GI_AppMess_ChErr_Overflow"});
+    EXPECT_EQ(std::memcmp(before.data(), rig.Image(), before.size()), 0) << "the image is as it was";
+
+    rig.ClearMessages();
+    Do({106, 0, 0});
+    EXPECT_TRUE(rig.service.errors.empty()) << "one channel still fits";
+    EXPECT_EQ(Sizes(1), std::vector<int>{17});
+    EXPECT_FALSE(Pack(image, 3));
+}
+
 TEST_F(RecordOperationsRIva446, PriorityChannelsMeanNothingHere)
 {
     rig.service.bankOperations = true;
@@ -344,21 +394,7 @@ TEST_F(RecordOperations, GrowingBeyondTheTableIsRefusedWhole)
 
 TEST_F(RecordOperations, AliasCommands)
 {
-    auto setAlias = [&](int i, uint16_t id) {
-        datCh r(rig.Image());
-        r.LoadRecord(RecordKind::MdcAlias, i);
-        r.alias.id = id;
-        r.StoreRecord();
-    };
-    auto ids = [&] {
-        std::vector<int> found;
-        datCh r(rig.Image());
-        for (int i = 0; i < AliasCount(rig.Image()); ++i) {
-            r.LoadRecord(RecordKind::MdcAlias, i);
-            found.push_back(r.alias.id);
-        }
-        return found;
-    };
+    auto ids = [&] { return Values(RecordKind::MdcAlias, AliasCount(rig.Image()), [](const datCh& r) { return r.alias.id; }); };
     const struct {
         const char* name;
         int count;
@@ -378,38 +414,25 @@ TEST_F(RecordOperations, AliasCommands)
         SCOPED_TRACE(c.name);
         SetAliasCount(rig.Image(), c.count);
         for (int i = 0; i < c.count; ++i)
-            setAlias(i, static_cast<uint16_t>(i + 1));
+            Edit(RecordKind::MdcAlias, i, [&](datCh& r) { r.alias.id = static_cast<uint16_t>(i + 1); });
         rig.ClearMessages();
         Do(c.step, CT_MDC_Alias);
         EXPECT_EQ(rig.service.errors, c.errors);
-        if (c.errors.empty())
+        if (c.errors.empty()) {
             EXPECT_EQ(ids(), c.after);
-        else
+        } else {
             EXPECT_EQ(AliasCount(rig.Image()), c.count);
+        }
     }
 }
 
 TEST_F(RecordOperations, FixedListCommands)
 {
-    auto setChar = [&](int i, uint16_t pattern) {
-        datCh r(rig.Image());
-        r.LoadRecord(RecordKind::UserChar, i);
-        r.userChar.pattern = pattern;
-        r.StoreRecord();
-    };
-    auto patterns = [&](int n) {
-        std::vector<int> found;
-        datCh r(rig.Image());
-        for (int i = 0; i < n; ++i) {
-            r.LoadRecord(RecordKind::UserChar, i);
-            found.push_back(r.userChar.pattern);
-        }
-        return found;
-    };
+    auto patterns = [&](int n) { return Values(RecordKind::UserChar, n, [](const datCh& r) { return r.userChar.pattern; }); };
     for (int i = 0; i < 16; ++i)
-        setChar(i, static_cast<uint16_t>(i + 1));
+        Edit(RecordKind::UserChar, i, [&](datCh& r) { r.userChar.pattern = static_cast<uint16_t>(i + 1); });
     Do({106, 0, 14}, CT_CEdit);
-    EXPECT_EQ(rig.service.questions, std::vector<std::string>{"GI_AppMess_Conv_Overflow"}) << "the last is pushed out";
+    EXPECT_EQ(rig.service.asked, std::vector<std::string>{"GI_AppMess_Conv_Overflow"}) << "the last is pushed out";
     EXPECT_EQ(patterns(16).back(), 15);
     Do({105, 0, 0}, CT_CEdit);
     EXPECT_EQ(patterns(3), (std::vector<int>{2, 3, 4}));
@@ -418,7 +441,7 @@ TEST_F(RecordOperations, FixedListCommands)
     rig.ClearMessages();
     for (const int command : {104, 105, 106})
         Do({command, 0, 1}, CT_DTMF);
-    EXPECT_TRUE(rig.service.questions.empty());
+    EXPECT_TRUE(rig.service.asked.empty());
     EXPECT_TRUE(rig.bench.StatusTexts().empty());
 }
 

@@ -14,16 +14,6 @@ void TestCloneHost::ChangeModel(int modelType)
     LoadTestDefaults(document_, modelType);
 }
 
-bool TestCloneHost::Confirm(const std::string& key)
-{
-    asked.push_back(key);
-    if (answers.empty())
-        return true;
-    const bool answer = answers.front();
-    answers.pop_front();
-    return answer;
-}
-
 bool TestCloneHost::EnterClonePassword()
 {
     ++passwordEntries;

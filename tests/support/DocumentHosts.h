@@ -1,28 +1,26 @@
 #pragma once
 // Hosts of the shared document flows for tests: model changes load the built initial files,
 // questions and password entries are answered from what the test set and recorded.
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "clone/CloneLinkSettings.h"
 #include "core/CloneCommands.h"
+#include "support/QueuedAnswers.h"
 
-class TestCloneHost final : public CloneHost {
+class TestCloneHost final : public CloneHost, public QueuedAnswers {
 public:
     // The password goes into `link`, where the clone manager takes it from.
     TestCloneHost(DocumentImages& document, CloneLinkSettings& link) : document_(document), link_(link) {}
 
     void ChangeModel(int modelType) override;
-    bool Confirm(const std::string& key) override;
+    bool Confirm(const std::string& key) override { return Answer(key); }
     bool EnterClonePassword() override;
     std::optional<int> CheckErrors() override { return errors; }
 
-    std::deque<bool> answers;         // answers to Confirm, OK when empty
     std::optional<std::string> password; // what the user types; nothing: Cancel
     std::optional<int> errors;        // what the warning check finds
-    std::vector<std::string> asked;   // keys of the confirmations, in order
     int passwordEntries = 0;
     std::vector<int> modelChanges;
 

@@ -5,16 +5,6 @@
 #include "model/ImagePacking.h"
 #include "model/InitialImage.h"
 
-bool BenchRecordService::Confirm(const std::string& key)
-{
-    questions.push_back(key);
-    if (answers.empty())
-        return true;
-    const bool answer = answers.front();
-    answers.pop_front();
-    return answer;
-}
-
 RecordBench::RecordBench(int model)
 {
     bench.controller.model = model;
@@ -56,7 +46,7 @@ bool RecordBench::ItemDisabled(std::uint32_t item, std::uint32_t category, int r
 
 void RecordBench::ClearMessages()
 {
-    service.questions.clear();
+    service.asked.clear();
     service.errors.clear();
     service.notices.clear();
     bench.log.clear();

@@ -4,7 +4,6 @@
 // document and its default image as the blank image, and helpers that run a popup-menu command
 // on a row as the sheet does.
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -13,21 +12,20 @@
 #include "model/cmcEeprom.h"
 #include "model/datClipCh.h"
 #include "support/CellTestBench.h"
+#include "support/QueuedAnswers.h"
 
-class BenchRecordService final : public RecordService {
+class BenchRecordService final : public RecordService, public QueuedAnswers {
 public:
     datClipCh& Clipboard() override { return clipboard; }
     cmcEeprom& BlankImage() override { return blank; }
     bool BankOperations() override { return bankOperations; }
-    bool Confirm(const std::string& key) override;
+    bool Confirm(const std::string& key) override { return Answer(key); }
     void ShowError(const std::string& key) override { errors.push_back(key); }
     void ShowNotice(const std::string& key) override { notices.push_back(key); }
 
     datClipCh clipboard;
     cmcEeprom blank;
     bool bankOperations = false;
-    std::deque<bool> answers;  // OK when empty
-    std::vector<std::string> questions;
     std::vector<std::string> errors;
     std::vector<std::string> notices;
 };
