@@ -38,11 +38,6 @@ constexpr int ScanListSize = 18;   // bytes of one scan-list record
 constexpr int FavouriteChannels = 0x02A8;  // 16 channel indexes
 constexpr int FavouriteCount = 16;         // entries of the favourite table
 
-// Pool counters of the packed lists, and the most the used size may reach.
-constexpr int PoolFixedEnd = 0x0210;  // end of the fixed blocks (big-endian word)
-constexpr int PoolUsedSize = 0x0216;  // bytes the pool uses (big-endian word)
-constexpr int PoolCapacity = 15231;   // largest used size the radio accepts
-
 // Number of MDC aliases in use: the last two bytes of the image.
 constexpr int AliasCount = 0xD1CF;
 constexpr int AliasSlots = 100;

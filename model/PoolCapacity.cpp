@@ -1,10 +1,8 @@
 #include "model/PoolCapacity.h"
 
 #include "model/ImageBytes.h"
-#include "model/MemoryMap.h"
+#include "model/PoolBlocks.h"
 #include "model/RecordKinds.h"
-
-using namespace MemMap;
 
 namespace {
 
@@ -16,8 +14,8 @@ constexpr int AliasPoolBytes = 12;
 
 bool PoolHasRoom(const uint8_t* image, uint32_t kind, int n)
 {
-    const int fixedRoom = PoolCapacity - GetWord(image, PoolFixedEnd);
-    const int usedRoom = PoolCapacity - GetWord(image, PoolUsedSize);
+    const int fixedRoom = pool::UsedLimit - GetWord(image, pool::FixedEnd);
+    const int usedRoom = pool::UsedLimit - GetWord(image, pool::UsedSize);
     if (IsChannelKind(kind))
         return fixedRoom > ChannelPoolBytes * n && usedRoom - ChannelPoolBytes * n >= ExtensionPoolBytes * n;
     if (kind == RecordKind::MdcAlias)

@@ -14,6 +14,7 @@
 #include "model/ImageBytes.h"
 #include "model/ImagePacking.h"
 #include "model/MemoryMap.h"
+#include "model/PoolBlocks.h"
 #include "model/PoolCapacity.h"
 #include "model/datCh.h"
 #include "support/RecordBench.h"
@@ -347,8 +348,8 @@ TEST_F(RecordOperationsRIva446, AnInsertThePoolCannotHoldIsRefusedWhole)
     cmcEeprom& image = rig.bench.controller.image;
     auto fitsOneNotTwo = [&] {
         Pack(image, 3);
-        const int used = GetWord(rig.Image(), MemMap::PoolUsedSize);
-        return PoolHasRoom(rig.Image(), ChannelKind(), 1) && used + 22 + 36 > MemMap::PoolCapacity;
+        const int used = GetWord(rig.Image(), pool::UsedSize);
+        return PoolHasRoom(rig.Image(), ChannelKind(), 1) && used + 22 + 36 > pool::UsedLimit;
     };
     int aliases = 0;
     for (; aliases <= MemMap::AliasSlots && !fitsOneNotTwo(); ++aliases)
@@ -558,30 +559,30 @@ TEST(PoolCapacity, RuleAtItsBoundary)
         int n;
         bool room;
     } cases[] = {
-        {"channel: 36 bytes left", RecordKind::ChannelLmr, 1000, 15231 - 36, 1, true},
-        {"channel: 35 bytes left", RecordKind::ChannelLmr, 1000, 15231 - 35, 1, false},
-        {"two channels", RecordKind::ChannelVeltPmr, 1000, 15231 - 72, 2, true},
-        {"two channels, a byte short", RecordKind::ChannelVeltPmr, 1000, 15231 - 71, 2, false},
-        {"channel: fixed part 23 below the limit", RecordKind::ChannelPmr, 15231 - 23, 1000, 1, true},
-        {"channel: fixed part 22 below the limit", RecordKind::ChannelPmr, 15231 - 22, 1000, 1, false},
-        {"alias: 12 bytes left", RecordKind::MdcAlias, 1000, 15231 - 12, 1, true},
-        {"alias: 11 bytes left", RecordKind::MdcAlias, 1000, 15231 - 11, 1, false},
-        {"alias: fixed part at the limit", RecordKind::MdcAlias, 15231, 1000, 1, false},
-        {"other kind in a full pool", RecordKind::UserChar, 1000, 15231, 5, true},
-        {"other kind in an overflowed pool", RecordKind::UserChar, 1000, 15232, 1, false},
+        {"channel: 36 bytes left", RecordKind::ChannelLmr, 1000, pool::UsedLimit - 36, 1, true},
+        {"channel: 35 bytes left", RecordKind::ChannelLmr, 1000, pool::UsedLimit - 35, 1, false},
+        {"two channels", RecordKind::ChannelVeltPmr, 1000, pool::UsedLimit - 72, 2, true},
+        {"two channels, a byte short", RecordKind::ChannelVeltPmr, 1000, pool::UsedLimit - 71, 2, false},
+        {"channel: fixed part 23 below the limit", RecordKind::ChannelPmr, pool::UsedLimit - 23, 1000, 1, true},
+        {"channel: fixed part 22 below the limit", RecordKind::ChannelPmr, pool::UsedLimit - 22, 1000, 1, false},
+        {"alias: 12 bytes left", RecordKind::MdcAlias, 1000, pool::UsedLimit - 12, 1, true},
+        {"alias: 11 bytes left", RecordKind::MdcAlias, 1000, pool::UsedLimit - 11, 1, false},
+        {"alias: fixed part at the limit", RecordKind::MdcAlias, pool::UsedLimit, 1000, 1, false},
+        {"other kind in a full pool", RecordKind::UserChar, 1000, pool::UsedLimit, 5, true},
+        {"other kind in an overflowed pool", RecordKind::UserChar, 1000, pool::UsedLimit + 1, 1, false},
     };
     cmcEeprom image;
     image.Resize(cmcEeprom::ImageSize);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetWord(image.Data(), MemMap::PoolFixedEnd, static_cast<uint16_t>(c.fixedEnd));
-        SetWord(image.Data(), MemMap::PoolUsedSize, static_cast<uint16_t>(c.used));
+        SetWord(image.Data(), pool::FixedEnd, static_cast<uint16_t>(c.fixedEnd));
+        SetWord(image.Data(), pool::UsedSize, static_cast<uint16_t>(c.used));
         EXPECT_EQ(PoolHasRoom(image.Data(), c.kind, c.n), c.room);
     }
-    SetWord(image.Data(), MemMap::PoolFixedEnd, 1000);
-    SetWord(image.Data(), MemMap::PoolUsedSize, 15231 - 80);
+    SetWord(image.Data(), pool::FixedEnd, 1000);
+    SetWord(image.Data(), pool::UsedSize, pool::UsedLimit - 80);
     EXPECT_EQ(LargestFit(image.Data(), RecordKind::ChannelLmr, 10), 2);
-    SetWord(image.Data(), MemMap::PoolUsedSize, 15232);
+    SetWord(image.Data(), pool::UsedSize, pool::UsedLimit + 1);
     EXPECT_EQ(LargestFit(image.Data(), RecordKind::ChannelLmr, 10), -1);
 }
 
@@ -598,7 +599,7 @@ TEST_F(BankResizing, LimitsAndMessages)
     EXPECT_TRUE(room > 0 && room < 232) << "the pool allows fewer than the free slots";
     EXPECT_TRUE(PoolHasRoom(rig.Image(), ChannelKind(), room));
     EXPECT_FALSE(PoolHasRoom(rig.Image(), ChannelKind(), room + 1));
-    SetWord(rig.Image(), MemMap::PoolUsedSize, 15300);
+    SetWord(rig.Image(), pool::UsedSize, 15300);
     limits = LimitsOfBank(rig.Image(), 0, ChannelKind());
     EXPECT_EQ(limits.room, 0) << "an overflowed pool leaves no room, never less";
     EXPECT_EQ(limits.largest, 4);
