@@ -6,6 +6,7 @@
 #include "clonefile/IcfLineSource.h"
 #include "clonefile/IcfLines.h"
 #include "model/cmcEeprom.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 
@@ -72,13 +73,10 @@ int cmcIcfFile::Save(const std::string& fileName, const AddressRange* ranges)
 {
     int result = icf::Data;
     if (RangeListInside(ranges, ImageSize())) {
-        result = icf::FileOpen;
-        if (std::FILE* file = std::fopen(fileName.c_str(), "wb")) {
-            const std::string text = FileText(ranges);
-            const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-            // Closing flushes the last part; a failure there loses data just the same.
-            const bool closed = std::fclose(file) == 0;
-            result = written && closed ? icf::Ok : icf::FileAccess;
+        switch (ReplaceFile(fileName, FileText(ranges))) {
+        case FileReplace::Ok: result = icf::Ok; break;
+        case FileReplace::CannotCreate: result = icf::FileOpen; break;
+        case FileReplace::WriteFailed: result = icf::FileAccess; break;
         }
     }
     ShowFileError(result);

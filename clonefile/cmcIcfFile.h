@@ -39,8 +39,9 @@ public:
     // The revision of the last file read, -1 when it gave none; else the one set.
     int32_t MapRevision() const { return mapRevision_; }
 
-    // Writes the header lines and the bytes of every range. A range outside the image is a
-    // fault of the caller: it gives icf::Data and leaves any existing file untouched.
+    // Writes the header lines and the bytes of every range. The file is replaced whole: on any
+    // failure a file of that name keeps its old content. A range outside the image is a fault
+    // of the caller: it gives icf::Data and leaves any existing file untouched.
     int Save(const std::string& fileName, const AddressRange* ranges);
     // The text Save writes.
     std::string FileText(const AddressRange* ranges) const;
