@@ -1,7 +1,6 @@
 #include "core/DocumentImages.h"
 
 #include "model/ImageChecks.h"
-#include "model/ImagePacking.h"
 #include "model/NormalizeImage.h"
 
 DocumentImages::DocumentImages()
@@ -19,23 +18,24 @@ void ResetFromDefaults(DocumentImages& document)
     Pack(document.second, document.modelType);
 }
 
-void AfterLoad(DocumentImages& document, cmcEeprom& image, ModelHost& models)
+UnpackReport AfterLoad(DocumentImages& document, cmcEeprom& image, ModelHost& models)
 {
-    Unpack(image);
+    UnpackReport report = Unpack(image);
     const int modelType = ModelTypeOfImage(image);
     if (modelType != document.modelType)
         models.ChangeModel(modelType);
     NormalizeImage(image, document.defaults, modelType, AfterLoadMode);
+    return report;
 }
 
-void TakeRadioRegion(DocumentImages& document, const cmcEeprom& source, ModelHost& models)
+UnpackReport TakeRadioRegion(DocumentImages& document, const cmcEeprom& source, ModelHost& models)
 {
     // The source is an image of this family; anything smaller is a wiring fault that must not
     // read past its end.
     if (source.Size() < cmcEeprom::RadioRegionSize)
-        return;
+        return {};
     ResetFromDefaults(document);
     document.current.WriteBlock(0, source.Data(), cmcEeprom::RadioRegionSize);
     document.second.WriteBlock(0, source.Data(), cmcEeprom::RadioRegionSize);
-    AfterLoad(document, document.current, models);
+    return AfterLoad(document, document.current, models);
 }

@@ -2,6 +2,7 @@
 // The document the file and clone commands work on: the images the controller owns and the
 // model type in force. The GUI's controller and the command-line tool both hold one and run the
 // same flows on it.
+#include "model/ImagePacking.h"
 #include "model/cmcEeprom.h"
 
 struct DocumentImages {
@@ -29,8 +30,10 @@ void ResetFromDefaults(DocumentImages& document);
 
 // Unpacks the image, takes the model type from it (ChangeModel when it differs) and normalizes
 // it against the default image of that type. The GUI then sends its "tree rebuilt" event.
-void AfterLoad(DocumentImages& document, cmcEeprom& image, ModelHost& models);
+// Returns what the unpack could not read: those lists hold default contents, which the user
+// must be told of, but the document is as loaded, not modified.
+UnpackReport AfterLoad(DocumentImages& document, cmcEeprom& image, ModelHost& models);
 
 // A file load or clone read becomes the document: images reset from the defaults, the radio
 // region of `source` copied into the current and the second image, AfterLoad on the current.
-void TakeRadioRegion(DocumentImages& document, const cmcEeprom& source, ModelHost& models);
+UnpackReport TakeRadioRegion(DocumentImages& document, const cmcEeprom& source, ModelHost& models);

@@ -38,10 +38,7 @@ int CheckImage(const cmcEeprom& image, bool strict)
         return 0;
     if (!HasSignature(p + HeaderSignature) || GetWord(p, HeaderModelCopy) != model::ModelCode)
         return 1;
-    const int signature = pool::Base + GetWord(p, pool::PoolEnd) - 8 - GetWord(p, pool::BaseWord);
-    if (signature < pool::Base || signature + 8 > pool::Limit)
-        return 1;
-    return HasSignature(p + signature) ? 0 : 1;
+    return PoolEndsWithSignature(image) ? 0 : 1;
 }
 
 bool IsNewerData(const cmcEeprom& image)

@@ -24,6 +24,8 @@ constexpr uint16_t ChannelsInBanksBlock = 22;
 constexpr uint16_t SettingsBlock = 6;
 constexpr uint16_t FixedEndBlock = 40;
 constexpr uint16_t TrailerBlock = 48;
+// The blocks every pool holds, whatever the model type.
+constexpr uint16_t FixedBlocks[] = {2, 5, 12, 15, FixedEndBlock};
 
 // Where one block's records lie in the radio region.
 struct Source {
@@ -100,24 +102,38 @@ Source DefaultSource(const uint8_t*, const Block& block, const Entry& entry)
     return {entry.address, block.recordSize, block.recordSize, block.slots};
 }
 
-// Unpacks the blocks of the directory; false when the image has no directory.
-template <typename SourceOf>
-bool UnpackBlocks(cmcEeprom& image, SourceOf sourceOf)
+bool IsFixedBlock(uint16_t id)
 {
-    if (image.Size() < cmcEeprom::ImageSize)
-        return false;
+    return std::find(std::begin(FixedBlocks), std::end(FixedBlocks), id) != std::end(FixedBlocks);
+}
+
+// Unpacks the blocks of the directory.
+template <typename SourceOf>
+UnpackReport UnpackBlocks(cmcEeprom& image, SourceOf sourceOf)
+{
+    UnpackReport report;
     uint8_t* p = image.Data();
-    if (p[DirMarker] != 0x00 || p[DirMarker + 1] != 0x01)
-        return false;
+    if (image.Size() < cmcEeprom::ImageSize || p[DirMarker] != 0x00 || p[DirMarker + 1] != 0x01) {
+        report.noDirectory = true;
+        return report;
+    }
     const int entries = CopyDirectory(p);
+    report.lostEntries = GetWord(p, DirCount) - entries;
     for (const uint16_t id : UnpackOrder) {
         const uint8_t* entry = FindEntry(p, entries, id);
         const Block* block = FindBlock(id);
-        if (!entry || !block)
+        if (!block)
             continue;
+        if (!entry) {
+            if (IsFixedBlock(id))
+                report.skipped.push_back(id);
+            continue;
+        }
         const Source source = sourceOf(p, *block, ReadEntry(entry));
-        if (!InsideRadioRegion(source))
+        if (!InsideRadioRegion(source)) {
+            report.skipped.push_back(id);
             continue;
+        }
         if (id == SettingsBlock)
             std::memset(p + block->table, 0, block->recordSize);
         for (long long r = 0; r < source.count; ++r)
@@ -126,7 +142,7 @@ bool UnpackBlocks(cmcEeprom& image, SourceOf sourceOf)
         if (id == AliasBlock)
             SetAliasCount(p, static_cast<int>(source.count));
     }
-    return true;
+    return report;
 }
 
 // Builds the pool block by block, each right after the previous one, with its directory entry
@@ -200,14 +216,28 @@ private:
 
 } // namespace
 
-void Unpack(cmcEeprom& image)
+UnpackReport Unpack(cmcEeprom& image)
 {
-    UnpackBlocks(image, EntrySource);
+    UnpackReport report = UnpackBlocks(image, EntrySource);
+    report.badSignature = !report.noDirectory && !PoolEndsWithSignature(image);
+    return report;
+}
+
+bool PoolEndsWithSignature(const cmcEeprom& image)
+{
+    if (image.Size() < cmcEeprom::ImageSize)
+        return false;
+    const uint8_t* p = image.Data();
+    constexpr int length = sizeof Signature;
+    const int signature = Base + GetWord(p, PoolEnd) - length - GetWord(p, BaseWord);
+    if (signature < Base || signature + length > Limit)
+        return false;
+    return std::memcmp(p + signature, Signature, sizeof Signature) == 0;
 }
 
 void UnpackDefaults(cmcEeprom& image)
 {
-    if (!UnpackBlocks(image, DefaultSource))
+    if (UnpackBlocks(image, DefaultSource).noDirectory)
         return;
     uint8_t* p = image.Data();
     // The initial files hold 160 channels; the other slots start as blank copies of the first.
