@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/HexText.h"
+#include "clone/CloneFrame.h"
 
 namespace {
 
@@ -44,6 +45,13 @@ std::string PasswordParameters(const std::string& password)
     parameters += static_cast<char>(password.size());
     parameters += static_cast<char>((256 - sum % 256) % 256);
     return parameters + password;
+}
+
+bool CanSendPassword(const std::string& password)
+{
+    const std::string parameters = PasswordParameters(password);
+    return parameters.find(static_cast<char>(clonelink::Fe)) == std::string::npos &&
+           parameters.find(static_cast<char>(clonelink::Fd)) == std::string::npos;
 }
 
 CloneSetup BuildCloneSetup(int model, bool highSpeed, bool write,

@@ -16,6 +16,11 @@ struct CloneSetup {
 // zero S stays in.
 std::string PasswordParameters(const std::string& password);
 
+// Whether the password frame can carry this password: none of its parameter bytes may be FE or
+// FD, which start and end frames on the link. The radio checks S, so no other S will do; such a
+// password must be refused where it is entered.
+bool CanSendPassword(const std::string& password);
+
 // The script for model code `model`; a write announces itself in the direction frame.
 CloneSetup BuildCloneSetup(int model, bool highSpeed, bool write,
                            const std::optional<std::string>& password);

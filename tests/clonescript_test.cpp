@@ -112,4 +112,26 @@ TEST(CloneSetupScript, PasswordParametersKeepAZeroChecksum)
     EXPECT_NE(setup.script.find("99 02008080 FD"), std::string::npos) << setup.script;
 }
 
+// FE and FD start and end frames: a password frame holding one never reaches the radio whole.
+TEST(CloneSetupScript, PasswordsWhoseFrameHoldsAFrameByteCannotBeSent)
+{
+    const struct {
+        const char* name;
+        std::string password;
+        bool sendable;
+    } cases[] = {
+        {"check byte FE", "ggggf", false},
+        {"check byte FD", "ggggg", false},
+        {"check byte FF", "gggge", true},
+        {"check byte 00", std::string("\x80\x80", 2), true},
+        {"a character FE", std::string("a\xFE" "b", 3), false},
+        {"a character FD", std::string("\xFD", 1), false},
+        {"plain text", "Se cret", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(CanSendPassword(c.password), c.sendable);
+    }
+}
+
 } // namespace
