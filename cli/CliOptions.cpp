@@ -26,6 +26,8 @@ bool* FlagField(const std::string& name, CliOptions& options)
         return &options.verify;
     if (name == "--json")
         return &options.json;
+    if (name == "--help" || name == "-h")
+        return &options.help;
     return nullptr;
 }
 
@@ -77,6 +79,8 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, CliOp
             return "unexpected argument '" + arg + "'";
         }
     }
+    if (options.help)
+        return std::nullopt;
     if (options.command.empty())
         return std::string("no command given");
     return CheckCombination(options);
@@ -85,6 +89,7 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, CliOp
 std::string UsageText()
 {
     return "usage: rt5064n-clone ports\n"
+           "       rt5064n-clone --help\n"
            "       rt5064n-clone info  --port N|PATH [--json]\n"
            "       rt5064n-clone read  --port N|PATH -o FILE [--fast] [--password PW]\n"
            "       rt5064n-clone write --port N|PATH FILE [--verify] [--yes] [--fast] [--password PW]\n";

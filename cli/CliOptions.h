@@ -13,9 +13,11 @@ struct CliOptions {
     bool yes = false;                    // answer OK to every confirmation
     bool verify = false;                 // write: read back and compare
     bool json = false;                   // info: print JSON
+    bool help = false;                   // print the usage, nothing else
 };
 
 // Parses the arguments after the program name; the problem as text when they make no command.
+// A request for help needs no command, and the options around it are not checked together.
 std::optional<std::string> ParseOptions(int argc, const char* const* argv, CliOptions& options);
 
 std::string UsageText();

@@ -11,6 +11,8 @@
 #include "clonefile/IcfResult.h"
 #include "core/FileCommands.h"
 #include "core/InitialFile.h"
+#include "core/UnreadLists.h"
+#include "overlay/AppMessage.h"
 #include "platform/ComPortList.h"
 
 namespace {
@@ -48,6 +50,32 @@ void PrintDifferences(const std::vector<VerifyDifference>& differences)
     }
 }
 
+// What the read-back showed; a failed read-back has shown its own message.
+void ReportVerify(int verified, const CloneCommands& commands)
+{
+    if (verified == clonecmd::VerifyMismatch)
+        PrintDifferences(commands.Differences());
+    if (const std::optional<AddressRange> unread = commands.Unverified()) {
+        std::fprintf(stderr,
+                     "Not verified: %04X ... %04X were written, but the radio reports its memory to end "
+                     "before them, so they could not be read back.\n",
+                     unread->first, unread->last);
+    }
+    if (verified == clonecode::Success)
+        std::printf("Verified: the radio holds every byte written.\n");
+    else if (verified != clonecmd::VerifyMismatch && verified != clonecmd::Unverified)
+        std::fprintf(stderr, "The data was written, but reading it back failed: it is not verified.\n");
+}
+
+// Lists that could not be read stay in the document with default contents; the user must know
+// before such data is saved or written.
+void WarnUnreadLists(const UnpackReport& unread)
+{
+    const std::string message = UnreadListsMessage(unread);
+    if (!message.empty())
+        ShowAppMessage(message, mb::IconExclamation);
+}
+
 } // namespace
 
 int RunPorts()
@@ -70,7 +98,7 @@ int RunInfo(const CliOptions& options, int port, const std::string& programDir)
     SessionRun run(options, port, programDir);
     const int result = run->Run(&CloneCommands::Info);
     if (result != clonecode::Success)
-        return ExitStatus(result);
+        return CloneExitStatus(result);
     const InfoReport report = DecodeInfo(run->Commands().InfoRecord());
     std::fputs((options.json ? InfoJson(report) : InfoText(report)).c_str(), stdout);
     return exitcode::Ok;
@@ -78,16 +106,18 @@ int RunInfo(const CliOptions& options, int port, const std::string& programDir)
 
 int RunRead(const CliOptions& options, int port, const std::string& programDir)
 {
+    // A read takes minutes at the low speed: a file that cannot be saved is found out first.
+    if (const int target = CheckSaveTarget(options.output))
+        return FileExitStatus(target);
     SessionRun run(options, port, programDir);
     LoadModelDefaults(run->Document(), StartModelType, programDir);
     const int result = run->Run(&CloneCommands::Read);
     if (result != clonecode::Success)
-        return ExitStatus(result);
+        return CloneExitStatus(result);
+    WarnUnreadLists(run->Commands().UnreadLists());
     const int saved = SaveCloneFile(run->Document(), options.output);
-    if (saved == SaveOverflow)
-        return exitcode::Refused;
     if (saved != icf::Ok)
-        return saved;
+        return FileExitStatus(saved);
     std::printf("Read the radio into %s\n", options.output.c_str());
     return exitcode::Ok;
 }
@@ -96,16 +126,21 @@ int RunWrite(const CliOptions& options, int port, const std::string& programDir)
 {
     SessionRun run(options, port, programDir);
     LoadModelDefaults(run->Document(), StartModelType, programDir);
-    const int opened = OpenCloneFile(run->Document(), options.file, run->Host());
+    UnpackReport unread;
+    const int opened = OpenCloneFile(run->Document(), options.file, run->Host(), &unread);
     if (opened != icf::Ok)
-        return opened;
+        return FileExitStatus(opened);
+    WarnUnreadLists(unread);
+    // Nobody looks at the lists before a scripted write: default contents would replace the
+    // radio's own.
+    if (!unread.Complete()) {
+        std::fprintf(stderr, "(not written: the tool sends no data with lists it could not read)\n");
+        return exitcode::Refused;
+    }
     const int result = run->Run(&CloneCommands::Write);
     if (result != clonecode::Success || !options.verify)
-        return ExitStatus(result);
+        return CloneExitStatus(result);
     const int verified = run->Run(&CloneCommands::Verify);
-    if (verified == clonecmd::VerifyMismatch)
-        PrintDifferences(run->Commands().Differences());
-    else if (verified == clonecode::Success)
-        std::printf("Verified: the radio holds every byte written.\n");
-    return ExitStatus(verified);
+    ReportVerify(verified, run->Commands());
+    return VerifyExitStatus(verified);
 }

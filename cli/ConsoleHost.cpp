@@ -5,6 +5,7 @@
 #include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "cli/TerminalPrompt.h"
+#include "clone/CloneSetupScript.h"
 #include "core/InitialFile.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
@@ -13,16 +14,24 @@ namespace {
 
 constexpr size_t MaxPassword = 16;
 
-void ShowOutOfRange()
+// The key of the message that says why a password cannot be used; null when it can.
+const char* ClonePasswordProblem(const std::string& password)
 {
-    ShowAppMessage(Globals::Lang().Body("GI_AppInd_Opt_ClonePwd_OutofRange"), mb::IconStop);
+    if (password.empty() || password.size() > MaxPassword)
+        return "GI_AppInd_Opt_ClonePwd_OutofRange";
+    if (!CanSendPassword(password))
+        return "GI_AppInd_Opt_ClonePwd_Unsendable";
+    return nullptr;
 }
 
 } // namespace
 
-bool IsClonePassword(const std::string& password)
+bool CheckClonePassword(const std::string& password)
 {
-    return !password.empty() && password.size() <= MaxPassword;
+    const char* problem = ClonePasswordProblem(password);
+    if (problem)
+        ShowAppMessage(Globals::Lang().Body(problem), mb::IconStop);
+    return !problem;
 }
 
 ConsoleHost::ConsoleHost(DocumentImages& document, std::string programDir, const CliOptions& options,
@@ -59,12 +68,11 @@ std::optional<std::string> ConsoleHost::AskPassword()
         return std::nullopt;
     }
     std::fprintf(stderr, "%s\n", notice.c_str());
-    // Like the dialog: a password out of range is refused and asked for again.
+    // Like the dialog: a password that cannot be used is refused and asked for again.
     for (;;) {
         std::optional<std::string> password = PromptLine("Password: ", false);
-        if (!password || IsClonePassword(*password))
+        if (!password || CheckClonePassword(*password))
             return password;
-        ShowOutOfRange();
     }
 }
 
@@ -74,12 +82,8 @@ bool ConsoleHost::EnterClonePassword()
     if (!link_.password.empty())
         return true;
     const std::optional<std::string> password = AskPassword();
-    if (!password)
+    if (!password || !CheckClonePassword(*password))
         return false;
-    if (!IsClonePassword(*password)) {
-        ShowOutOfRange();
-        return false;
-    }
     link_.password = *password;
     return true;
 }

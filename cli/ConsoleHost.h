@@ -29,5 +29,6 @@ private:
     CloneLinkSettings& link_;
 };
 
-// A clone password the radio takes: 1 to 16 characters.
-bool IsClonePassword(const std::string& password);
+// True for a clone password the radio can be given: 1 to 16 characters that the link can
+// carry; otherwise shows why not.
+bool CheckClonePassword(const std::string& password);

@@ -1,29 +1,21 @@
 #pragma once
-// Exit status of the clone tool: 0 on success, else the result code of what failed: a clone
-// result code (2 ... 17) or a clone file result code (1 ... 9), whose message says which it is.
-// Failures that have no result code take numbers above both ranges.
-#include "core/CloneCommands.h"
-
+// Exit status of the clone tool: one number per kind of failure, none meaning two things. A
+// clone result keeps its own code (2 ... 17), a clone file result is 20 plus its code
+// (21 ... 29), and failures that have neither take the numbers from 64 on.
 namespace exitcode {
 constexpr int Ok = 0;
-constexpr int Usage = 64;          // bad command line
-constexpr int Cancelled = 65;      // a confirmation or the password was not given
-constexpr int Refused = 66;        // the data cannot be written (the message says why)
-constexpr int VerifyMismatch = 67; // the radio holds other bytes than were written
-constexpr int PortMissing = 68;    // the port named does not exist
+constexpr int FileResultBase = 20;   // plus a clone file result code
+constexpr int Usage = 64;            // bad command line
+constexpr int Cancelled = 65;        // a confirmation or the password was not given
+constexpr int Refused = 66;          // the data cannot be written; nothing was sent
+constexpr int VerifyMismatch = 67;   // written, but the radio holds other bytes
+constexpr int NotVerified = 68;      // written, but the read-back failed or did not reach it all
+constexpr int Internal = 70;         // a final code the tool does not know: a fault of the tool
 } // namespace exitcode
 
-// The exit status of a command's final code.
-inline int ExitStatus(int result)
-{
-    switch (result) {
-    case clonecmd::Cancelled:
-        return exitcode::Cancelled;
-    case clonecmd::Refused:
-        return exitcode::Refused;
-    case clonecmd::VerifyMismatch:
-        return exitcode::VerifyMismatch;
-    default:
-        return result;
-    }
-}
+// The exit status of a clone command's final code.
+int CloneExitStatus(int result);
+// The exit status of a clone file result code.
+int FileExitStatus(int result);
+// The exit status of the read-back after a successful write.
+int VerifyExitStatus(int result);

@@ -3,8 +3,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <iterator>
 
 bool StdinIsTerminal()
 {
@@ -30,23 +32,83 @@ void ToTerminal(const std::string& text)
 
 } // namespace
 
-std::optional<std::string> PromptLine(const std::string& prompt, bool echo)
+namespace {
+
+// The signals that end the tool from the terminal or from outside while it waits for a line.
+constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int EndingSignalCount = static_cast<int>(std::size(EndingSignals));
+
+termios savedMode;
+struct sigaction previousActions[EndingSignalCount];
+
+int SignalIndex(int signal)
 {
-    termios saved{};
-    const bool hide = !echo && tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (hide) {
-        termios quiet = saved;
+    for (int i = 0; i < EndingSignalCount; ++i)
+        if (EndingSignals[i] == signal)
+            return i;
+    return 0;
+}
+
+// Puts the terminal back before the signal does what it would have done without the prompt.
+void RestoreAndRaise(int signal)
+{
+    tcsetattr(STDIN_FILENO, TCSANOW, &savedMode);
+    sigaction(signal, &previousActions[SignalIndex(signal)], nullptr);
+    raise(signal);
+}
+
+// Echo off while it lives; the terminal's mode comes back on every way out, signals included.
+class EchoOff {
+public:
+    EchoOff()
+    {
+        if (tcgetattr(STDIN_FILENO, &savedMode) != 0)
+            return;
+        active_ = true;
+        struct sigaction action {};
+        action.sa_handler = RestoreAndRaise;
+        sigemptyset(&action.sa_mask);
+        // A signal the tool ignores stays ignored.
+        for (int i = 0; i < EndingSignalCount; ++i) {
+            sigaction(EndingSignals[i], nullptr, &previousActions[i]);
+            if (previousActions[i].sa_handler != SIG_IGN)
+                sigaction(EndingSignals[i], &action, nullptr);
+        }
+        termios quiet = savedMode;
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
     }
-    ToTerminal(prompt);
-    std::string line;
-    const bool got = static_cast<bool>(std::getline(std::cin, line));
-    if (hide) {
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    ~EchoOff()
+    {
+        if (!active_)
+            return;
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedMode);
+        for (int i = 0; i < EndingSignalCount; ++i)
+            sigaction(EndingSignals[i], &previousActions[i], nullptr);
         ToTerminal("\n");
     }
-    if (!got)
+    EchoOff(const EchoOff&) = delete;
+    EchoOff& operator=(const EchoOff&) = delete;
+
+private:
+    bool active_ = false;
+};
+
+std::optional<std::string> ReadLine(const std::string& prompt)
+{
+    ToTerminal(prompt);
+    std::string line;
+    if (!std::getline(std::cin, line))
         return std::nullopt;
     return line;
+}
+
+} // namespace
+
+std::optional<std::string> PromptLine(const std::string& prompt, bool echo)
+{
+    if (echo)
+        return ReadLine(prompt);
+    EchoOff quiet;
+    return ReadLine(prompt);
 }

@@ -1,12 +1,14 @@
 // The command-line clone tool: the GUI's clone and file flows for scripts. It opens the same
 // overlays from its program directory and uses the user's port settings, but neither takes the
 // program's single-instance lock nor writes the settings.
+#include <csignal>
 #include <cstdio>
 
 #include "base/Globals.h"
 #include "base/ProgramPath.h"
 #include "cli/CliOptions.h"
 #include "cli/CloneTool.h"
+#include "cli/ConsoleHost.h"
 #include "cli/ConsoleMessages.h"
 #include "cli/ExitCodes.h"
 #include "cli/PortChoice.h"
@@ -44,11 +46,18 @@ int RunOnPort(const CliOptions& options, const std::string& programDir)
 
 int main(int argc, char** argv)
 {
+    // A file that outgrows the file size limit fails its write like a full disk, which the
+    // clone file writer survives, instead of ending the tool half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     ConsoleMessages messages;
     CliOptions options;
     if (const auto problem = ParseOptions(argc - 1, argv + 1, options)) {
         std::fprintf(stderr, "rt5064n-clone: %s\n%s", problem->c_str(), UsageText().c_str());
         return exitcode::Usage;
+    }
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return exitcode::Ok;
     }
     if (options.command == "ports") {
         const ComPortSettings portSettings = LoadComPortSettings(SettingsRoot);
@@ -64,7 +73,9 @@ int main(int argc, char** argv)
     cmcHelpGTex help;
     Globals::Install({nullptr, &lang, &langIndex, &help, nullptr, nullptr});
     OpenTextStores(langIndex, lang, help, FirstLanguage, programDir);
-    const int status = RunOnPort(options, programDir);
+    // A password given on the command line is judged before the radio is even asked.
+    const bool usable = !options.password || CheckClonePassword(*options.password);
+    const int status = usable ? RunOnPort(options, programDir) : exitcode::Usage;
     Globals::Install({});
     return status;
 }

@@ -151,6 +151,7 @@ bool CloneCommands::Verify(Done done)
         return true;
     }
     differences_.clear();
+    unverified_.reset();
     return StartInfo(Chain::Verify, std::move(done));
 }
 
@@ -215,16 +216,25 @@ void CloneCommands::OnReadDone(dst_CDrv_Result& result)
     }
     if (chain_ == Chain::Verify) {
         CompareReadBack(result.image);
-        Finish(differences_.empty() ? clonecode::Success : clonecmd::VerifyMismatch);
+        if (!differences_.empty())
+            Finish(clonecmd::VerifyMismatch);
+        else
+            Finish(unverified_ ? clonecmd::Unverified : clonecode::Success);
         return;
     }
-    TakeRadioRegion(document_, result.image, host_);
+    unread_ = TakeRadioRegion(document_, result.image, host_);
     Finish(clonecode::Success);
 }
 
 void CloneCommands::CompareReadBack(const cmcEeprom& image)
 {
-    for (int32_t address = sentRange_.first; address <= sentRange_.last; ++address) {
+    // Only what the read-back received can be compared; the rest of the written range is not
+    // verified, which is not the same as different.
+    const int32_t readLast = ranges_.front().last;
+    const int32_t last = std::min(sentRange_.last, readLast);
+    if (sentRange_.last > readLast)
+        unverified_ = AddressRange{std::max(sentRange_.first, readLast + 1), sentRange_.last};
+    for (int32_t address = sentRange_.first; address <= last; ++address) {
         if (!image.IsValidAddress(address))
             break;
         const uint8_t sent = sent_.GetByte(address);
@@ -254,6 +264,13 @@ void CloneCommands::OnWriteIdentified()
     // Prepared before the password is asked for: a copy that cannot be sent needs none.
     if (!PrepareWriteImage(document_, record_, sent_, sentRange_)) {
         ShowStop("GI_AppMess_ChErr_Overflow");
+        Finish(clonecmd::Refused);
+        return;
+    }
+    const std::optional<int32_t> radioEnd = ReadRangeEnd(record_);
+    if (radioEnd && sentRange_.last > *radioEnd) {
+        sentRange_ = RangeListEnd;
+        ShowStop("GI_AppMess_CloneErr_RadioMemoryEnd");
         Finish(clonecmd::Refused);
         return;
     }

@@ -37,6 +37,7 @@ namespace clonecmd {
 constexpr int Cancelled = -1;      // a question or the password entry was cancelled
 constexpr int Refused = -2;        // the document cannot be written; the reason was shown
 constexpr int VerifyMismatch = -3; // the radio holds other bytes than were written
+constexpr int Unverified = -4;     // the read-back ended before the last written address
 } // namespace clonecmd
 
 // An address whose byte read back differs from the byte written.
@@ -75,13 +76,17 @@ public:
     // opens the information window, marks the read document modified and untitled, or closes
     // the sheet after a write.
     bool Info(Done done);
-    // On success the document holds the radio's memory (TakeRadioRegion).
+    // On success the document holds the radio's memory (TakeRadioRegion); UnreadLists says
+    // which of its lists could not be read.
     bool Read(Done done);
     // Refused at once (false is not returned then: done runs with clonecmd::Refused) when no
-    // memory channel is in use or the warning check finds errors.
+    // memory channel is in use or the warning check finds errors; refused before anything is
+    // sent when the data would end past the last address the radio reports, since the radio
+    // has no memory there to keep it.
     bool Write(Done done);
-    // Reads the radio back after a successful write and compares every written address; the
-    // differences are kept. Done runs at once with clonecmd::Refused when no write succeeded.
+    // Reads the radio back after a successful write and compares every written address the
+    // read-back received; the differences and the written range it did not reach are kept.
+    // Done runs at once with clonecmd::Refused when no write succeeded.
     bool Verify(Done done);
 
     // The record of the last accepted information exchange.
@@ -89,6 +94,10 @@ public:
     int ReportedModel() const { return reportedModel_; }
     int ReportedExtra() const { return reportedExtra_; }
     const std::vector<VerifyDifference>& Differences() const { return differences_; }
+    // What the last read could not unpack of the radio's lists.
+    const UnpackReport& UnreadLists() const { return unread_; }
+    // The written addresses past the end of the last read-back; nothing when it reached them all.
+    std::optional<AddressRange> Unverified() const { return unverified_; }
 
     // The clone manager's hooks.
     void OnInfo(dst_CDrv_Result& result);
@@ -120,4 +129,6 @@ private:
     cmcEeprom sent_;                   // the copy the last write sent
     AddressRange sentRange_{RangeListEnd}; // the end marker until a write succeeds
     std::vector<VerifyDifference> differences_;
+    std::optional<AddressRange> unverified_;
+    UnpackReport unread_;
 };

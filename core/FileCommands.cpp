@@ -10,6 +10,7 @@
 #include "model/NormalizeImage.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
+#include "platform/AtomicFile.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ std::string CommentLine(const cmcEeprom& image)
     return line;
 }
 
-int OpenCloneFile(DocumentImages& document, const std::string& path, ModelHost& models)
+int OpenCloneFile(DocumentImages& document, const std::string& path, ModelHost& models,
+                  UnpackReport* unread)
 {
     cmcEeprom loaded;
     loaded.Resize(document.current.Size());
@@ -69,8 +71,18 @@ int OpenCloneFile(DocumentImages& document, const std::string& path, ModelHost& 
         ShowFileError(result);
         return result;
     }
-    TakeRadioRegion(document, loaded, models);
+    const UnpackReport report = TakeRadioRegion(document, loaded, models);
+    if (unread)
+        *unread = report;
     return icf::Ok;
+}
+
+int CheckSaveTarget(const std::string& path)
+{
+    if (CanReplaceFile(path))
+        return icf::Ok;
+    ShowFileError(icf::FileOpen);
+    return icf::FileOpen;
 }
 
 int SaveCloneFile(DocumentImages& document, const std::string& path)

@@ -385,4 +385,48 @@ TEST_F(CloneCommandsTest, VerifyComparesEveryWrittenAddress)
     EXPECT_EQ(d.read, static_cast<uint8_t>(~d.sent));
 }
 
+// The radio reports a memory that ends inside the written range when it is read back: the
+// addresses it never sent are not differences, they are unverified.
+TEST_F(CloneCommandsTest, VerifyComparesOnlyTheAddressesTheReadBackReceived)
+{
+    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    ASSERT_EQ(Run(&CloneCommands::Write), 0);
+    const auto lastWritten = static_cast<int>(std::find(radio.Written().rbegin(), radio.Written().rend(), true).base() -
+                                              radio.Written().begin()) - 1;
+    ASSERT_GT(lastWritten, 0x1000);
+    radio.SetLastAddress(0x0FF7);
+
+    EXPECT_EQ(Run(&CloneCommands::Verify), clonecmd::Unverified);
+    EXPECT_TRUE(commands.Differences().empty());
+    ASSERT_TRUE(commands.Unverified());
+    EXPECT_EQ(commands.Unverified()->first, 0x1000);
+    EXPECT_EQ(commands.Unverified()->last, lastWritten);
+
+    radio.SetFault(TestRadio::Fault::CorruptStoredByte);
+    radio.SetLastAddress(0x7D7F);
+    ASSERT_EQ(Run(&CloneCommands::Write), 0);
+    radio.SetLastAddress(0x0FFF);
+    EXPECT_EQ(Run(&CloneCommands::Verify), clonecmd::VerifyMismatch) << "a difference outweighs the unread rest";
+    ASSERT_EQ(commands.Differences().size(), 1u);
+    EXPECT_EQ(commands.Differences()[0].address, 0x0200);
+    EXPECT_TRUE(commands.Unverified());
+
+    radio.SetLastAddress(0x7D7F);
+    EXPECT_EQ(Run(&CloneCommands::Verify), clonecmd::VerifyMismatch);
+    EXPECT_FALSE(commands.Unverified()) << "a whole read-back leaves nothing unverified";
+}
+
+// Data that reaches past the last address the radio reports has nowhere to go in that radio.
+TEST_F(CloneCommandsTest, WriteEndingPastTheRadiosLastAddressIsRefusedBeforeSending)
+{
+    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    radio.SetLastAddress(0x0FFF);
+    messages.shown.clear();
+
+    EXPECT_EQ(Run(&CloneCommands::Write), clonecmd::Refused);
+    EXPECT_EQ(Texts(), std::vector<std::string>{language.store().Body("GI_AppMess_CloneErr_RadioMemoryEnd")});
+    EXPECT_EQ(WrittenCount(), 0);
+    EXPECT_EQ(Run(&CloneCommands::Verify), clonecmd::Refused) << "nothing was written to verify";
+}
+
 } // namespace

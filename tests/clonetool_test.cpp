@@ -3,7 +3,9 @@
 // for every kind of failure.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -53,18 +55,21 @@ protected:
         return RunTool(Tool, arguments, home.Path());
     }
 
-    // A clone file with the radio region of the model type's factory image.
-    std::string FactoryFile(int modelType)
+    // A clone file with the radio region of the model type's factory image, changed by
+    // `change` when one is given.
+    std::string FactoryFile(int modelType, const std::function<void(cmcEeprom&)>& change = {})
     {
         cmcEeprom image;
         image.Resize(cmcEeprom::ImageSize);
         BuildInitialImage(image, modelType);
+        if (change)
+            change(image);
         cmcIcfFile file;
         file.SetImage(&image);
         file.SetModel(model::ModelCode, model::ExtraCode);
         file.SetMapRevision(model::MapRevision);
         const std::vector<AddressRange> ranges = GetRanges(FileSaveRanges);
-        const std::string path = files / ("factory" + std::to_string(modelType) + ".icf");
+        const std::string path = files / ("factory" + std::to_string(modelType) + (change ? "-changed" : "") + ".icf");
         std::ofstream(path, std::ios::binary) << file.FileText(ranges.data());
         return path;
     }
@@ -193,13 +198,75 @@ TEST_F(CloneTool, QuestionsOnTheTerminal)
     terminal.Send("y\n");
     ASSERT_TRUE(showsUp("Password: ")) << shown;
     EXPECT_TRUE(Contains(shown, "[y/N] y")) << "the answer to a question is echoed";
+    shown.clear();
+    terminal.Send("ggggf\n"); // its check byte would end the frame
+    ASSERT_TRUE(showsUp("Password: ")) << shown;
     terminal.Send("Se cret\n");
     const ToolResult result = tool.Wait();
     shown += terminal.ReceiveAvailable();
 
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(Contains(result.err, language.store().Body("GI_AppInd_Opt_ClonePwd_Notice")));
+    EXPECT_TRUE(Contains(result.err, language.store().Body("GI_AppInd_Opt_ClonePwd_Unsendable"))) << result.err;
     EXPECT_FALSE(Contains(shown, "Se cret")) << shown;
+}
+
+// Ctrl-C, a hang-up or a kill while the password is typed: the terminal echoes again afterwards.
+TEST_F(CloneTool, PasswordPromptGivesTheTerminalBackOnASignal)
+{
+    WithRadio([](TestRadio& r) { r.SetPassword("Se cret"); });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        PtyPair terminal;
+        termios settings = terminal.Settings();
+        settings.c_lflag |= ICANON | ECHO;
+        terminal.Apply(settings);
+        std::string shown;
+        ToolProcess tool(Tool, {"read", "--port", link.Path(), "-o", files / "x.icf"}, home.Path(), terminal.Path());
+        ASSERT_TRUE(WaitFor([&] {
+            shown += terminal.ReceiveAvailable();
+            return Contains(shown, "Password: ");
+        })) << shown;
+        tool.Signal(signal);
+        const ToolResult result = tool.Wait();
+        EXPECT_EQ(result.signal, signal) << "the signal still ends the tool";
+        EXPECT_TRUE(terminal.Settings().c_lflag & ECHO);
+    }
+}
+
+TEST_F(CloneTool, HelpPrintsTheUsage)
+{
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        for (const std::vector<std::string>& arguments :
+             {std::vector<std::string>{option}, std::vector<std::string>{"read", option}}) {
+            const ToolResult help = Run(arguments);
+            EXPECT_EQ(help.status, 0) << help.err;
+            EXPECT_TRUE(help.out.starts_with("usage: rt5064n-clone")) << help.out;
+            EXPECT_EQ(help.err, "");
+        }
+    }
+}
+
+// The file of a read is tried before the radio is asked, and a file already there survives both
+// the try and a read that fails.
+TEST_F(CloneTool, ReadOutputIsTriedFirstAndAnOldFileKept)
+{
+    const ToolResult bad = Run({"read", "--port", link.Path(), "-o", files / "no/dir.icf"});
+    EXPECT_EQ(bad.status, 21) << bad.err;
+    int requests = -1;
+    WithRadio([&](TestRadio& r) { requests = r.Requests(); });
+    EXPECT_EQ(requests, 0) << "the radio is not asked";
+
+    const std::string path = files / "old.icf";
+    std::ofstream(path, std::ios::binary) << "the user's old file";
+    WithRadio([](TestRadio& r) { r.SetFault(TestRadio::Fault::NoAnswer); });
+    const ToolResult silent = Run({"read", "--port", link.Path(), "-o", path});
+    EXPECT_EQ(silent.status, 5) << silent.err;
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+              "the user's old file");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.Path()), {}), 1);
 }
 
 TEST_F(CloneTool, EveryFailureExitsWithItsCodeAndMessage)
@@ -215,12 +282,14 @@ TEST_F(CloneTool, EveryFailureExitsWithItsCodeAndMessage)
     const auto fileError = [this](const char* key) {
         return language.store().Line("GI_Mess_FileErr_Headline", 0) + "\n\n" + language.store().Line(key, 0);
     };
+    const std::string damaged = FactoryFile(RIva446, [](cmcEeprom& image) { image.SetByte(0x0221, 0xFF); });
     const struct {
         const char* name;
         std::vector<std::string> arguments;
         TestRadio::Fault fault;
         int status;
         std::string message;
+        int lastAddress = TestRadio::MemorySize - 1;
     } cases[] = {
         {"radio silent", {"info", "--port", port}, TestRadio::Fault::NoAnswer, 5, Head(5)},
         {"read garbage", {"read", "--port", port, "-o", files / "x.icf"}, TestRadio::Fault::BadChecksum, 6, Head(6)},
@@ -232,19 +301,32 @@ TEST_F(CloneTool, EveryFailureExitsWithItsCodeAndMessage)
          language.store().Body("GI_Mess_Confirm_CloneWrite")},
         {"no channel in use", {"write", "--yes", "--port", port, FactoryFile(0)}, TestRadio::Fault::None, 66,
          language.store().Body("GI_AppMess_CloneErr_NoActualCh")},
-        {"file of another model", {"write", "--yes", "--port", port, otherModel}, TestRadio::Fault::None, 3,
+        {"file of another model", {"write", "--yes", "--port", port, otherModel}, TestRadio::Fault::None, 23,
          fileError("GI_Mess_FileErr_Model")},
-        {"file missing", {"write", "--yes", "--port", port, files / "none.icf"}, TestRadio::Fault::None, 1,
+        {"file missing", {"write", "--yes", "--port", port, files / "none.icf"}, TestRadio::Fault::None, 21,
          fileError("GI_Mess_FileErr_FileOpen")},
-        {"file not writable", {"read", "--port", port, "-o", files / "no/dir.icf"}, TestRadio::Fault::None, 1,
+        {"file not writable", {"read", "--port", port, "-o", files / "no/dir.icf"}, TestRadio::Fault::None, 21,
          fileError("GI_Mess_FileErr_FileOpen")},
+        {"file with unreadable lists", {"write", "--yes", "--port", port, damaged}, TestRadio::Fault::None, 66,
+         language.store().Body("GI_Mess_LoadWarn_Headline")},
+        {"data past the radio's memory", {"write", "--yes", "--port", port, factory}, TestRadio::Fault::None, 66,
+         language.store().Body("GI_AppMess_CloneErr_RadioMemoryEnd"), 0x0FFF},
+        {"written, read-back failed", {"write", "--yes", "--verify", "--port", port, factory},
+         TestRadio::Fault::BadChecksum, 68, "The data was written, but reading it back failed"},
+        {"password that cannot be sent", {"read", "--port", port, "-o", files / "x.icf", "--password", "ggggf"},
+         TestRadio::Fault::None, 64, language.store().Body("GI_AppInd_Opt_ClonePwd_Unsendable")},
+        {"password too long", {"read", "--port", port, "-o", files / "x.icf", "--password", "12345678901234567"},
+         TestRadio::Fault::None, 64, language.store().Body("GI_AppInd_Opt_ClonePwd_OutofRange")},
         {"bad command line", {"read", "--port", port}, TestRadio::Fault::None, 64, "needs -o FILE"},
         {"port 0", {"info", "--port", "0"}, TestRadio::Fault::None, 64, "--port takes a number from 1 to 256"},
         {"port 257", {"info", "--port", "257"}, TestRadio::Fault::None, 64, "--port takes a number from 1 to 256"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WithRadio([&](TestRadio& r) { r.SetFault(c.fault); });
+        WithRadio([&](TestRadio& r) {
+            r.SetFault(c.fault);
+            r.SetLastAddress(c.lastAddress);
+        });
         const ToolResult result = Run(c.arguments);
         EXPECT_EQ(result.status, c.status) << result.err;
         EXPECT_TRUE(Contains(result.err, c.message)) << result.err;

@@ -2,6 +2,11 @@
 // message, the document untouched by a failed load, and what a save writes.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -10,10 +15,13 @@
 
 #include "clonefile/cmcIcfFile.h"
 #include "core/FileCommands.h"
+#include "core/UnreadLists.h"
 #include "model/BankQueries.h"
+#include "model/ImageBytes.h"
 #include "model/ImageChecks.h"
 #include "model/ImagePacking.h"
 #include "model/InitialImage.h"
+#include "model/PoolBlocks.h"
 #include "support/DocumentHosts.h"
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
@@ -189,6 +197,81 @@ TEST_F(FileCommands, SaveOfAnOverflowingPoolIsRefusedBeforeWriting)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, language.store().Body("GI_AppMess_ChErr_Overflow"));
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// The disk fills half-way through the save: a file size limit in a child process.
+TEST_F(FileCommands, AFailedSaveLeavesTheFileItWouldReplaceByteForByte)
+{
+    const std::string path = Write(RadioFile());
+    const std::string old = ReadFile(path);
+    ASSERT_EQ(OpenCloneFile(document, path, host), 0);
+    std::memcpy(document.current.Data() + 0xBA30, "Changed", 7);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{old.size() / 2, old.size() / 2};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_IGN);
+        _exit(SaveCloneFile(document, path));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), icf::FileAccess);
+    EXPECT_TRUE(ReadFile(path) == old) << "the old file is left byte for byte";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "no temporary file";
+}
+
+// Where the pool's directory entry of a block lies in the image; null when it has none.
+uint8_t* DirectoryEntry(cmcEeprom& image, uint16_t id)
+{
+    uint8_t* p = image.Data();
+    for (int k = 0; k < GetWord(p, pool::DirCount); ++k) {
+        uint8_t* entry = p + GetWord(p, pool::DirOffset) + k * GetWord(p, pool::DirStride);
+        if (GetWord(entry, 0) == id)
+            return entry;
+    }
+    return nullptr;
+}
+
+TEST_F(FileCommands, DamagedListsStillOpenButAreNamed)
+{
+    const struct {
+        const char* name;
+        std::function<void(cmcEeprom&)> damage;
+        std::function<bool(const UnpackReport&)> reported;
+        const char* named; // part of the warning
+    } cases[] = {
+        {"channel entry pointing outside the radio",
+         [](cmcEeprom& image) { SetWord(DirectoryEntry(image, 2), 6, 0xFFF0); },
+         [](const UnpackReport& r) { return r.skipped == std::vector<uint16_t>{2}; }, "memory channels"},
+        {"no directory", [](cmcEeprom& image) { image.SetByte(pool::DirMarker + 1, 0xFF); },
+         [](const UnpackReport& r) { return r.noDirectory; }, "all lists"},
+        {"directory running off the radio region",
+         [](cmcEeprom& image) { SetWord(image.Data(), pool::DirCount, 200); },
+         [](const UnpackReport& r) { return r.lostEntries > 0; }, "directory entries are unreadable"},
+        {"signature damaged",
+         [](cmcEeprom& image) {
+             const int end = GetWord(image.Data(), pool::PoolEnd) - GetWord(image.Data(), pool::BaseWord) + pool::Base;
+             image.SetByte(end - 1, '?');
+         },
+         [](const UnpackReport& r) { return r.badSignature; }, "end mark"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UnpackReport unread;
+        ASSERT_EQ(OpenCloneFile(document, Write(RadioFile(c.damage)), host, &unread), 0);
+        EXPECT_TRUE(c.reported(unread));
+        const std::string message = UnreadListsMessage(unread);
+        EXPECT_NE(message.find(c.named), std::string::npos) << message;
+        EXPECT_TRUE(messages.shown.empty()) << "telling the user is the caller's part";
+    }
+
+    UnpackReport unread;
+    ASSERT_EQ(OpenCloneFile(document, Write(RadioFile()), host, &unread), 0);
+    EXPECT_TRUE(unread.Complete());
+    EXPECT_EQ(UnreadListsMessage(unread), "");
 }
 
 } // namespace

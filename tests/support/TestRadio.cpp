@@ -1,6 +1,7 @@
 #include "TestRadio.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -75,7 +76,9 @@ std::vector<uint8_t> TestRadio::InfoRecord() const
     record[53] = password_.empty() ? 0x00 : 0x08;
     record[54] = 0x80; // model flag f0
     record[57] = 0x01; // DTMF stun
-    PutText(record, 62, "7D7F");
+    char last[5];
+    std::snprintf(last, sizeof last, "%04X", lastAddress_ & 0xFFFF);
+    PutText(record, 62, last);
     PutText(record, 66, "1A2B");
     return record;
 }
@@ -249,7 +252,7 @@ void TestRadio::ServeRead()
         return;
     }
     int blocks = 0;
-    for (int address = 0; address < MemorySize; address += BlockBytes) {
+    for (int address = 0; address < MemorySize && address <= lastAddress_; address += BlockBytes) {
         if (fault_ == Fault::MissingRange && address >= 0x1000 && address < 0x1100)
             continue;
         const bool odd = fault_ == Fault::OddByteCount && blocks == 0;

@@ -45,11 +45,13 @@ public:
     void SetEcho(bool on) { echo_ = on; }
     // A non-empty password locks reads and writes until a password frame carries it.
     void SetPassword(const std::string& password) { password_ = password; }
+    // The last address the information record reports (7D7F unless set); a read ends there.
+    void SetLastAddress(int address) { lastAddress_ = address; }
     // Memory filled with a pattern that differs at every address of a block.
     void FillPattern(uint8_t seed);
 
     std::vector<uint8_t>& Memory() { return memory_; }
-    // The 78-byte record the radio reports (last address 7D7F, locked flag in byte 53).
+    // The 78-byte record the radio reports (its last address, locked flag in byte 53).
     std::vector<uint8_t> InfoRecord() const;
 
     // One byte leaves the PC at pcBaud. Returns what the cable sends back to the PC.
@@ -85,6 +87,7 @@ private:
     std::vector<bool> written_;
     std::string password_;
     Fault fault_ = Fault::None;
+    int lastAddress_ = MemorySize - 1;
     bool echo_ = false;
     bool echoAltered_ = false;
 

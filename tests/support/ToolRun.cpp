@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -115,7 +116,14 @@ ToolResult ToolProcess::Wait()
         int status = 0;
         waitpid(pid_, &status, 0);
         result_.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        result_.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         pid_ = -1;
     }
     return result_;
+}
+
+void ToolProcess::Signal(int signal)
+{
+    if (pid_ > 0)
+        kill(pid_, signal);
 }

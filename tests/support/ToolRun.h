@@ -9,6 +9,7 @@
 
 struct ToolResult {
     int status = -1; // the exit status; -1 when it did not exit normally
+    int signal = 0;  // the signal that ended it, if one did
     std::string out;
     std::string err;
 };
@@ -25,6 +26,8 @@ public:
 
     // Collects the output until the child ends, however long it takes.
     ToolResult Wait();
+    // Sends the child a signal, as the terminal or another process would.
+    void Signal(int signal);
 
 private:
     pid_t pid_ = -1;
