@@ -14,6 +14,7 @@
 #include "model/ImageChecks.h"
 #include "model/ImagePacking.h"
 #include "model/InitialImage.h"
+#include "model/PoolBlocks.h"
 #include "support/CloneRig.h"
 #include "support/DocumentHosts.h"
 #include "support/FakeClonePort.h"
@@ -93,6 +94,15 @@ TEST_F(CloneCommandsTest, ReadMakesTheRadioTheDocument)
     EXPECT_EQ(std::memcmp(document.current.Data(), radio.Memory().data(), TestRadio::MemorySize), 0);
     EXPECT_EQ(UsedTotal(document.current.Data()), 16);
     EXPECT_EQ(host.passwordEntries, 0);
+}
+
+// A radio whose directory claims more entries than its memory holds still reads, and says so.
+TEST_F(CloneCommandsTest, ReadTellsWhichListsItCouldNotUnpack)
+{
+    EXPECT_TRUE(commands.UnreadLists().Complete());
+    SetWord(radio.Memory().data(), pool::DirCount, 0xFFFF);
+    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    EXPECT_GT(commands.UnreadLists().lostEntries, 0);
 }
 
 TEST_F(CloneCommandsTest, LockedRadioIsReadWithThePasswordOrNotAtAll)
