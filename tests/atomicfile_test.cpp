@@ -2,28 +2,17 @@
 // never a temporary file left beside it.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/AtomicFile.h"
+#include "support/FileFaults.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> Names(const std::string& folder)
 {
@@ -46,11 +35,11 @@ TEST(ReplaceFile, NewContentWholeWithThePermissionsTheFileHad)
     TempFolder folder;
     const std::string path = folder / "radio.icf";
     ASSERT_EQ(ReplaceFile(path, "first"), FileReplace::Ok);
-    EXPECT_EQ(ReadFile(path), "first");
+    EXPECT_EQ(ReadWholeFile(path), "first");
     chmod(path.c_str(), 0640);
 
     ASSERT_EQ(ReplaceFile(path, "second, longer"), FileReplace::Ok);
-    EXPECT_EQ(ReadFile(path), "second, longer");
+    EXPECT_EQ(ReadWholeFile(path), "second, longer");
     EXPECT_EQ(Mode(path), 0640u);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"radio.icf"});
 }
@@ -64,7 +53,7 @@ TEST(ReplaceFile, ALinkKeepsPointingAtTheReplacedFile)
 
     ASSERT_EQ(ReplaceFile(folder / "link.icf", "new"), FileReplace::Ok);
     EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.icf"));
-    EXPECT_EQ(ReadFile(target), "new");
+    EXPECT_EQ(ReadWholeFile(target), "new");
 }
 
 // A device keeps no content to protect, and must never become a plain file.
@@ -100,7 +89,7 @@ TEST(CanReplaceFile, TriesWithoutTouchingTheFile)
 
     EXPECT_TRUE(CanReplaceFile(existing));
     EXPECT_TRUE(CanReplaceFile(folder / "new.icf"));
-    EXPECT_EQ(ReadFile(existing), "keep");
+    EXPECT_EQ(ReadWholeFile(existing), "keep");
     EXPECT_EQ(std::filesystem::last_write_time(existing), written);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"radio.icf"});
 }
@@ -113,19 +102,11 @@ TEST(ReplaceFile, AWriteThatFailsPartWayLeavesTheOldFile)
     const std::string old(80000, 'o');
     std::ofstream(path, std::ios::binary) << old;
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit limit{old.size() / 2, old.size() / 2};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_IGN);
-        _exit(static_cast<int>(ReplaceFile(path, std::string(old.size(), 'n'))));
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(FileReplace::WriteFailed));
-    EXPECT_TRUE(ReadFile(path) == old) << "the old file is left byte for byte";
+    const int result = RunWithFileSizeLimit(old.size() / 2, [&] {
+        return static_cast<int>(ReplaceFile(path, std::string(old.size(), 'n')));
+    });
+    EXPECT_EQ(result, static_cast<int>(FileReplace::WriteFailed));
+    EXPECT_TRUE(ReadWholeFile(path) == old) << "the old file is left byte for byte";
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"radio.icf"});
 }
 

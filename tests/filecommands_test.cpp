@@ -2,16 +2,10 @@
 // message, the document untouched by a failed load, and what a save writes.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "clonefile/cmcIcfFile.h"
 #include "core/FileCommands.h"
@@ -23,6 +17,7 @@
 #include "model/InitialImage.h"
 #include "model/PoolBlocks.h"
 #include "support/DocumentHosts.h"
+#include "support/FileFaults.h"
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestOverlay.h"
@@ -47,14 +42,6 @@ std::string ReplaceLine(std::string text, const std::string& start, const std::s
     const size_t at = text.find("\n" + start) + 1;
     const size_t end = text.find('\n', at);
     return text.replace(at, end - at, line + "\r");
-}
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 class FileCommands : public ::testing::Test {
@@ -150,7 +137,7 @@ TEST_F(FileCommands, SaveWritesTheNormalizedDocumentThatOpenReadsBack)
     const std::string path = folder / "saved.icf";
 
     ASSERT_EQ(SaveCloneFile(document, path), 0);
-    const std::string text = ReadFile(path);
+    const std::string text = ReadWholeFile(path);
     EXPECT_EQ(text.substr(0, text.find("\r\n0000")), "50640002\r\n#Comment=Fleet 7North\r\n#MapRev=7");
     cmcEeprom saved;
     saved.Assign(document.current);
@@ -203,23 +190,12 @@ TEST_F(FileCommands, SaveOfAnOverflowingPoolIsRefusedBeforeWriting)
 TEST_F(FileCommands, AFailedSaveLeavesTheFileItWouldReplaceByteForByte)
 {
     const std::string path = Write(RadioFile());
-    const std::string old = ReadFile(path);
+    const std::string old = ReadWholeFile(path);
     ASSERT_EQ(OpenCloneFile(document, path, host), 0);
     std::memcpy(document.current.Data() + 0xBA30, "Changed", 7);
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const rlimit limit{old.size() / 2, old.size() / 2};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, SIG_IGN);
-        _exit(SaveCloneFile(document, path));
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), icf::FileAccess);
-    EXPECT_TRUE(ReadFile(path) == old) << "the old file is left byte for byte";
+    EXPECT_EQ(RunWithFileSizeLimit(old.size() / 2, [&] { return SaveCloneFile(document, path); }), icf::FileAccess);
+    EXPECT_TRUE(ReadWholeFile(path) == old) << "the old file is left byte for byte";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "no temporary file";
 }
 

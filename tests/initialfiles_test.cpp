@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "clonefile/FamilyFileChecks.h"
 #include "clonefile/cmcIcfFile.h"
@@ -16,18 +14,11 @@
 #include "model/NormalizeImage.h"
 #include "model/cmcEeprom.h"
 #include "model/datCh.h"
+#include "support/FileFaults.h"
 #include "support/MessageCapture.h"
 #include "support/TestOverlay.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class InitialFiles : public ::testing::Test {
 protected:
@@ -61,11 +52,11 @@ TEST_F(InitialFiles, ShippedFilesAreTheGeneratorsOutput)
     for (int modelType = 0; modelType < 6; ++modelType) {
         SCOPED_TRACE(modelType);
         const std::string source = std::string(RT_TEST_SOURCE_DIR) + "/data/" + FileName(modelType);
-        const std::string text = ReadFile(source);
+        const std::string text = ReadWholeFile(source);
         ASSERT_FALSE(text.empty()) << source << " is missing; run: ninja initial_files";
         EXPECT_TRUE(text == InitialFileText(modelType < 4 ? modelType : 0))
             << source << " differs from the generator's output; run: ninja initial_files";
-        EXPECT_EQ(ReadFile(BuiltDataPath(FileName(modelType))), text) << "copied beside the program";
+        EXPECT_EQ(ReadWholeFile(BuiltDataPath(FileName(modelType))), text) << "copied beside the program";
     }
 }
 

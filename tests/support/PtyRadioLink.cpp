@@ -39,9 +39,11 @@ int BaudOf(speed_t speed)
     }
 }
 
-void WriteAll(int fd, const uint8_t* bytes, size_t count)
+// Gives up once the link stops: a program that ended mid-transfer reads no more, and the rest
+// of what the radio was sending would otherwise wait for room forever.
+void WriteAll(int fd, const uint8_t* bytes, size_t count, const std::atomic<bool>& stop)
 {
-    while (count > 0) {
+    while (count > 0 && !stop) {
         const ssize_t written = ::write(fd, bytes, count);
         if (written <= 0) {
             pollfd room{fd, POLLOUT, 0};
@@ -104,7 +106,7 @@ void PtyRadioLink::SendDue()
             nextSendUs_ += byteUs;
         }
     }
-    WriteAll(master_, due.data(), due.size());
+    WriteAll(master_, due.data(), due.size(), stop_);
     toPc_ += due.size();
     wireUs_ += static_cast<uint64_t>(due.size() * 10.0 * 1e6 / baud);
 }
@@ -140,7 +142,7 @@ void PtyRadioLink::DeliverDue()
                 echo.push_back(*back);
         }
     }
-    WriteAll(master_, echo.data(), echo.size());
+    WriteAll(master_, echo.data(), echo.size(), stop_);
     toPc_ += echo.size();
 }
 
