@@ -11,10 +11,21 @@ int CloneExitStatus(int result)
     case clonecode::Success: return exitcode::Ok;
     case clonecmd::Cancelled: return exitcode::Cancelled;
     case clonecmd::Refused: return exitcode::Refused;
-    default: break;
+    case clonecode::PortNotOpened:
+    case clonecode::EchoError:
+    case clonecode::NoResponse:
+    case clonecode::BadData:
+    case clonecode::CountDiffers:
+    case clonecode::Incomplete:
+    case clonecode::OutOfRange:
+    case clonecode::WriteRejected:
+    case clonecode::WrongRadio:
+    case clonecode::UnsupportedRevision:
+    case clonecode::ImageInvalid:
+    case clonecode::ImageNewer:
+    case clonecode::PortWriteFailed: return result;
+    default: return exitcode::Internal; // 3, the status of a fatal stop, among them
     }
-    const bool cloneCode = result > clonecode::BlockAccepted && result <= clonecode::PortWriteFailed;
-    return cloneCode ? result : exitcode::Internal;
 }
 
 int FileExitStatus(int result)

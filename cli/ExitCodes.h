@@ -1,7 +1,8 @@
 #pragma once
 // Exit status of the clone tool: one number per kind of failure, none meaning two things. A
-// clone result keeps its own code (2 ... 17), a clone file result is 20 plus its code
-// (21 ... 29), and failures that have neither take the numbers from 64 on.
+// clone result keeps its own code (2 ... 17, 3 left out), a clone file result is 20 plus its
+// code (21 ... 29), and failures that have neither take the numbers from 64 on. 3 is the
+// status of a fatal stop (missing or damaged data of the tool).
 namespace exitcode {
 constexpr int Ok = 0;
 constexpr int FileResultBase = 20;   // plus a clone file result code
