@@ -46,6 +46,7 @@ public:
 // Colours of cells that cannot be edited now.
 constexpr std::uint32_t ColorRestricted = 0x808080;  // clGray
 constexpr std::uint32_t ColorLocked = 0x008080;      // clOlive
+constexpr std::uint32_t ColorNotAvailable = 0xC0C0C0; // clSilver: no value to show at all
 
 // Runs the protocol for the request's cell: sets the text, the result and the scope, writes and
 // stores a changed value and notifies the channel views.

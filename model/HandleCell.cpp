@@ -13,6 +13,7 @@
 #include "model/CellRequest.h"
 #include "model/InertCells.h"
 #include "model/RowPreparation.h"
+#include "model/UnplacedCells.h"
 #include "overlay/cmcGTex.h"
 
 namespace {
@@ -51,7 +52,9 @@ void Dispatch(CellRequest& request)
     const std::uint32_t cell = request.cell.cell;
     if (request.handled || IsInertCell(cell))
         return;
-    if (const CellBehaviour behaviour = Cells::Behaviours().Find(cell))
+    if (IsUnplacedCell(cell))
+        ShowUnplacedCell(request);
+    else if (const CellBehaviour behaviour = Cells::Behaviours().Find(cell))
         behaviour(request);
     else
         request.capsule.text = std::to_string(static_cast<std::int32_t>(cell)) + " *Yet*";

@@ -73,7 +73,7 @@ protected:
     {
         mode = Editability::Editable;
         bench.behaviours.Add(CL_SetM_BeepOn, OnOffCell);
-        bench.behaviours.Add(CL_SetM_SqlLev, LevelCell);
+        bench.behaviours.Add(CL_SetM_Backlight, LevelCell);
     }
 
     std::uint8_t& Byte() { return bench.controller.image.Data()[Offset]; }
@@ -169,7 +169,7 @@ TEST_F(CellValueTest, InPlaceEditing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         bench.controller.image.Data()[Offset + 1] = 0xA3;
-        cmcCellObj level = CellTestBench::Cell(CT_Null, CL_SetM_SqlLev);
+        cmcCellObj level = CellTestBench::Cell(CT_Null, CL_SetM_Backlight);
         cmcCellCapsule capsule = bench.Action(level, c.key);
         if (c.input) {
             capsule.inputKind = CellInput::Typed;

@@ -1,0 +1,283 @@
+// Every page the tree offers, for every model variant, read from the built English overlay: the
+// tree is pruned as the controller prunes it, each page's rows are filtered as its sheet filters
+// them, every cell text is parsed, and every bound cell is run once. Until the sheet class is
+// built, the rows are walked here; loops are read once, since their copies only count the
+// argument on.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cells/CellIds.h"
+#include "cells/CellNames.h"
+#include "cells/cmcCellObj.h"
+#include "model/CellFamilies.h"
+#include "model/HandleCell.h"
+#include "model/ImageBytes.h"
+#include "model/MemoryMap.h"
+#include "support/CellTestBench.h"
+#include "support/MessageCapture.h"
+
+namespace {
+
+constexpr int ModelVariants = 4;
+// The model's part of the bank page names, as the tree's bank branch formats them.
+const char* const VariantSuffix[ModelVariants] = {"Lmr", "Pmr", "PmrV", "RIva446"};
+constexpr int ReadLimit = 2000;  // lines of one entry; a body without its "#" end stops here
+
+// Whether a tree node stays for the variant (Flag0 to Flag7 are its removal conditions). The
+// digital pages (Flag5) are kept: they depend on an option of the image, not on the model.
+bool NodeStays(const cmcCellObj& node, int variant)
+{
+    const bool removed[8] = {true, variant != 0, variant != 1 && variant != 2, variant != 2,
+                             variant == 3, false, true, true};
+    for (int flag = 0; flag < 8; ++flag)
+        if (node.look.Flag(flag) && removed[flag])
+            return false;
+    return true;
+}
+
+// Whether the lines after a row-attribute group count, in normal operation on screen (no
+// maintenance, dealer or maker mode; both option groups are read so that both get checked).
+bool GroupCounts(const std::string& group, int variant)
+{
+    static const std::map<std::string, bool (*)(int)> filters = {
+        {"Only_RIva446", [](int v) { return v == 3; }},  {"Only_notRIva446", [](int v) { return v != 3; }},
+        {"Only_Pmr", [](int v) { return v == 1 || v == 2; }}, {"Only_Lmr", [](int v) { return v == 0; }},
+        {"Only_VELT", [](int v) { return v == 2; }},      {"Only_notVELT", [](int v) { return v != 2; }},
+        {"Only_EEDIT", [](int) { return false; }},        {"Only_notEEDIT", [](int) { return true; }},
+        {"Only_Dealer", [](int) { return false; }},       {"Only_User", [](int) { return true; }},
+        {"Only_Maker", [](int) { return false; }},        {"Only_Print", [](int) { return false; }},
+        {"Only_SACC", [](int) { return true; }},          {"Only_EACC", [](int) { return true; }},
+        {"Never", [](int) { return false; }},
+    };
+    const auto filter = filters.find(group);
+    return filter == filters.end() || filter->second(variant);
+}
+
+// Lines a row-attribute line makes the walk skip.
+int SkippedLines(const std::string& line, int variant)
+{
+    int skip = 0;
+    for (std::size_t open = line.find('('); open != std::string::npos; open = line.find('(', open + 1)) {
+        const std::size_t close = line.find(')', open);
+        const std::string group = line.substr(open + 1, close - open - 1);
+        const std::size_t blank = group.find(' ');
+        const std::string name = group.substr(0, blank);
+        if (!GroupCounts(name, variant))
+            skip += blank == std::string::npos ? 0 : std::stoi(group.substr(blank + 1));
+    }
+    return skip;
+}
+
+struct PageCell {
+    std::uint32_t category;
+    std::uint32_t cell;
+    std::int32_t argument;
+};
+
+struct Page {
+    int rows = 0;
+    int widest = 0;
+    std::vector<PageCell> cells;
+    std::set<std::string> popupMenus;
+};
+
+// The sheet name of a descriptor "[style]name,argument".
+std::string SheetName(const std::string& descriptor)
+{
+    const std::size_t start = descriptor.find(']') == std::string::npos ? 0 : descriptor.find(']') + 1;
+    return descriptor.substr(start, descriptor.find(',') - start);
+}
+
+class PagesTest : public ::testing::Test {
+protected:
+    // Channel 0 in use in a single bank, so that the channel rows show their option cells.
+    PagesTest()
+    {
+        bench.behaviours = ProgramCellBehaviours();
+        std::uint8_t* image = bench.controller.image.Data();
+        SetWord(image, MemMap::BankSizes, MemMap::ChannelSlots);
+        SetLong(image, MemMap::ChannelTable, 446006250);
+    }
+
+    std::string Line(const std::string& key, int n) { return bench.language.store().Line(key, n); }
+    bool HasEntry(const std::string& key)
+    {
+        try {
+            bench.language.store().Line(key, 0);
+            return true;
+        } catch (const FatalStopped&) {
+            return false;
+        }
+    }
+
+    // Descriptors of the pages the variant's tree offers, the bank pages included.
+    std::vector<std::string> TreePages(int variant)
+    {
+        cmcCellObj basic;
+        basic.ParseNext(Line("GI_Tree_Main_BasicCell", 0), nullptr, nullptr);
+        std::vector<std::string> pages;
+        int removedLevel = -1;  // level of the removed node whose children are being skipped
+        for (int n = 0; n < ReadLimit; ++n) {
+            const std::string line = Line("GI_Tree_Main_Body", n);
+            if (line.starts_with("#"))
+                break;
+            const int level = static_cast<int>(line.find('+'));
+            EXPECT_GE(level, 0) << line;
+            if (removedLevel >= 0 && level > removedLevel)
+                continue;
+            removedLevel = -1;
+            cmcCellObj node;
+            node.ParseNext(std::string_view(line).substr(level + 1), nullptr, &basic);
+            if (!NodeStays(node, variant)) {
+                removedLevel = level;
+                continue;
+            }
+            EXPECT_FALSE(node.displayText.empty()) << line;
+            if (!node.argumentText.empty())
+                pages.push_back(node.argumentText);
+        }
+        for (const std::string& branch : {Line("GI_Tree_Branch_Mch_BankOperation", 0), BankNode(variant)}) {
+            cmcCellObj node;
+            node.ParseNext(branch, nullptr, &basic);
+            pages.push_back(node.argumentText);
+        }
+        return pages;
+    }
+    std::string BankNode(int variant)
+    {
+        const std::string format = Line("GI_Tree_Branch_Mch_Bank", 0);
+        char text[512];
+        std::snprintf(text, sizeof text, format.c_str(), VariantSuffix[variant], 0);
+        return text;
+    }
+
+    // The page's rows for the variant, every cell parsed.
+    Page Build(const std::string& name, int variant)
+    {
+        Page page;
+        cmcCellObj basic;
+        Line(name + "_Style", 0);
+        basic.ParseNext(Line(name + "_BasicCell", 0), nullptr, nullptr);
+        page.popupMenus.insert(basic.PopupMenuName());
+        CellCounters counters{};
+        int skip = 0;
+        for (int n = 0; n < ReadLimit; ++n) {
+            const std::string line = Line(name + "_Cells", n);
+            if (line.starts_with("#"))
+                break;
+            if (skip > 0) {
+                --skip;
+                continue;
+            }
+            if (line.starts_with(":")) {
+                skip = SkippedLines(line, variant);
+                continue;
+            }
+            ++page.rows;
+            int columns = 0;
+            for (std::string_view rest = line; !rest.empty(); ++columns) {
+                cmcCellObj cell;
+                rest = cell.ParseNext(rest, &counters, &basic);
+                page.popupMenus.insert(cell.PopupMenuName());
+                if (cell.cell != CellNone)
+                    page.cells.push_back({cell.category, cell.cell, cell.argument});
+            }
+            page.widest = std::max(page.widest, columns);
+        }
+        return page;
+    }
+
+    // The text the cell shows when painted.
+    std::string Paint(const PageCell& bound)
+    {
+        cmcCellObj cell = CellTestBench::Cell(bound.category, bound.cell, bound.argument);
+        cmcCellCapsule capsule;
+        capsule.cell = &cell;
+        HandleCell(nullptr, capsule, 0);
+        return capsule.text;
+    }
+
+    MessageCapture messages;
+    CellTestBench bench;
+};
+
+TEST_F(PagesTest, EveryPageOfEveryVariantParsesAndItsCellsRun)
+{
+    std::map<std::string, std::set<std::string>> yetByFamily;
+    std::set<std::string> missingMenus;
+    for (int variant = 0; variant < ModelVariants; ++variant) {
+        bench.controller.model = variant;
+        const std::vector<std::string> descriptors = TreePages(variant);
+        EXPECT_GT(descriptors.size(), 8u);
+        for (const std::string& descriptor : descriptors) {
+            const std::string name = SheetName(descriptor);
+            SCOPED_TRACE(testing::Message() << "variant " << variant << " page " << name);
+            Page page;
+            ASSERT_NO_THROW(page = Build(name, variant)) << messages.fatals.back();
+            EXPECT_GT(page.rows, 0);
+            EXPECT_GT(page.widest, 0);
+            for (const std::string& menu : page.popupMenus)
+                if (!menu.empty() && !HasEntry(menu + "_Body"))
+                    missingMenus.insert(menu);
+            for (const PageCell& cell : page.cells) {
+                std::string text;
+                ASSERT_NO_THROW(text = Paint(cell)) << NameOfCell(cell.cell);
+                if (text.ends_with("*Yet*")) {
+                    const std::string cellName = NameOfCell(cell.cell);
+                    const std::size_t family = cellName.find('_', 3);
+                    yetByFamily[cellName.substr(3, family - 3)].insert(cellName);
+                }
+            }
+        }
+    }
+    std::size_t yet = 0;
+    for (const auto& [family, cells] : yetByFamily) {
+        yet += cells.size();
+        std::cout << "*Yet* " << family << " (" << cells.size() << "):";
+        for (const std::string& cell : cells)
+            std::cout << ' ' << cell;
+        std::cout << '\n';
+    }
+    std::cout << "*Yet* in all: " << yet << " cells\n";
+    for (const std::string& menu : missingMenus)
+        std::cout << "popup menu not in the overlay yet: " << menu << '\n';
+}
+
+TEST_F(PagesTest, ModelFiltersShowEachVariantOnlyItsRows)
+{
+    const struct {
+        const char* page;
+        std::uint32_t cell;
+        bool shown[ModelVariants];
+    } cases[] = {
+        {"GI_Sheet_KeyDisp", CL_KDisp_Key_Conv_P0, {true, true, true, false}},
+        {"GI_Sheet_KeyDisp", CL_KDisp_Key_Pmr446_RightUp, {false, false, false, true}},
+        {"GI_Sheet_ScanCommon", CL_ScanComm_AutoChCall_PmrOnly, {false, true, true, false}},
+        {"GI_Sheet_Common", CL_Comm_Dig_Rs232c_Speed, {false, false, false, true}},
+    };
+    for (const auto& c : cases) {
+        for (int variant = 0; variant < ModelVariants; ++variant) {
+            SCOPED_TRACE(testing::Message() << c.page << " variant " << variant);
+            const Page page = Build(c.page, variant);
+            const bool shown = std::any_of(page.cells.begin(), page.cells.end(),
+                                           [&](const PageCell& cell) { return cell.cell == c.cell; });
+            EXPECT_EQ(shown, c.shown[variant]) << NameOfCell(c.cell);
+        }
+    }
+}
+
+TEST_F(PagesTest, TreeOffersEachVariantItsBankPage)
+{
+    for (int variant = 0; variant < ModelVariants; ++variant) {
+        const std::vector<std::string> pages = TreePages(variant);
+        EXPECT_EQ(SheetName(pages.back()), std::string("GI_Sheet_Mch_") + VariantSuffix[variant]);
+    }
+}
+
+} // namespace
