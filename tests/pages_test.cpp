@@ -27,6 +27,8 @@ namespace {
 constexpr int ModelVariants = 4;
 // The model's part of the bank page names, as the tree's bank branch formats them.
 const char* const VariantSuffix[ModelVariants] = {"Lmr", "Pmr", "PmrV", "RIva446"};
+// Pages that windows of their own show rather than the tree.
+const char* const WindowPages[] = {"GI_Sheet_CloneInfo", "GI_Sheet_LanguageSel"};
 constexpr int ReadLimit = 2000;  // lines of one entry; a body without its "#" end stops here
 
 // Whether a tree node stays for the variant (Flag0 to Flag7 are its removal conditions). The
@@ -147,6 +149,7 @@ protected:
             node.ParseNext(branch, nullptr, &basic);
             pages.push_back(node.argumentText);
         }
+        pages.insert(pages.end(), std::begin(WindowPages), std::end(WindowPages));
         return pages;
     }
     std::string BankNode(int variant)
@@ -230,8 +233,9 @@ TEST_F(PagesTest, EveryPageOfEveryVariantParsesAndItsCellsRun)
                 ASSERT_NO_THROW(text = Paint(cell)) << NameOfCell(cell.cell);
                 if (text.ends_with("*Yet*")) {
                     const std::string cellName = NameOfCell(cell.cell);
+                    const bool item = !cellName.starts_with("CL_");
                     const std::size_t family = cellName.find('_', 3);
-                    yetByFamily[cellName.substr(3, family - 3)].insert(cellName);
+                    yetByFamily[item ? "list items" : cellName.substr(3, family - 3)].insert(cellName);
                 }
             }
         }
@@ -276,7 +280,8 @@ TEST_F(PagesTest, TreeOffersEachVariantItsBankPage)
 {
     for (int variant = 0; variant < ModelVariants; ++variant) {
         const std::vector<std::string> pages = TreePages(variant);
-        EXPECT_EQ(SheetName(pages.back()), std::string("GI_Sheet_Mch_") + VariantSuffix[variant]);
+        const std::string bankPage = std::string("GI_Sheet_Mch_") + VariantSuffix[variant];
+        EXPECT_EQ(std::count_if(pages.begin(), pages.end(), [&](const std::string& page) { return SheetName(page) == bankPage; }), 1);
     }
 }
 
