@@ -61,8 +61,17 @@ bool GroupCounts(const std::string& group, int variant)
     return filter == filters.end() || filter->second(variant);
 }
 
+// Filters that only the common sheet knows; a plain sheet would ignore them and show the rows
+// to every model.
+bool CommonSheetGroup(const std::string& group)
+{
+    static const std::set<std::string> groups = {"Only_Pmr", "Only_Lmr", "Only_VELT", "Only_notVELT", "Only_Dealer",
+                                                 "Only_User", "Only_SACC", "Only_EACC", "Only_Maker", "Never"};
+    return groups.contains(group);
+}
+
 // Lines a row-attribute line makes the walk skip.
-int SkippedLines(const std::string& line, int variant)
+int SkippedLines(const std::string& line, int variant, bool commonSheet)
 {
     int skip = 0;
     for (std::size_t open = line.find('('); open != std::string::npos; open = line.find('(', open + 1)) {
@@ -70,6 +79,7 @@ int SkippedLines(const std::string& line, int variant)
         const std::string group = line.substr(open + 1, close - open - 1);
         const std::size_t blank = group.find(' ');
         const std::string name = group.substr(0, blank);
+        EXPECT_TRUE(commonSheet || !CommonSheetGroup(name)) << name << " on a sheet that is not [St_Common]";
         if (!GroupCounts(name, variant))
             skip += blank == std::string::npos ? 0 : std::stoi(group.substr(blank + 1));
     }
@@ -161,8 +171,10 @@ protected:
     }
 
     // The page's rows for the variant, every cell parsed.
-    Page Build(const std::string& name, int variant)
+    Page Build(const std::string& descriptor, int variant)
     {
+        const std::string name = SheetName(descriptor);
+        const bool commonSheet = descriptor.starts_with("[St_Common]");
         Page page;
         cmcCellObj basic;
         Line(name + "_Style", 0);
@@ -179,7 +191,7 @@ protected:
                 continue;
             }
             if (line.starts_with(":")) {
-                skip = SkippedLines(line, variant);
+                skip = SkippedLines(line, variant, commonSheet);
                 continue;
             }
             ++page.rows;
@@ -222,7 +234,7 @@ TEST_F(PagesTest, EveryPageOfEveryVariantParsesAndItsCellsRun)
             const std::string name = SheetName(descriptor);
             SCOPED_TRACE(testing::Message() << "variant " << variant << " page " << name);
             Page page;
-            ASSERT_NO_THROW(page = Build(name, variant)) << messages.fatals.back();
+            ASSERT_NO_THROW(page = Build(descriptor, variant)) << messages.fatals.back();
             EXPECT_GT(page.rows, 0);
             EXPECT_GT(page.widest, 0);
             for (const std::string& menu : page.popupMenus)
@@ -260,10 +272,11 @@ TEST_F(PagesTest, ModelFiltersShowEachVariantOnlyItsRows)
         std::uint32_t cell;
         bool shown[ModelVariants];
     } cases[] = {
-        {"GI_Sheet_KeyDisp", CL_KDisp_Key_Conv_P0, {true, true, true, false}},
-        {"GI_Sheet_KeyDisp", CL_KDisp_Key_Pmr446_RightUp, {false, false, false, true}},
-        {"GI_Sheet_ScanCommon", CL_ScanComm_AutoChCall_PmrOnly, {false, true, true, false}},
-        {"GI_Sheet_Common", CL_Comm_Dig_Rs232c_Speed, {false, false, false, true}},
+        {"[St_Common]GI_Sheet_KeyDisp", CL_KDisp_Key_Conv_P0, {true, true, true, false}},
+        {"[St_Common]GI_Sheet_KeyDisp", CL_KDisp_Key_Pmr446_RightUp, {false, false, false, true}},
+        {"[St_Common]GI_Sheet_ScanCommon", CL_ScanComm_AutoChCall_PmrOnly, {false, true, true, false}},
+        {"[St_Common]GI_Sheet_Common", CL_Comm_Dig_Rs232c_Speed, {false, false, false, true}},
+        {"[St_Common]GI_Sheet_Emergency", CL_Emer_VELT_Code_EmerKey, {false, false, true, false}},
     };
     for (const auto& c : cases) {
         for (int variant = 0; variant < ModelVariants; ++variant) {
