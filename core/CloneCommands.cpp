@@ -9,6 +9,7 @@
 #include "model/BankQueries.h"
 #include "model/ImageBytes.h"
 #include "model/ImageChecks.h"
+#include "model/MemoryMap.h"
 #include "model/NormalizeImage.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
@@ -16,10 +17,6 @@
 namespace {
 
 constexpr int RadioLast = cmcEeprom::RadioRegionSize - 1;
-constexpr int WriteFirst = 0x0200;
-constexpr int PoolEnd = 0x0212;
-constexpr int HeaderRevision = 0x0208;
-constexpr int ClonePasswordSet = 0xBA1E;
 constexpr int HeaderChannels = 160; // the channels a radio needs one of
 
 // Byte 53 of the information record.
@@ -46,14 +43,15 @@ bool PrepareWriteImage(const DocumentImages& document, const InfoRecordBytes& re
 {
     copy.Assign(document.current);
     // BeforeWrite does nothing for this family.
-    const bool overflow = NormalizeImage(copy, document.defaults, document.modelType, BeforeSendMode);
-    if (overflow || copy.Size() < cmcEeprom::RadioRegionSize)
+    const NormalizeResult normalized =
+        NormalizeImage(copy, document.defaults, document.modelType, NormalizeMode::BeforeSend);
+    if (normalized == NormalizeResult::PoolOverflow || copy.Size() < cmcEeprom::RadioRegionSize)
         return false;
-    const int32_t end = GetWord(copy.Data(), PoolEnd) | 0x7F;
-    if (end < WriteFirst || end > RadioLast)
+    const int32_t end = GetWord(copy.Data(), pool::PoolEnd) | 0x7F;
+    if (end < MemMap::CloneWriteFirst || end > RadioLast)
         return false;
-    copy.SetByte(HeaderRevision, record[inforecord::MapRevisionOffset]);
-    range = {WriteFirst, end};
+    copy.SetByte(MemMap::HeaderRevision, record[inforecord::MapRevisionOffset]);
+    range = {MemMap::CloneWriteFirst, end};
     return true;
 }
 
@@ -247,7 +245,7 @@ void CloneCommands::CompareReadBack(const cmcEeprom& image)
 void CloneCommands::OnWriteIdentified()
 {
     if (!writePhase_) {
-        if (document_.current.GetByte(ClonePasswordSet) != 0 &&
+        if (document_.current.GetByte(MemMap::ClonePassword) != 0 &&
             !host_.Confirm("GI_Mess_Confirm_CloneWriteClonePass")) {
             Finish(clonecmd::Cancelled);
             return;

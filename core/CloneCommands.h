@@ -54,9 +54,9 @@ using InfoRecordBytes = std::array<uint8_t, inforecord::Length>;
 std::optional<int32_t> ReadRangeEnd(const InfoRecordBytes& record);
 
 // A copy of the current image ready for the radio and the range it is written over: BeforeWrite,
-// NormalizeImage for sending, the range end from the pool end at 0x0212 with its low 7 bits set,
-// byte 0x0208 from the information record. False when the pool overflowed or its end lies
-// outside 0x0200 ... 0x7D7F: such a copy must not be sent.
+// NormalizeImage for sending, the range end from the pool end word with its low 7 bits set,
+// the map revision byte from the information record. False when the pool overflowed or its end
+// lies outside the written part of the radio region: such a copy must not be sent.
 bool PrepareWriteImage(const DocumentImages& document, const InfoRecordBytes& record,
                        cmcEeprom& copy, AddressRange& range);
 

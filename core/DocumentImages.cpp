@@ -24,7 +24,7 @@ UnpackReport AfterLoad(DocumentImages& document, cmcEeprom& image, ModelHost& mo
     const int modelType = ModelTypeOfImage(image);
     if (modelType != document.modelType)
         models.ChangeModel(modelType);
-    NormalizeImage(image, document.defaults, modelType, AfterLoadMode);
+    NormalizeImage(image, document.defaults, modelType, NormalizeMode::AfterLoad);
     return report;
 }
 

@@ -7,6 +7,7 @@
 #include "clonefile/FamilyFileChecks.h"
 #include "clonefile/cmcIcfFile.h"
 #include "model/ImageChecks.h"
+#include "model/MemoryMap.h"
 #include "model/NormalizeImage.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int CommentTexts = 0xBA30;
 constexpr int CommentTextLength = 16;
 
 void AppendText(std::string& line, const uint8_t* text)
@@ -48,10 +48,10 @@ void ConfigureCloneFile(cmcIcfFile& file, cmcEeprom& image)
 std::string CommentLine(const cmcEeprom& image)
 {
     std::string line;
-    if (image.Size() < CommentTexts + 2 * CommentTextLength)
+    if (image.Size() < MemMap::CommentTexts + 2 * CommentTextLength)
         return line;
-    AppendText(line, image.Data() + CommentTexts);
-    AppendText(line, image.Data() + CommentTexts + CommentTextLength);
+    AppendText(line, image.Data() + MemMap::CommentTexts);
+    AppendText(line, image.Data() + MemMap::CommentTexts + CommentTextLength);
     return line;
 }
 
@@ -87,7 +87,8 @@ int CheckSaveTarget(const std::string& path)
 
 int SaveCloneFile(DocumentImages& document, const std::string& path)
 {
-    if (NormalizeImage(document.current, document.defaults, document.modelType, BeforeSaveMode)) {
+    if (NormalizeImage(document.current, document.defaults, document.modelType, NormalizeMode::BeforeSave) ==
+        NormalizeResult::PoolOverflow) {
         ShowAppMessage(Globals::Lang().Body("GI_AppMess_ChErr_Overflow"), mb::IconStop);
         return SaveOverflow;
     }

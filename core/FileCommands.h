@@ -36,6 +36,6 @@ int CheckSaveTarget(const std::string& path);
 constexpr int SaveOverflow = -1;
 int SaveCloneFile(DocumentImages& document, const std::string& path);
 
-// The comment line of a saved file: the two 16-byte comment texts at 0xBA30 and 0xBA40, every
+// The comment line of a saved file: the two 16-byte comment texts of the image, every
 // byte outside 0x20 ... 0x7E as a space, trailing spaces dropped after each.
 std::string CommentLine(const cmcEeprom& image);

@@ -12,6 +12,7 @@
 #include "model/CellEvents.h"
 #include "model/CellRequest.h"
 #include "model/InertCells.h"
+#include "model/ModelType.h"
 #include "model/RowPreparation.h"
 #include "model/UnplacedCells.h"
 #include "overlay/cmcGTex.h"
@@ -20,12 +21,12 @@ namespace {
 
 void SetModel(CellRequest& request)
 {
-    const int variant = request.controller.ModelVariant();
-    request.model = variant >= 0 && variant <= 3 ? variant : 0;
-    request.lmr = request.model == 0;
-    request.pmr = request.model == 1;
-    request.veltPmr = request.model == 2;
-    request.rIva446 = request.model == 3;
+    const ModelType m = ModelOf(request.controller.ModelVariant());
+    request.model = static_cast<int>(m);
+    request.lmr = m == ModelType::Lmr;
+    request.pmr = m == ModelType::Pmr;
+    request.veltPmr = m == ModelType::VeltPmr;
+    request.rIva446 = m == ModelType::RIva446;
     request.multiBank = BankSize(request.image, 1) > 0;
 }
 

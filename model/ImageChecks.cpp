@@ -6,19 +6,16 @@
 #include "base/Globals.h"
 #include "model/ImageBytes.h"
 #include "model/ImagePacking.h"
+#include "model/MemoryMap.h"
+#include "model/ModelType.h"
 #include "model/PoolBlocks.h"
 #include "model/cmcEeprom.h"
 #include "overlay/cmcGTex.h"
 
 namespace {
-constexpr int HeaderModelCode = 0x0100;
-constexpr int HeaderFormat = 0x0102;
-constexpr int HeaderSignature = 0x0200;
-constexpr int HeaderRevision = 0x0208;
+using namespace MemMap;
+
 constexpr uint8_t MaxHeaderRevision = 7;
-constexpr int HeaderModelCopy = 0x020A;
-constexpr int ModelFlags = 0xB9FE;
-constexpr int DataGeneration = 0xBFB0;
 
 bool HasSignature(const uint8_t* at)
 {
@@ -55,20 +52,16 @@ int ModelTypeOfImage(const cmcEeprom& image)
 {
     if (image.Size() < cmcEeprom::ImageSize)
         return 0;
+    // A VeltPmr flag wins over the others.
     const uint8_t flags = image.Data()[ModelFlags];
-    if (flags & 0x20)
-        return 2;
-    if (flags & 0x80)
-        return 0;
-    if (flags & 0x40)
-        return 1;
-    if (flags & 0x04)
-        return 3;
-    return 0;
+    for (const ModelType m : {ModelType::VeltPmr, ModelType::Lmr, ModelType::Pmr, ModelType::RIva446})
+        if (flags & ModelTypeFlags[static_cast<int>(m)])
+            return static_cast<int>(m);
+    return static_cast<int>(ModelType::Lmr);
 }
 
 std::vector<AddressRange> GetRanges(int transferKind)
 {
-    const int32_t first = transferKind == CloneWriteRanges ? 0x0200 : 0x0000;
+    const int32_t first = transferKind == CloneWriteRanges ? CloneWriteFirst : 0;
     return {{first, pool::RadioEnd - 1}, RangeListEnd};
 }

@@ -15,15 +15,15 @@ constexpr int32_t MapRevision = 7;  // written into clone files; files up to it 
 } // namespace model
 
 // 0 when the image carries this family's header, 1 otherwise. Strict also wants the signature
-// at 0x0200, the model code at 0x020A and the signature at the end of the pool; a pool end that
+// at the header signature, the model code's copy and the signature at the end of the pool; a pool end that
 // places the signature outside the pool makes the image invalid.
 int CheckImage(const cmcEeprom& image, bool strict);
 
-// True when the image, unpacked, was written by newer data than this program makes (its byte at
-// 0xBFB0 is above 1) and line 0 of "GI_Sys_LockoutNewerData" asks to refuse such data.
+// True when the image, unpacked, was written by newer data than this program makes (its data
+// generation byte is above 1) and line 0 of "GI_Sys_LockoutNewerData" asks to refuse such data.
 bool IsNewerData(const cmcEeprom& image);
 
-// The model type an unpacked image was made for, from its byte at 0xB9FE.
+// The model type an unpacked image was made for, from its model flags.
 int ModelTypeOfImage(const cmcEeprom& image);
 
 // Transfer kinds of GetRanges.

@@ -7,6 +7,7 @@
 #include "model/BankQueries.h"
 #include "model/ImageBytes.h"
 #include "model/MemoryMap.h"
+#include "model/ModelType.h"
 #include "model/PoolBlocks.h"
 #include "model/cmcEeprom.h"
 
@@ -96,7 +97,7 @@ Source EntrySource(const uint8_t* image, const Block& block, const Entry& entry)
             std::min<long long>(entry.count, block.slots)};
 }
 
-// All slots of the table, packed with the table's own record size, from a pool at 0x0300.
+// All slots of the table, packed with the table's own record size, from a pool at pool::Base.
 Source DefaultSource(const uint8_t*, const Block& block, const Entry& entry)
 {
     return {entry.address, block.recordSize, block.recordSize, block.slots};
@@ -255,6 +256,7 @@ bool Pack(cmcEeprom& image, int modelType)
 {
     if (image.Size() < cmcEeprom::ImageSize)
         return true;
+    const ModelType m = ModelOf(modelType);
     uint8_t* p = image.Data();
     const Block& zeros = *FindBlock(39);
     std::memset(p + Base, 0, RadioEnd - Base);
@@ -265,22 +267,22 @@ bool Pack(cmcEeprom& image, int modelType)
     PoolWriter pool(p);
     for (const uint16_t id : {39, 2, 5, 12, 15})
         pool.Put(id, FindBlock(id)->slots);
-    if (modelType == 2) {
+    if (m == ModelType::VeltPmr) {
         pool.Put(27, FindBlock(27)->slots);
         pool.Put(32, FindBlock(32)->slots);
     }
     pool.Put(FixedEndBlock, 1);
     SetWord(p, FixedEnd, static_cast<uint16_t>(pool.End()));
 
-    if (modelType == 3) {
+    if (m == ModelType::RIva446) {
         pool.PutEach({21});
         pool.PutCounted(ChannelsInBanksBlock, TotalChannels(p));
         pool.PutEach({23});
     }
     pool.PutEach({3, 6, 7, 8, 9, 10, 11, 13, 14, 16, 17, 18, 19, 20});
-    if (modelType == 2)
+    if (m == ModelType::VeltPmr)
         pool.PutEach({28, 29, 26, 25, 24, 30, 31, 33});
-    if (modelType == 3)
+    if (m == ModelType::RIva446)
         pool.PutEach({34, 35, 36, 37, 38});
     pool.PutEach({41, 42});
     pool.PutCounted(AliasBlock, AliasCount(p));

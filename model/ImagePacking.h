@@ -26,7 +26,7 @@ UnpackReport Unpack(cmcEeprom& image);
 bool PoolEndsWithSignature(const cmcEeprom& image);
 
 // The same for the default image made from an initial clone file: the pool base is taken as
-// 0x0300, every table receives all its slots, channel slots 160-239 become copies of channel
+// pool::Base, every table receives all its slots, channel slots 160-239 become copies of channel
 // 0 without frequencies, and no alias is in use.
 void UnpackDefaults(cmcEeprom& image);
 

@@ -9,13 +9,13 @@
 #include "model/ImageChecks.h"
 #include "model/ImagePacking.h"
 #include "model/MemoryMap.h"
+#include "model/ModelType.h"
 #include "model/cmcEeprom.h"
 #include "model/datCh.h"
 
-namespace {
+using namespace MemMap;
 
-// Model flags at 0xB9FE, by model type.
-constexpr uint8_t ModelFlags[4] = {0x80, 0x40, 0x20, 0x04};
+namespace {
 
 constexpr int Pmr446Channels = 16;
 constexpr int32_t Pmr446First = 446'006'250;
@@ -35,36 +35,36 @@ void FillSpaces(uint8_t* at, int length)
 
 void WriteHeader(uint8_t* p)
 {
-    SetWord(p, 0x0100, model::ModelCode);
-    p[0x0102] = 1;
-    std::memcpy(p + 0x0200, "QUIB Inc", 8);
-    p[0x0208] = model::MapRevision;
-    SetWord(p, 0x020A, model::ModelCode);
+    SetWord(p, HeaderModelCode, model::ModelCode);
+    p[HeaderFormat] = 1;
+    std::memcpy(p + HeaderSignature, pool::Signature, sizeof pool::Signature);
+    p[HeaderRevision] = model::MapRevision;
+    SetWord(p, HeaderModelCopy, model::ModelCode);
     // No priority channel: no index matches a channel.
-    p[MemMap::PriorityA] = 0xFF;
-    p[MemMap::PriorityB] = 0xFF;
-    p[0x0280] = 0x85;  // beep on, level 5
+    p[PriorityA] = 0xFF;
+    p[PriorityB] = 0xFF;
+    p[RadioBeep] = 0x85;  // beep on, level 5
 }
 
-void WriteCommonSettings(uint8_t* p, int modelType)
+void WriteCommonSettings(uint8_t* p, ModelType m)
 {
-    p[0xB9FE] = ModelFlags[modelType];
-    SetWord(p, 0xB9A8, 8000);    // beep tones 800, 1600 and 2000 Hz
-    SetWord(p, 0xB9AA, 16000);
-    SetWord(p, 0xB9AC, 20000);
-    p[0xB9DA] = 60;              // time-out timer 60 s
-    SetWord(p, 0xBAEA, 670);     // user CTCSS 67.0 Hz
-    FillSpaces(p + 0xBA30, 32);  // clone comments
-    FillSpaces(p + 0xBFB8, 16);
-    p[0xBFB0] = 1;               // data of this program's generation
-    p[0xC1A0] = 1;               // MSK timing: NA 1, TAC 0.10
-    p[0xC1A4] = 10;
-    p[0xC1C2] = 2;               // GPS interval 60 s
-    SetWord(p, 0xC918, 500);
-    p[0xC920] = static_cast<uint8_t>(-110);
-    for (int n = 0; n < 5; ++n) {  // MDC systems
-        SetWord(p, 0xCA83 + 29 * n, 0x0001 + n);
-        p[0xCA87 + 29 * n] = 34;
+    p[ModelFlags] = ModelTypeFlags[static_cast<int>(m)];
+    SetWord(p, BeepFrequencies, 8000);      // beep tones 800, 1600 and 2000 Hz
+    SetWord(p, BeepFrequencies + 2, 16000);
+    SetWord(p, BeepFrequencies + 4, 20000);
+    p[TimeOutTimer] = 60;                   // 60 s
+    SetWord(p, UserCtcss, 670);             // 67.0 Hz
+    FillSpaces(p + CommentTexts, CommentLength);
+    FillSpaces(p + OpeningText, DisplayTextsLength);
+    p[DataGeneration] = 1;
+    p[MskTiming] = 1;                       // NA 1, TAC 0.10
+    p[MskTimingTac] = 10;
+    p[GpsInterval] = 2;                     // 60 s
+    SetWord(p, DigitalGeneral, 500);
+    p[DigitalLevel] = static_cast<uint8_t>(-110);
+    for (int n = 0; n < MdcSystemCount; ++n) {
+        SetWord(p, MdcSelfId + MdcSystemSize * n, 0x0001 + n);
+        p[MdcSystemSetting + MdcSystemSize * n] = 34;
     }
 }
 
@@ -77,11 +77,11 @@ void WriteDisplayTexts(uint8_t* p)
                                              "RING", "RNG2", "RTIM", "RLEV", "CODE", "PSAV"};
     static const char* const items[9] = {"OFF", "ON", "AUT", "AT2", "COD", "NUM", "ANA", "DIG", "BTH"};
     for (int k = 0; k < 13; ++k)
-        PutText(p + 0xC92C + 8 * k, messages[k], 8);
+        PutText(p + DigitalMessages + TextLength * k, messages[k], TextLength);
     for (int k = 0; k < 13; ++k)
-        PutText(p + 0xC9AC + 8 * k, setMode[k], 8);
+        PutText(p + DigitalSetModes + TextLength * k, setMode[k], TextLength);
     for (int k = 0; k < 9; ++k)
-        PutText(p + 0xCA2C + 8 * k, items[k], 8);
+        PutText(p + DigitalItems + TextLength * k, items[k], TextLength);
 }
 
 // Loads an entry, lets change fill it and stores it.
@@ -97,7 +97,7 @@ void Edit(uint8_t* p, uint32_t kind, int index, Change change)
 void WriteNames(uint8_t* p)
 {
     char name[9];
-    for (int b = 0; b < MemMap::Banks; ++b) {
+    for (int b = 0; b < Banks; ++b) {
         std::snprintf(name, sizeof name, "BANK %d", b + 1);
         Edit(p, RecordKind::Bank, b, [&](datCh& r) { PutText(r.name, name, 8); });
     }
@@ -129,9 +129,9 @@ void WriteNames(uint8_t* p)
 
 // The decode table and the transmit codes hold 5-tone codes on Pmr and VeltPmr radios and
 // 2-tone codes on the others; out of the box none is defined.
-void WriteCodes(uint8_t* p, int modelType)
+void WriteCodes(uint8_t* p, ModelType m)
 {
-    if (modelType == 1 || modelType == 2) {
+    if (HasFiveTone(m)) {
         for (const uint32_t kind : {RecordKind::RxCode, RecordKind::TxCode})
             for (int i = 0; i < KindInfo(kind).slots; ++i)
                 Edit(p, kind, i, [](datCh& r) {
@@ -142,7 +142,6 @@ void WriteCodes(uint8_t* p, int modelType)
                 });
         return;
     }
-    constexpr int TwoToneValidity = 0xBDA0;  // low nibble 0xF of byte 8: code not defined
     for (int i = 0; i < KindInfo(RecordKind::TwoTone).slots; ++i) {
         Edit(p, RecordKind::TwoTone, i, [](datCh& r) { FillSpaces(r.name, 8); });
         if (i > 0)
@@ -151,10 +150,10 @@ void WriteCodes(uint8_t* p, int modelType)
 }
 
 // Every slot holds the template of a new channel: no frequency, no tone, a blank name.
-void WriteChannels(uint8_t* p, int modelType)
+void WriteChannels(uint8_t* p, ModelType m)
 {
-    const uint32_t kind = ChannelKindOfModel(modelType);
-    for (int i = 0; i < MemMap::ChannelSlots; ++i)
+    const uint32_t kind = ChannelKindOf(m);
+    for (int i = 0; i < ChannelSlots; ++i)
         Edit(p, kind, i, [&](datCh& r) {
             r.rxFrequency = r.txFrequency = 0;
             r.rxTone = r.txTone = datTone{};
@@ -162,10 +161,10 @@ void WriteChannels(uint8_t* p, int modelType)
             r.channel.scramblerCode = 1;
             r.channel.stationCode = 1;
             r.marks = datCh::EmergencyNotAssigned;
-            if (modelType == 3)
+            if (m == ModelType::RIva446)
                 r.channel.digitalSignalling = Pmr446Signalling;
         });
-    if (modelType != 3) {
+    if (m != ModelType::RIva446) {
         SetBankMode(p, false);
         return;
     }
@@ -181,7 +180,7 @@ void WriteChannels(uint8_t* p, int modelType)
 
 void BuildInitialImage(cmcEeprom& image, int modelType)
 {
-    const int m = modelType >= 0 && modelType <= 3 ? modelType : 0;
+    const ModelType m = ModelOf(modelType);
     image.Resize(cmcEeprom::ImageSize);
     uint8_t* p = image.Data();
     WriteHeader(p);
@@ -191,5 +190,5 @@ void BuildInitialImage(cmcEeprom& image, int modelType)
     WriteCodes(p, m);
     WriteChannels(p, m);
     SetAliasCount(p, 0);
-    Pack(image, m);
+    Pack(image, static_cast<int>(m));
 }

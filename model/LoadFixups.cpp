@@ -1,25 +1,19 @@
 #include "model/LoadFixups.h"
 
 #include "model/ImageBytes.h"
+#include "model/MemoryMap.h"
+
+using namespace MemMap;
 
 namespace {
-constexpr int KeyAssignments = 0x9420;
-constexpr int KeyCount = 16;
 constexpr uint8_t ReplacementKey = 67;
-constexpr int KeyOptionFlags = 0xCFC3;
-constexpr int KeyOption = 0xCFD6;
-
-constexpr int DecodeTable = 0xBEEA;
-constexpr int DecodeEntries = 11;
-constexpr int DecodeEntrySize = 18;
-constexpr int FixedFlags = 0xBA2E;
 } // namespace
 
 void FixKeyAssignments(uint8_t* image)
 {
     int first = 0;
     int second = 0;
-    for (int k = KeyCount - 1; k >= 0; --k) {
+    for (int k = OldKeyAssignments - 1; k >= 0; --k) {
         uint8_t& key = image[KeyAssignments + k];
         switch (key) {
         case 27: --first; ++second; break;
@@ -31,7 +25,7 @@ void FixKeyAssignments(uint8_t* image)
         key = ReplacementKey;
     }
     if (first > 0)
-        image[KeyOptionFlags] |= 0x20;
+        image[EmergencyFlags] |= 0x20;
     if (second > 0)
         image[KeyOption] = 1;
 }

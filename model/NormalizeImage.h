@@ -5,12 +5,19 @@
 // edit from the model's default image.
 class cmcEeprom;
 
-enum NormalizeMode {
-    AfterLoadMode = 0,   // after a file load or clone read: unpacks and fixes old data first
-    BeforeSaveMode = 1,  // before a file save: packs at the end
-    BeforeSendMode = 2,  // on the copy a clone write sends: packs at the end
+enum class NormalizeMode {
+    AfterLoad,   // after a file load or clone read: unpacks and fixes old data first
+    BeforeSave,  // before a file save: packs at the end
+    BeforeSend,  // on the copy a clone write sends: packs at the end
 };
 
-// modelType is the model in force (the spare variants 4 and 5 count as 0). Returns true when
-// the packing of modes 1 and 2 overflowed the pool: such an image must not be saved or sent.
-bool NormalizeImage(cmcEeprom& image, const cmcEeprom& defaults, int modelType, int mode);
+enum class NormalizeResult {
+    Done,
+    PoolOverflow,  // the packing before a save or send did not fit: never save or send it
+};
+
+// modelType is the model in force (the spare variants 4 and 5 count as Lmr). An image or
+// default image too small to hold the memory map is left alone; before a save or send that
+// counts as an overflow.
+NormalizeResult NormalizeImage(cmcEeprom& image, const cmcEeprom& defaults, int modelType,
+                               NormalizeMode mode);

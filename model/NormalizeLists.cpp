@@ -12,15 +12,6 @@ using namespace MemMap;
 
 namespace {
 
-constexpr int TonePairs = 0xBB30;
-constexpr int DtmfMemories = 0xBD02;
-constexpr int DecodeTable = 0xBEEA;
-constexpr int TxCodeDigits = 0x963E;
-constexpr int TxCodes = 0xBDAA;
-constexpr int MskGroups = 0xBFD2;
-constexpr int MskCalls = 0xC060;
-constexpr int MskStatusRx = 0xC2E8;
-
 struct ByteRange {
     int offset;
     int length;
@@ -43,14 +34,14 @@ uint16_t Bound(uint16_t tone, double factor)
     return static_cast<uint16_t>(std::min(factor * tone + 0.5, 65535.0));
 }
 
-void NormalizeChannels(uint8_t* p, const uint8_t* defaults, int m)
+void NormalizeChannels(uint8_t* p, const uint8_t* defaults, ModelType m)
 {
     FromDefaults d(p, defaults);
     datCh record(p);
     for (int i = 0; i < ChannelSlots; ++i) {
         const int main = ChannelTable + ChannelRecordSize * i;
         const int ext = ExtensionTable + ExtensionSize * i;
-        record.LoadRecord(ChannelKindOfModel(m), i);
+        record.LoadRecord(ChannelKindOf(m), i);
         d.Bytes(main, ChannelRecordSize);
         d.Bytes(ext, ExtensionSize);
         std::memset(p + main, 0, 8);
@@ -58,7 +49,7 @@ void NormalizeChannels(uint8_t* p, const uint8_t* defaults, int m)
             record.StoreRecord();
 
         d.Bits(main + 20, 0x80);
-        if (m == 0 || m == 3) {
+        if (IsLmrLike(m)) {
             d.Bits(ext + 0, 0x40);
             d.Bits(ext + 1, 0x08);
             d.Bits(ext + 2, 0xF1);
@@ -67,7 +58,7 @@ void NormalizeChannels(uint8_t* p, const uint8_t* defaults, int m)
             d.Bytes(ext + 9);
             SetField(p[ext + 2], 2, 3, record.channel.rxCodeMask != 0 ? 3 : 0);
         }
-        if (m != 2) {
+        if (m != ModelType::VeltPmr) {
             SetBit(p[ext + 3], 3, false);
         } else if (!GetBit(p[ext + 3], 3)) {
             SetBit(p[ext + 3], 2, false);
@@ -79,16 +70,16 @@ void NormalizeChannels(uint8_t* p, const uint8_t* defaults, int m)
     }
 }
 
-void NormalizeDecodeTable(uint8_t* p, const uint8_t* defaults, int m)
+void NormalizeDecodeTable(uint8_t* p, const uint8_t* defaults, ModelType m)
 {
     FromDefaults d(p, defaults);
-    const uint32_t kind = (m == 1 || m == 2) ? RecordKind::RxCode : RecordKind::TwoTone;
+    const uint32_t kind = HasFiveTone(m) ? RecordKind::RxCode : RecordKind::TwoTone;
     datCh record(p);
     for (int i = 0; i < KindInfo(kind).slots; ++i) {
-        const int entry = DecodeTable + 18 * i;
+        const int entry = DecodeTable + DecodeEntrySize * i;
         record.LoadRecord(kind, i);
-        d.Bytes(entry, 18);
-        if (m == 0) {
+        d.Bytes(entry, DecodeEntrySize);
+        if (m == ModelType::Lmr) {
             datTwoTone& t = record.twoTone;
             t.low1 = Bound(t.frequency1, 0.98);
             t.high1 = Bound(t.frequency1, 1.02);
@@ -97,7 +88,7 @@ void NormalizeDecodeTable(uint8_t* p, const uint8_t* defaults, int m)
         }
         record.StoreRecord();
         d.Bits(entry + 14, 0x08);
-        if (m == 0) {
+        if (m == ModelType::Lmr) {
             d.Bytes(entry + 12);
             d.Bits(entry + 14, 0xC0);
             d.Bits(entry + 15, 0x40);
@@ -106,11 +97,11 @@ void NormalizeDecodeTable(uint8_t* p, const uint8_t* defaults, int m)
     }
 }
 
-void NormalizeTxCodes(uint8_t* p, const uint8_t* defaults, int m)
+void NormalizeTxCodes(uint8_t* p, const uint8_t* defaults, ModelType m)
 {
     FromDefaults d(p, defaults);
     for (int i = 0; i < KindInfo(RecordKind::TxCode).slots; ++i) {
-        if (m == 1 || m == 2)
+        if (HasFiveTone(m))
             Reassert(p, defaults, RecordKind::TxCode, i,
                      {{TxCodeDigits + 4 * i, 4}, {TxCodes + 10 * i, 10}});
         else
@@ -136,7 +127,7 @@ void NormalizeMskTables(uint8_t* p, const uint8_t* defaults)
 
 } // namespace
 
-void NormalizeListEntries(uint8_t* p, const uint8_t* defaults, int m)
+void NormalizeListEntries(uint8_t* p, const uint8_t* defaults, ModelType m)
 {
     for (int i = 0; i < KindInfo(RecordKind::TonePair).slots; ++i)
         Reassert(p, defaults, RecordKind::TonePair, i, {{TonePairs + 4 * i, 4}});
@@ -147,6 +138,6 @@ void NormalizeListEntries(uint8_t* p, const uint8_t* defaults, int m)
     NormalizeChannels(p, defaults, m);
     NormalizeDecodeTable(p, defaults, m);
     NormalizeTxCodes(p, defaults, m);
-    if (m == 2)
+    if (m == ModelType::VeltPmr)
         NormalizeMskTables(p, defaults);
 }

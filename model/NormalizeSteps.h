@@ -2,6 +2,8 @@
 // Pieces of the normalization shared by its source files.
 #include <cstdint>
 
+#include "model/ModelType.h"
+
 // Copies bytes and bits of the default image into the image at the same offsets.
 class FromDefaults {
 public:
@@ -26,4 +28,4 @@ private:
 // The model's list entries: loaded, their raw bytes overwritten from the default image, stored
 // again, so that the fields the record object knows keep their values and every other bit
 // comes from the defaults.
-void NormalizeListEntries(uint8_t* image, const uint8_t* defaults, int modelType);
+void NormalizeListEntries(uint8_t* image, const uint8_t* defaults, ModelType m);

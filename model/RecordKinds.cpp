@@ -33,12 +33,18 @@ const RecordKindInfo& KindInfo(uint32_t kind)
     return Kinds[kind < RecordKind::Count ? kind : RecordKind::None];
 }
 
+uint32_t ChannelKindOf(ModelType m)
+{
+    switch (m) {
+    case ModelType::Pmr: return RecordKind::ChannelPmr;
+    case ModelType::VeltPmr: return RecordKind::ChannelVeltPmr;
+    case ModelType::RIva446: return RecordKind::ChannelRIva446;
+    case ModelType::Lmr: break;
+    }
+    return RecordKind::ChannelLmr;
+}
+
 uint32_t ChannelKindOfModel(int modelType)
 {
-    switch (modelType) {
-    case 1: return RecordKind::ChannelPmr;
-    case 2: return RecordKind::ChannelVeltPmr;
-    case 3: return RecordKind::ChannelRIva446;
-    default: return RecordKind::ChannelLmr;
-    }
+    return ChannelKindOf(ModelOf(modelType));
 }

@@ -2,6 +2,8 @@
 // The record kinds: every list of the image has a kind number, an index range and flags.
 #include <cstdint>
 
+#include "model/ModelType.h"
+
 namespace RecordKind {
 enum : uint32_t {
     None = 0,
@@ -45,6 +47,8 @@ inline bool IsChannelKind(uint32_t kind)
     return kind >= RecordKind::ChannelLmr && kind <= RecordKind::ChannelRIva446;
 }
 
-// The channel kind of a model variant: Lmr 1, Pmr 2, VeltPmr 3, RIva446 4; the spare menu
-// variants 4 and 5 (and anything else) behave as Lmr.
+// The channel kind of a model variant: Lmr 1, Pmr 2, VeltPmr 3, RIva446 4.
+uint32_t ChannelKindOf(ModelType m);
+// The same for a model type number; the spare menu variants 4 and 5 (and anything else) behave
+// as Lmr.
 uint32_t ChannelKindOfModel(int modelType);

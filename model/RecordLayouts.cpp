@@ -4,39 +4,14 @@
 #include <cstring>
 
 #include "model/ImageBytes.h"
+#include "model/MemoryMap.h"
 #include "model/RecordCodecs.h"
 #include "model/ToneCodec.h"
 #include "model/datCh.h"
 
-namespace {
+using namespace MemMap;
 
-// Table bases of the kinds.
-constexpr int UserChars = 0xBA50;
-constexpr int DtmfMemories = 0xBD02;
-constexpr int ScanLists = 0xBBD0;
-constexpr int TonePairs = 0xBB30;
-constexpr int TonePairSelection = 0xBA18;
-constexpr int DecodeTable = 0xBEEA;
-constexpr int TxCodeDigits = 0x963E;
-constexpr int TxCodes = 0xBDAA;
-constexpr int UserTones = 0xBA70;
-constexpr int UserToneBounds = 0xBA8E;
-constexpr int TwoToneFrequencies = 0x963A;
-constexpr int TwoToneBounds1 = 0xBA68;
-constexpr int TwoToneBounds2 = 0xBA6C;
-constexpr int TwoToneTolerances = 0xBAD2;
-constexpr int TwoToneValidity = 0xBDA0;
-constexpr int BankNames = 0xBAF0;
-constexpr int MskGroups = 0xBFD2;
-constexpr int MskCallNumbers = 0x96BE;
-constexpr int MskCalls = 0xC060;
-constexpr int MskStatusRx = 0xC2E8;
-constexpr int MskStatusTx = 0xC1C8;
-constexpr int MskShortTexts = 0x973E;
-constexpr int MskShortSelection = 0xC408;
-constexpr int DigitalStatusRx = 0xC698;
-constexpr int DigitalStatusTx = 0xC418;
-constexpr int Aliases = 0xCB11;
+namespace {
 
 // Beep and alert values of 100 and above keep their hundred in a separate bit.
 constexpr int HundredStep = 100;

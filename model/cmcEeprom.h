@@ -5,13 +5,15 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/MemoryMap.h"
+
 class cmcEeprom {
 public:
     // Bytes in every image of this radio family.
-    static constexpr int32_t ImageSize = 0xD1D1;
+    static constexpr int32_t ImageSize = MemMap::ImageSize;
     // 0x0000 ... RadioRegionSize - 1 is what the cable and the clone file carry; the rest holds
     // the record lists unpacked into fixed tables.
-    static constexpr int32_t RadioRegionSize = 0x7D80;
+    static constexpr int32_t RadioRegionSize = MemMap::RadioRegionSize;
 
     cmcEeprom() = default;
     cmcEeprom(const cmcEeprom&) = delete;

@@ -81,10 +81,10 @@ TEST_F(InitialFiles, LoadAsTheModelsDefaults)
         cmcEeprom document;
         document.Assign(defaults);
         EXPECT_FALSE(Pack(document, m));
-        EXPECT_FALSE(NormalizeImage(document, defaults, m, BeforeSaveMode));
+        EXPECT_EQ(NormalizeImage(document, defaults, m, NormalizeMode::BeforeSave), NormalizeResult::Done);
         EXPECT_EQ(CheckImage(document, true), 0);
         EXPECT_FALSE(IsNewerData(document));
-        EXPECT_FALSE(NormalizeImage(document, defaults, m, BeforeSendMode));
+        EXPECT_EQ(NormalizeImage(document, defaults, m, NormalizeMode::BeforeSend), NormalizeResult::Done);
     }
 }
 

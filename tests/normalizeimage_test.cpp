@@ -47,58 +47,58 @@ struct Images {
 struct StepCase {
     const char* label;
     int modelType;
-    int mode;
+    NormalizeMode mode;
     std::function<void(Images)> setup;
     std::function<void(const uint8_t*)> check;
 };
 
 const StepCase StepCases[] = {
-    {"first channel: the first one in use that is not inhibited", 0, BeforeSaveMode,
+    {"first channel: the first one in use that is not inhibited", 0, NormalizeMode::BeforeSave,
      [](Images i) {
          UseChannel(i.p, 3, true);
          UseChannel(i.p, 7);
          UseChannel(i.p, 9);
      },
      [](const uint8_t* p) { EXPECT_EQ(p[0x0291], 7); }},
-    {"first channel: the first one in use when all are inhibited", 1, BeforeSaveMode,
+    {"first channel: the first one in use when all are inhibited", 1, NormalizeMode::BeforeSave,
      [](Images i) {
          UseChannel(i.p, 3, true);
          UseChannel(i.p, 7, true);
      },
      [](const uint8_t* p) { EXPECT_EQ(p[0x0291], 3); }},
-    {"first channel: inhibited ones count when 0x0298 bit 2 is set", 2, BeforeSaveMode,
+    {"first channel: inhibited ones count when 0x0298 bit 2 is set", 2, NormalizeMode::BeforeSave,
      [](Images i) {
          UseChannel(i.p, 3, true);
          UseChannel(i.p, 7);
          i.p[0x0298] = 0x04;
      },
      [](const uint8_t* p) { EXPECT_EQ(p[0x0291], 3); }},
-    {"first channel: none among the first 160 keeps the default", 3, BeforeSaveMode,
+    {"first channel: none among the first 160 keeps the default", 3, NormalizeMode::BeforeSave,
      [](Images i) {
          UseChannel(i.p, 170);
          i.p[0x0291] = 0x11;
          i.d[0x0291] = 0x55;
      },
      [](const uint8_t* p) { EXPECT_EQ(p[0x0291], 0x55); }},
-    {"first scan list with a scan type, up to the 17th", 0, BeforeSaveMode,
+    {"first scan list with a scan type, up to the 17th", 0, NormalizeMode::BeforeSave,
      [](Images i) {
          i.p[0xBBD0 + 18 * 16 + 10] = 0x03;
          i.d[0x0293] = 0x44;
      },
      [](const uint8_t* p) { EXPECT_EQ(p[0x0293], 16); }},
-    {"first scan list: none keeps the default", 0, BeforeSaveMode,
+    {"first scan list: none keeps the default", 0, NormalizeMode::BeforeSave,
      [](Images i) {
          i.p[0x0293] = 9;
          i.d[0x0293] = 0x44;
      },
      [](const uint8_t* p) { EXPECT_EQ(p[0x0293], 0x44); }},
-    {"first DTMF memory with digits", 1, BeforeSaveMode,
+    {"first DTMF memory with digits", 1, NormalizeMode::BeforeSave,
      [](Images i) {
          i.p[0xBD02 + 21 * 2 + 20] = 4;
          i.p[0xBD02 + 21 * 5 + 20] = 4;
      },
      [](const uint8_t* p) { EXPECT_EQ(p[0x0294], 2); }},
-    {"first channel of each bank, as a position in the bank", 0, BeforeSaveMode,
+    {"first channel of each bank, as a position in the bank", 0, NormalizeMode::BeforeSave,
      [](Images i) {
          PutWord(i.p, BankSizes, 4);       // slots 0-3
          PutWord(i.p, BankSizes + 4, 6);   // bank 2: slots 4-9
@@ -111,7 +111,7 @@ const StepCase StepCases[] = {
          const uint8_t expected[8] = {2, 0, 2, 0, 0, 0, 0, 0};
          EXPECT_TRUE(std::equal(expected, expected + 8, p + 0x029A));
      }},
-    {"bank walks use the sizes before they are clamped", 1, BeforeSaveMode,
+    {"bank walks use the sizes before they are clamped", 1, NormalizeMode::BeforeSave,
      [](Images i) {
          PutWord(i.p, BankSizes, 250);
          UseChannel(i.p, 5);
@@ -120,7 +120,7 @@ const StepCase StepCases[] = {
          EXPECT_EQ(p[0x029A], 5);
          EXPECT_EQ(Word(p, BankSizes), 0);
      }},
-    {"bank sizes past 240 clear that bank and every later one", 0, BeforeSaveMode,
+    {"bank sizes past 240 clear that bank and every later one", 0, NormalizeMode::BeforeSave,
      [](Images i) {
          const int sizes[8] = {100, 100, 50, 10, 0, 0, 0, 0};
          for (int b = 0; b < 8; ++b)
@@ -132,7 +132,7 @@ const StepCase StepCases[] = {
          EXPECT_EQ(Word(p, BankSizes + 4), 0);
          EXPECT_EQ(Word(p, BankSizes + 6), 0);
      }},
-    {"kept pair copied while bit 3 is clear, then bit 3 from the defaults", 0, BeforeSaveMode,
+    {"kept pair copied while bit 3 is clear, then bit 3 from the defaults", 0, NormalizeMode::BeforeSave,
      [](Images i) {
          i.p[0xBA01] = 5;
          i.p[0xBA02] = 0;
@@ -146,7 +146,7 @@ const StepCase StepCases[] = {
          EXPECT_EQ(p[0xBA09], 0);
          EXPECT_EQ(p[0xBA0A], 0x08 | 0x20 | 0x07);
      }},
-    {"kept pair restored from its copies while bit 3 is set", 0, BeforeSaveMode,
+    {"kept pair restored from its copies while bit 3 is set", 0, NormalizeMode::BeforeSave,
      [](Images i) {
          i.p[0xBA01] = 1;
          i.p[0xBA02] = 2;
@@ -159,7 +159,7 @@ const StepCase StepCases[] = {
          EXPECT_EQ(p[0xBA02], 2);
          EXPECT_EQ(p[0xBA0A], 0x20);
      }},
-    {"comment texts: bytes outside 32-126 become spaces", 0, BeforeSaveMode,
+    {"comment texts: bytes outside 32-126 become spaces", 0, NormalizeMode::BeforeSave,
      [](Images i) {
          std::fill(i.p + 0xBA30, i.p + 0xBA50, 'A');
          i.p[0xBA30] = 0x07;
@@ -174,7 +174,7 @@ const StepCase StepCases[] = {
          EXPECT_EQ(p[0xBA40], ' ');
          EXPECT_EQ(p[0xBA4F], ' ');
      }},
-    {"load fix-up of the key assignments", 0, AfterLoadMode,
+    {"load fix-up of the key assignments", 0, NormalizeMode::AfterLoad,
      [](Images i) {
          i.p[0x9421] = 27;
          i.p[0x9425] = 38;
@@ -189,7 +189,7 @@ const StepCase StepCases[] = {
          EXPECT_EQ(p[0xCFC3] & 0x20, 0x20);
          EXPECT_EQ(p[0xCFD6], 1);
      }},
-    {"key fix-up counters that end at 0 set nothing", 0, AfterLoadMode,
+    {"key fix-up counters that end at 0 set nothing", 0, NormalizeMode::AfterLoad,
      [](Images i) {
          i.p[0x9421] = 27;  // first -1, second +1
          i.p[0x9422] = 38;  // first +1, second -1
@@ -199,22 +199,22 @@ const StepCase StepCases[] = {
          EXPECT_EQ(p[0xCFC3] & 0x20, 0);
          EXPECT_EQ(p[0xCFD6], 0);
      }},
-    {"no fix-ups before a save", 0, BeforeSaveMode, [](Images i) { i.p[0x9421] = 27; },
+    {"no fix-ups before a save", 0, NormalizeMode::BeforeSave, [](Images i) { i.p[0x9421] = 27; },
      [](const uint8_t* p) { EXPECT_EQ(p[0x9421], 27); }},
-    {"load fix-up of the decode bells", 1, AfterLoadMode,
+    {"load fix-up of the decode bells", 1, NormalizeMode::AfterLoad,
      [](Images i) {
          i.p[0xBEEA + 18 * 3 + 14] = 0x03;
          i.p[0xBEEA + 18 * 3 + 16] = 0xFC;
      },
      [](const uint8_t* p) { EXPECT_EQ(p[0xBEEA + 18 * 3 + 16], 0xB3); }},
-    {"decode bells already fixed", 1, AfterLoadMode,
+    {"decode bells already fixed", 1, NormalizeMode::AfterLoad,
      [](Images i) {
          i.p[0xBA2E] = 0x80;
          i.p[0xBEEA + 18 * 3 + 14] = 0x03;
          i.p[0xBEEA + 18 * 3 + 16] = 0xFC;
      },
      [](const uint8_t* p) { EXPECT_EQ(p[0xBEEA + 18 * 3 + 16], 0xBC); }},
-    {"key flags drawn from the key assignments", 0, BeforeSaveMode,
+    {"key flags drawn from the key assignments", 0, NormalizeMode::BeforeSave,
      [](Images i) {
          i.p[0x9420] = 32;
          i.p[0x9430] = 73;
@@ -227,7 +227,7 @@ const StepCase StepCases[] = {
          EXPECT_EQ(p[0xB9ED], 0x05);
          EXPECT_EQ(p[0xB9C4], 0x66);
      }},
-    {"text flags: 0xBFB8 all spaces, 0xBFC0 not", 1, BeforeSaveMode,
+    {"text flags: 0xBFB8 all spaces, 0xBFC0 not", 1, NormalizeMode::BeforeSave,
      [](Images i) {
          std::fill(i.p + 0xBFB8, i.p + 0xBFC0, ' ');
          std::memcpy(i.p + 0xBFC0, "AB      ", 8);
@@ -237,13 +237,13 @@ const StepCase StepCases[] = {
          EXPECT_EQ(p[0xB9C2] & 0x20, 0);
          EXPECT_EQ(p[0xCFC3] & 0x80, 0x80);
      }},
-    {"0xBA0F keeps a value that is not 0", 0, BeforeSaveMode,
+    {"0xBA0F keeps a value that is not 0", 0, NormalizeMode::BeforeSave,
      [](Images i) {
          i.p[0xBA0F] = 5;
          i.d[0xBA0F] = 9;
      },
      [](const uint8_t* p) { EXPECT_EQ(p[0xBA0F], 5); }},
-    {"0xCA74 set keeps the bytes that are only defaulted when it is 0", 0, BeforeSaveMode,
+    {"0xCA74 set keeps the bytes that are only defaulted when it is 0", 0, NormalizeMode::BeforeSave,
      [](Images i) {
          i.p[0xCA74] = 1;
          std::fill(i.d + 0x977E, i.d + 0x9782, 0xFF);
@@ -255,7 +255,7 @@ const StepCase StepCases[] = {
          EXPECT_EQ(p[0xCA74], 1);
          EXPECT_EQ(p[0xCA75], 0);
      }},
-    {"2-tone decode bounds recomputed for Lmr", 0, BeforeSaveMode,
+    {"2-tone decode bounds recomputed for Lmr", 0, NormalizeMode::BeforeSave,
      [](Images i) {
          PutWord(i.p, 0x963A + 8, 10000);  // entry 2: 1000.0 Hz and 1500.5 Hz
          PutWord(i.p, 0x963A + 10, 15005);
@@ -266,13 +266,13 @@ const StepCase StepCases[] = {
          EXPECT_EQ(Word(p, 0xBA6C + 16), 14705);
          EXPECT_EQ(Word(p, 0xBA6C + 18), 15305);
      }},
-    {"2-tone decode bounds kept for RIva446", 3, BeforeSaveMode,
+    {"2-tone decode bounds kept for RIva446", 3, NormalizeMode::BeforeSave,
      [](Images i) {
          PutWord(i.p, 0x963A + 8, 10000);
          PutWord(i.p, 0xBA68 + 16, 1234);
      },
      [](const uint8_t* p) { EXPECT_EQ(Word(p, 0xBA68 + 16), 1234); }},
-    {"a channel in use keeps its fields, its other bits come from the defaults", 1, BeforeSaveMode,
+    {"a channel in use keeps its fields, its other bits come from the defaults", 1, NormalizeMode::BeforeSave,
      [](Images i) {
          UseChannel(i.p, 0);
          i.p[Channels + 21] = 4;            // scan list number
@@ -289,14 +289,14 @@ const StepCase StepCases[] = {
          EXPECT_EQ(p[Channels + 22 + 12], 'X');
          EXPECT_EQ(p[Channels + 22 + 3], 0);
      }},
-    {"VeltPmr channels without MSK signalling drop the repeater flag", 2, BeforeSaveMode,
+    {"VeltPmr channels without MSK signalling drop the repeater flag", 2, NormalizeMode::BeforeSave,
      [](Images i) {
          UseChannel(i.p, 0);
          i.p[Extensions + 3] = 0x04;
          i.d[Extensions + 3] = 0x04;
      },
      [](const uint8_t* p) { EXPECT_EQ(p[Extensions + 3] & 0x04, 0); }},
-    {"VeltPmr channels with MSK signalling set byte 10 bit 7", 2, BeforeSaveMode,
+    {"VeltPmr channels with MSK signalling set byte 10 bit 7", 2, NormalizeMode::BeforeSave,
      [](Images i) {
          UseChannel(i.p, 0);
          i.p[Extensions + 3] = 0x0C;
@@ -310,7 +310,7 @@ const StepCase StepCases[] = {
          EXPECT_EQ(p[Extensions + 6] & 0xC0, 0xC0);
      }},
     {"RIva446 channels in use take monitor and 5-tone bits from the defaults after the store", 3,
-     BeforeSaveMode,
+     NormalizeMode::BeforeSave,
      [](Images i) {
          UseChannel(i.p, 0);
          i.p[Extensions + 0] = 0xC0;  // power save, monitor bit 0
@@ -328,7 +328,7 @@ const StepCase StepCases[] = {
          EXPECT_EQ(p[Extensions + 7], 0x56);
          EXPECT_EQ(p[Extensions + 9], 0x78);
      }},
-    {"Lmr channels: call and PTT bits follow the receive codes", 0, BeforeSaveMode,
+    {"Lmr channels: call and PTT bits follow the receive codes", 0, NormalizeMode::BeforeSave,
      [](Images i) {
          UseChannel(i.p, 0);
          UseChannel(i.p, 1);
@@ -362,7 +362,7 @@ TEST_F(Normalize, EachStep)
         image.Fill(0);
         defaults.Fill(0);
         c.setup({image.Data(), defaults.Data()});
-        EXPECT_FALSE(NormalizeImage(image, defaults, c.modelType, c.mode));
+        EXPECT_EQ(NormalizeImage(image, defaults, c.modelType, c.mode), NormalizeResult::Done);
         c.check(image.Data());
     }
 }
@@ -438,7 +438,7 @@ TEST_F(Normalize, BitsTakenFromTheDefaults)
         SCOPED_TRACE(testing::Message() << "model type " << m);
         image.Fill(0x00);
         defaults.Fill(0xFF);
-        NormalizeImage(image, defaults, m, BeforeSaveMode);
+        NormalizeImage(image, defaults, m, NormalizeMode::BeforeSave);
         for (const auto& c : DefaultBitsCases) {
             SCOPED_TRACE(c.label);
             EXPECT_EQ(image.Data()[c.offset], c.value[m]);
@@ -448,8 +448,8 @@ TEST_F(Normalize, BitsTakenFromTheDefaults)
 
 TEST_F(Normalize, OnlySavesAndClonesArePacked)
 {
-    for (const int mode : {AfterLoadMode, BeforeSaveMode, BeforeSendMode}) {
-        SCOPED_TRACE(mode);
+    for (const NormalizeMode mode : {NormalizeMode::AfterLoad, NormalizeMode::BeforeSave, NormalizeMode::BeforeSend}) {
+        SCOPED_TRACE(static_cast<int>(mode));
         image.Fill(0);
         defaults.Fill(0);
         image.Data()[0x3000] = 0x99;
@@ -457,7 +457,7 @@ TEST_F(Normalize, OnlySavesAndClonesArePacked)
         NormalizeImage(image, defaults, 0, mode);
         const uint8_t* p = image.Data();
         EXPECT_EQ(p[0xBFB0], 1);
-        if (mode == AfterLoadMode) {
+        if (mode == NormalizeMode::AfterLoad) {
             EXPECT_EQ(p[0x3000], 0x99);
             continue;
         }
@@ -477,7 +477,7 @@ TEST_F(Normalize, LoadUnpacksBeforeTheFixUps)
     image.Data()[0x9421] = 27;
     ASSERT_FALSE(Pack(image, 0));
     image.Data()[0x9421] = 0;  // the working table no longer matches the pool
-    NormalizeImage(image, defaults, 0, AfterLoadMode);
+    NormalizeImage(image, defaults, 0, NormalizeMode::AfterLoad);
     EXPECT_EQ(image.Data()[0x9421], 67);
     EXPECT_EQ(image.Data()[0xCFC3] & 0x20, 0) << "27 alone leaves the first counter below 0";
     EXPECT_EQ(image.Data()[0xCFD6], 1);
@@ -487,7 +487,7 @@ TEST_F(Normalize, OverflowIsReported)
 {
     // RIva446 stores the channels in the banks twice: 240 of them do not fit.
     PutWord(image.Data(), BankSizes, 240);
-    EXPECT_TRUE(NormalizeImage(image, defaults, 3, BeforeSendMode));
+    EXPECT_EQ(NormalizeImage(image, defaults, 3, NormalizeMode::BeforeSend), NormalizeResult::PoolOverflow);
     PutWord(image.Data(), BankSizes, 16);
-    EXPECT_FALSE(NormalizeImage(image, defaults, 3, BeforeSendMode));
+    EXPECT_EQ(NormalizeImage(image, defaults, 3, NormalizeMode::BeforeSend), NormalizeResult::Done);
 }

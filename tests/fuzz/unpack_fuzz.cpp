@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     defaults.Assign(image);
     UnpackDefaults(defaults);
 
-    NormalizeImage(image, defaults, modelType, AfterLoadMode);
+    NormalizeImage(image, defaults, modelType, NormalizeMode::AfterLoad);
     if (ModelTypeOfImage(image) > 3)
         std::abort();
     // A normalized image packs and unpacks again without reaching outside the image.
