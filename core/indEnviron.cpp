@@ -199,13 +199,15 @@ void indEnviron::ApplyDefaults(const ScreenRect& primaryWorkArea)
 void indEnviron::WriteStored()
 {
     // Values of other keys, and of windows not looked up in this run, stay as they are.
-    SettingsTree tree = file_.Load();
-    StoredWriter writer{tree};
-    VisitStored(writer);
-    for (const datWindowPosition& position : positions_)
-        for (const auto& [value, member] : PositionValues)
-            tree.Set(EditFormKey, PositionValueName(position.name, value), SettingsValue::MakeInteger(position.*member));
-    file_.Save(tree);
+    ChangeStore([this](SettingsTree& tree) {
+        StoredWriter writer{tree};
+        VisitStored(writer);
+        for (const datWindowPosition& position : positions_)
+            for (const auto& [value, member] : PositionValues)
+                tree.Set(EditFormKey, PositionValueName(position.name, value),
+                         SettingsValue::MakeInteger(position.*member));
+        return true;
+    });
 }
 
 datWindowPosition* indEnviron::FindWindowPosition(const std::string& name)
@@ -254,15 +256,27 @@ std::optional<std::vector<uint8_t>> indEnviron::ReadBinary(const std::string& ke
     return std::vector<uint8_t>(data->begin(), data->end());
 }
 
-bool indEnviron::WriteInteger(const std::string& keyPath, const std::string& valueName, int value)
+bool indEnviron::ChangeStore(const std::function<bool(SettingsTree&)>& change)
 {
     SettingsTree tree = file_.Load();
-    tree.Set(keyPath, valueName, SettingsValue::MakeInteger(value));
-    return file_.Save(tree);
+    return change(tree) && file_.Save(tree);
+}
+
+bool indEnviron::WriteInteger(const std::string& keyPath, const std::string& valueName, int value)
+{
+    return WriteIntegers({{keyPath, valueName, value}});
+}
+
+bool indEnviron::WriteIntegers(const std::vector<IntegerValue>& values)
+{
+    return ChangeStore([&](SettingsTree& tree) {
+        for (const IntegerValue& v : values)
+            tree.Set(v.keyPath, v.valueName, SettingsValue::MakeInteger(v.value));
+        return true;
+    });
 }
 
 bool indEnviron::DeleteKey(const std::string& keyPath, const std::string& subkey)
 {
-    SettingsTree tree = file_.Load();
-    return tree.DeleteKey(JoinKeyPath(keyPath, subkey)) && file_.Save(tree);
+    return ChangeStore([&](SettingsTree& tree) { return tree.DeleteKey(JoinKeyPath(keyPath, subkey)); });
 }

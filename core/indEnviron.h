@@ -6,6 +6,7 @@
 // The settings live in a per-user file standing in for the registry (platform/SettingsFile.h);
 // key paths below are relative to the program's root ("Software\Quib\Dravix").
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <optional>
 #include <string>
@@ -72,9 +73,16 @@ public:
     // missing or not an integer; ReadBinary gives nothing when it is missing or not raw bytes.
     int ReadInteger(const std::string& keyPath, const std::string& valueName) const;
     std::optional<std::vector<uint8_t>> ReadBinary(const std::string& keyPath, const std::string& valueName) const;
-    // Both false when the store could not be written.
+    // All false when the store could not be written.
     bool WriteInteger(const std::string& keyPath, const std::string& valueName, int value);
     bool DeleteKey(const std::string& keyPath, const std::string& subkey);
+    // Many values at once (the column widths of a sheet), written to the file once.
+    struct IntegerValue {
+        std::string keyPath;
+        std::string valueName;
+        int value;
+    };
+    bool WriteIntegers(const std::vector<IntegerValue>& values);
 
     // Stored settings, by key and value name.
     // "Global"
@@ -135,6 +143,8 @@ private:
     void ReadStored(const ScreenRect& primaryWorkArea);
     void ApplyDefaults(const ScreenRect& primaryWorkArea);
     void WriteStored();
+    // Loads the store, lets `change` edit it and saves it once when `change` returns true.
+    bool ChangeStore(const std::function<bool(SettingsTree&)>& change);
 
     InstanceLock lock_;
     SettingsFile file_;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/indEnviron.h"
 #include "support/TempFolder.h"
@@ -434,4 +436,24 @@ TEST_F(Settings, DirectStoreAccessKeepsOtherKeysThroughARun)
     EXPECT_FALSE(env->DeleteKey("Serial Ports", "1"));
     EXPECT_EQ(env->ReadInteger("Serial Ports\\1", "Baud"), -1);
     EXPECT_EQ(env->ReadInteger("Global", "BBT"), 753951);
+}
+
+TEST_F(Settings, ManyValuesAreWrittenTogetherAndKeepTheOthers)
+{
+    auto env = Start();
+    SettingsTree tree = File().Load();
+    tree.Set("Sheets\\Bank", "Device", SettingsValue::MakeString("kept"));
+    ASSERT_TRUE(File().Save(tree));
+
+    std::vector<indEnviron::IntegerValue> widths;
+    for (int column = 0; column < 40; ++column)
+        widths.push_back({column < 20 ? "Sheets\\Bank" : "Sheets\\Channel", "Col" + std::to_string(column),
+                          100 + column});
+    EXPECT_TRUE(env->WriteIntegers(widths));
+
+    const SettingsTree stored = File().Load();
+    for (const auto& w : widths)
+        EXPECT_EQ(stored.Integer(w.keyPath, w.valueName), w.value) << w.valueName;
+    EXPECT_EQ(stored.String("Sheets\\Bank", "Device"), "kept");
+    EXPECT_TRUE(env->WriteIntegers({}));
 }
