@@ -210,8 +210,10 @@ int cmcCloneDrv::AwaitGoOn(int state, bool& progress)
         return state;
     const int byte = receive_.PopFront();
     if (byte == clonelink::GoOn) {
+        // The next blocks leave at once: the radio waits for them.
+        const int next = SendBlocks(progress);
         progress = true;
-        return WriteBlocks;
+        return next;
     }
     if (byte == clonelink::Refused) {
         result_->result = clonecode::BadData;
