@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Generates cells/CellIds.h and cells/CellIds.cpp from the text that lists the category and
-cell identifiers.
+"""Generates cells/CellIds.h and cells/CellIds.cpp from the list of category and cell
+identifiers kept in tools/cell_ids.md.
 
-Usage: gen_cell_ids.py LIST_TEXT [OUTPUT_DIR]
+Usage: gen_cell_ids.py tools/cell_ids.md [OUTPUT_DIR]
 
 The list text is read for two kinds of Markdown lines:
   - category table rows:  | 0 | `CT_Null` | 14 | `CT_2ToneTX_Common` |
