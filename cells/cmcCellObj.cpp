@@ -25,28 +25,6 @@ void SplitBraces(std::string_view text, std::string& attributes, std::string& di
 
 cmcCellObj::cmcCellObj() { Reset(); }
 
-cmcCellObj::cmcCellObj(const cmcCellObj& other) { *this = other; }
-
-cmcCellObj& cmcCellObj::operator=(const cmcCellObj& other)
-{
-    if (this == &other)
-        return *this;
-    model = other.model;
-    category = other.category;
-    cell = other.cell;
-    argument = other.argument;
-    argumentText = other.argumentText;
-    imageIndex = other.imageIndex;
-    look = other.look;
-    color = other.color;
-    font = other.font ? std::make_unique<cmcFont>(*other.font) : nullptr;
-    popupMenu = other.popupMenu;
-    displayText = other.displayText;
-    return *this;
-}
-
-cmcCellObj::~cmcCellObj() = default;
-
 void cmcCellObj::Reset()
 {
     argumentText.clear();
@@ -102,7 +80,7 @@ const cmcFont* cmcCellObj::Font() const
 {
     for (const cmcCellObj* c = this; c; c = c->model)
         if (c->font)
-            return c->font.get();
+            return &*c->font;
     return nullptr;
 }
 
@@ -110,7 +88,7 @@ cmcFont& cmcCellObj::OwnFont()
 {
     if (!font) {
         const cmcFont* inherited = model ? model->Font() : nullptr;
-        font = std::make_unique<cmcFont>(inherited ? *inherited : cmcFont());
+        font = inherited ? *inherited : cmcFont();
     }
     return *font;
 }

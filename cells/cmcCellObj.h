@@ -4,7 +4,7 @@
 // "+Edit...\t{(%CT_PopupMenu.CL_PMenu_Edit:Enter)}"; cells inherit from a model cell (the basic
 // cell of their sheet, menu, toolbar or tree) and from "CellModel_" entries of the overlay.
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +17,6 @@
 class cmcCellObj {
 public:
     cmcCellObj();
-    cmcCellObj(const cmcCellObj& other);
-    cmcCellObj& operator=(const cmcCellObj& other);
-    ~cmcCellObj();
 
     // Frees texts, font and popup menu and starts again from the model (or from the defaults,
     // keeping category and argument, when there is none).
@@ -46,7 +43,7 @@ public:
     std::int32_t imageIndex = -1;
     CellLook look;
     std::uint32_t color = ColorWindow;
-    std::unique_ptr<cmcFont> font;     // only when the cell's own text has "Font="
+    std::optional<cmcFont> font;       // only when the cell's own text has "Font="
     std::string popupMenu;
     std::string displayText;
 };

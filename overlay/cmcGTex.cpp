@@ -27,9 +27,7 @@ cmcGTex::~cmcGTex() { Reset(); }
 
 void cmcGTex::Reset()
 {
-    if (file_)
-        std::fclose(file_);
-    file_ = nullptr;
+    file_.reset();
     opened_ = false;
     position_ = 0;
     scanPosition_ = 0;
@@ -67,7 +65,7 @@ bool cmcGTex::OpenSource()
         return true;
     if (source_ == Source::File) {
         // Binary mode: line ends are handled here, so CR LF and LF files read alike everywhere.
-        file_ = std::fopen(fileName_.c_str(), "rb");
+        file_.reset(std::fopen(fileName_.c_str(), "rb"));
         opened_ = file_ != nullptr;
     } else {
         opened_ = source_ == Source::Lines;
@@ -80,7 +78,7 @@ bool cmcGTex::Seek(long position)
     if (!opened_ || position < 0)
         return false;
     position_ = position;
-    return source_ == Source::Lines || std::fseek(file_, position, SEEK_SET) == 0;
+    return source_ == Source::Lines || std::fseek(file_.get(), position, SEEK_SET) == 0;
 }
 
 bool cmcGTex::ReadFromLines()
@@ -97,13 +95,13 @@ bool cmcGTex::ReadFromLines()
 
 int cmcGTex::NextChar()
 {
-    int c = std::fgetc(file_);
+    int c = std::fgetc(file_.get());
     if (c == '\r') {
-        int next = std::fgetc(file_);
+        int next = std::fgetc(file_.get());
         if (next == '\n')
             return '\n';
         if (next != EOF)
-            std::ungetc(next, file_);
+            std::ungetc(next, file_.get());
     }
     return c;
 }
@@ -119,18 +117,18 @@ bool cmcGTex::ReadFromFile()
             break;
         if (buffer_.size() == MaxLine) {
             // A line of exactly the maximum length still owns its line end.
-            long at = std::ftell(file_);
+            long at = std::ftell(file_.get());
             int next = NextChar();
             if (next == '\n')
                 buffer_ += '\n';
-            else if (next != EOF && std::fseek(file_, at, SEEK_SET) != 0)
+            else if (next != EOF && std::fseek(file_.get(), at, SEEK_SET) != 0)
                 return false;
             break;
         }
     }
     if (buffer_.empty())
         return false;
-    position_ = std::ftell(file_);
+    position_ = std::ftell(file_.get());
     return position_ >= 0;
 }
 
@@ -149,7 +147,7 @@ bool cmcGTex::ReadCached()
         buffer_ = it->text;
         position_ += it->length;
         cache_.splice(cache_.begin(), cache_, it);
-        return std::fseek(file_, position_, SEEK_SET) == 0;
+        return std::fseek(file_.get(), position_, SEEK_SET) == 0;
     }
     long start = position_;
     if (!ReadFromFile())

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <list>
+#include <memory>
 #include <string>
 
 class cmcGTex {
@@ -67,7 +68,10 @@ private:
 
     Source source_ = Source::None;
     bool opened_ = false;
-    std::FILE* file_ = nullptr;
+    struct FileCloser {
+        void operator()(std::FILE* file) const { std::fclose(file); }
+    };
+    std::unique_ptr<std::FILE, FileCloser> file_;
     const char* const* lines_ = nullptr;
     long lineCount_ = 0; // up to and including the end marker
     long position_ = 0;

@@ -180,8 +180,9 @@ TEST_F(CellParse, PopupMenuAndFontComeThroughTheModelChain)
     middle.ParseNext("{(Color=clRed)}", nullptr, &top);
     cell.ParseNext("{(ImageIndex=1)}", nullptr, &middle);
     EXPECT_EQ(cell.PopupMenuName(), "GI_PMenu_Edit");
-    EXPECT_EQ(cell.font, nullptr);
-    ASSERT_EQ(cell.Font(), top.font.get());
+    EXPECT_FALSE(cell.font.has_value());
+    ASSERT_TRUE(top.font.has_value());
+    ASSERT_EQ(cell.Font(), &*top.font);
     EXPECT_EQ(cell.Font()->height, -17);
     EXPECT_EQ(cell.color, RgbColor(255, 0, 0));
 
@@ -224,7 +225,7 @@ TEST_F(CellParse, AssignmentIsDeep)
     copy = original;
     original.font->face = "Changed";
     original.displayText = "Other";
-    ASSERT_NE(copy.font, nullptr);
+    ASSERT_TRUE(copy.font.has_value());
     EXPECT_EQ(copy.font->face, "Face");
     EXPECT_EQ(copy.displayText, "Text");
     EXPECT_EQ(copy.argumentText, "arg");
@@ -232,7 +233,7 @@ TEST_F(CellParse, AssignmentIsDeep)
     EXPECT_EQ(copy.cell, CL_Mch_No);
     const cmcCellObj constructed(copy);
     EXPECT_EQ(*constructed.font, *copy.font);
-    EXPECT_NE(constructed.font.get(), copy.font.get());
+    EXPECT_NE(&*constructed.font, &*copy.font);
 }
 
 TEST_F(CellParse, FontAttributeFields)
@@ -279,7 +280,7 @@ TEST_F(CellParse, FontAttributeFields)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         const cmcCellObj cell = Parse(c.row, c.modelRow);
-        ASSERT_NE(cell.font, nullptr);
+        ASSERT_TRUE(cell.font.has_value());
         EXPECT_EQ(*cell.font, c.font);
         EXPECT_EQ(cell.font->Size(), c.font.Size());
     }
