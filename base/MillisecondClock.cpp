@@ -1,6 +1,7 @@
 #include "base/MillisecondClock.h"
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -22,3 +23,11 @@ MillisecondClock* SetMillisecondClock(MillisecondClock* clock)
 }
 
 std::uint32_t NowMs() { return installed ? installed->Now() : SystemNow(); }
+
+void SleepMs(std::uint32_t ms)
+{
+    if (installed)
+        installed->Sleep(ms);
+    else
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}

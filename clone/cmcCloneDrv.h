@@ -115,6 +115,7 @@ private:
     bool CollectReply(cmcBuff& reply);
     bool Reopen(const std::string& mode);
     void Pause(int ms);
+    bool ReadOrRest(uint8_t& byte);
     void ProbeEcho();
     int CountReturnedFe();
 

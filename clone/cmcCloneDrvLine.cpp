@@ -1,5 +1,6 @@
 // The clone driver's traffic with the port: sending with echo bookkeeping, reading, reply
 // collection, reopening with a drain, and the echo probe.
+#include "base/MillisecondClock.h"
 #include "clone/CloneFrame.h"
 #include "clone/CloneReply.h"
 #include "clone/cmcCloneDrv.h"
@@ -14,6 +15,7 @@ constexpr int SettleMs = 100;
 constexpr int ProbeWindowMs = 100;
 constexpr int ProbeBytes = 4;
 constexpr int ProbeAttempts = 2;
+constexpr uint32_t ReadRestMs = 1;
 
 } // namespace
 
@@ -59,13 +61,19 @@ bool cmcCloneDrv::CollectReply(cmcBuff& reply)
     return complete;
 }
 
-// Waits without returning to the event loop, as the line needs.
+// Waits without returning to the event loop, as the line needs, sleeping rather than spinning.
 void cmcCloneDrv::Pause(int ms)
 {
-    cmcTick wait;
-    wait.Start(static_cast<uint32_t>(ms));
-    while (wait.Remaining() != 0) {
-    }
+    SleepMs(static_cast<uint32_t>(ms));
+}
+
+// Reads one byte; when none has come, sleeps a moment so that a wait for bytes does not spin.
+bool cmcCloneDrv::ReadOrRest(uint8_t& byte)
+{
+    if (port_->Read(&byte, 1) == 1)
+        return true;
+    SleepMs(ReadRestMs);
+    return false;
 }
 
 bool cmcCloneDrv::Reopen(const std::string& mode)
@@ -91,7 +99,7 @@ void cmcCloneDrv::ProbeEcho()
         window.Start(ProbeWindowMs);
         uint8_t byte;
         while (window.Remaining() != 0)
-            port_->Read(&byte, 1);
+            ReadOrRest(byte);
         cmcBuff probe;
         probe.AppendFill(clonelink::Fe, ProbeBytes);
         Send(probe);
@@ -113,7 +121,7 @@ int cmcCloneDrv::CountReturnedFe()
     int count = 0;
     uint8_t byte;
     while (count < ProbeBytes && window.Remaining() != 0) {
-        if (port_->Read(&byte, 1) == 1 && byte == clonelink::Fe)
+        if (ReadOrRest(byte) && byte == clonelink::Fe)
             ++count;
     }
     return count;

@@ -293,6 +293,16 @@ TEST_F(CloneDriver, EachWaitEndsAfterTheTimeoutOfItsState)
     }
 }
 
+TEST_F(CloneDriver, PausesSleepOnTheClockInsteadOfSpinning)
+{
+    // A wait that spins on a stopwatch would never end now: the clock moves only when slept on.
+    time.AdvanceOnRead(0);
+    const uint32_t start = time.Now();
+    EXPECT_EQ(RunInfo().code, clonecode::Success);
+    // Three speed changes of the script wait 300 ms each, four openings settle 100 ms each.
+    EXPECT_GE(time.Now() - start, 3 * 300u + 4 * 100u);
+}
+
 TEST_F(CloneDriver, PortThatDoesNotOpenSendsNothing)
 {
     port->SetMissing(1);

@@ -19,6 +19,8 @@ public:
     ManualTime& operator=(const ManualTime&) = delete;
 
     std::uint32_t Now() override;
+    // Moves the clock without firing timers, as a sleeping thread does not pump messages.
+    void Sleep(std::uint32_t ms) override { elapsed_ += ms; }
     std::unique_ptr<PeriodicTimer> CreateTimer(TimerClient& client) override;
 
     void Advance(std::uint32_t ms);
