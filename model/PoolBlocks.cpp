@@ -18,7 +18,7 @@ constexpr Block Blocks[] = {
     {10, BankNames, 8, Banks, true},
     {11, TonePairs, 4, 40, true},
     {12, ScanMemberMaps, ScanMemberMapSize, 17, true},
-    {13, ScanLists, 18, 17, true},
+    {13, ScanLists, ScanListSize, 17, true},
     {14, DtmfMemories, 21, 8, true},
     {15, TxCodeDigits, 4, 32, true},
     {16, TxCodes, 10, 32, true},

@@ -80,7 +80,7 @@ void EncodeDtmf(const datCh& r)
 
 void DecodeScanList(datCh& r)
 {
-    const uint8_t* e = Entry(r, ScanLists, 18);
+    const uint8_t* e = Entry(r, ScanLists, ScanListSize);
     auto& s = r.scanList;
     GetText(r.name, e);
     s.flagA = GetBit(e[8], 7);
@@ -103,7 +103,7 @@ void DecodeScanList(datCh& r)
 
 void EncodeScanList(const datCh& r)
 {
-    uint8_t* e = Entry(r, ScanLists, 18);
+    uint8_t* e = Entry(r, ScanLists, ScanListSize);
     const auto& s = r.scanList;
     PutText(e, r.name);
     SetBit(e[8], 7, s.flagA);
