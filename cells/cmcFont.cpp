@@ -5,14 +5,14 @@
 
 namespace {
 
-// a × b / c rounded half away from zero, held inside the 32-bit range (c > 0).
+// a × b / c rounded half away from zero (c > 0), held within ±the largest 32-bit value so
+// that the result can always be negated: heights and sizes have opposite signs.
 std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c)
 {
+    constexpr std::int64_t largest = std::numeric_limits<std::int32_t>::max();
     const std::int64_t product = static_cast<std::int64_t>(a) * b;
-    const std::int64_t magnitude = ((product < 0 ? -product : product) + c / 2) / c;
-    const std::int64_t result = product < 0 ? -magnitude : magnitude;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        result, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    const std::int64_t magnitude = std::min(((product < 0 ? -product : product) + c / 2) / c, largest);
+    return static_cast<std::int32_t>(product < 0 ? -magnitude : magnitude);
 }
 
 } // namespace

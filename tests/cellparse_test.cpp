@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "cells/cmcCellObj.h"
@@ -264,6 +265,10 @@ TEST_F(CellParse, FontAttributeFields)
         {"height 1 % gives 1", "{(Font=,,,%1,,,)}", height16, with([](cmcFont& f) { f.height = 1; })},
         {"height 0 changes nothing", "{(Font=,,,0,,,)}", height16, at16},
         {"size 200 %", "{(Font=,,,,%200,,)}", italic10, with([](cmcFont& f) { f.SetSize(20); })},
+        {"size beyond the height range saturates", "{(Font=,,,,-1999999999,,)}", italic10,
+         with([](cmcFont& f) { f.height = std::numeric_limits<std::int32_t>::max(); })},
+        {"size -200 % of the lowest height saturates", "{(Font=,,,-2147483648,%-200,,)}", italic10,
+         with([](cmcFont& f) { f.height = std::numeric_limits<std::int32_t>::max(); })},
         {"blanks around names, long face cut",
          "{(Font= SHIFTJIS_CHARSET ,  A Face Name Longer Than Thirty-One,,,,,  fpFixed )}", italic10,
          with([](cmcFont& f) {
