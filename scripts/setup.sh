@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need; does nothing when all are present.
+# setup.sh [PACKAGE...]: installs the given Debian packages, by default those the build and the
+# tests need; does nothing when all are present.
 set -euo pipefail
 
 PACKAGES=(
@@ -10,6 +11,7 @@ PACKAGES=(
   # the package test: dpkg-shlibdeps, file, desktop-file-validate, update-mime-database
   dpkg-dev file desktop-file-utils shared-mime-info
 )
+[ $# -eq 0 ] || PACKAGES=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
