@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer in build-fuzz/, then runs each in turn for SECONDS on a scratch copy
 # of its seed corpus, so that the corpus in the repository never changes. Prints the executions
 # each target reached; a finding fails the run and its input is kept under build-fuzz/findings/.
-# Ends with one line "fuzz: N passed, N failed".
+# Ends with one line counted as CTest counts: "fuzz: P tests passed, F tests failed out of T".
 set -uo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-}
@@ -50,5 +50,5 @@ for target in "$BUILD"/bin/*_fuzz; do
     failed=$((failed + 1))
   fi
 done
-echo "fuzz: $passed passed, $failed failed"
+echo "fuzz: $passed tests passed, $failed tests failed out of $((passed + failed))"
 [ "$failed" -eq 0 ]
