@@ -3,14 +3,7 @@
 # application icons, the clone file type and the tool's manual page where the desktop and `man`
 # look for them, the user documents in share/doc/rt5064n/. `cpack -G DEB` in the build tree
 # makes the Debian package of the same files.
-include(GNUInstallDirs)
-
 set(RT_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME})
-# The executables find their data relative to their own folder, wherever the tree lies.
-file(RELATIVE_PATH rt_data_from_bin ${CMAKE_INSTALL_FULL_BINDIR}
-     ${CMAKE_INSTALL_FULL_DATADIR}/${PROJECT_NAME})
-set_source_files_properties(${CMAKE_SOURCE_DIR}/base/ProgramPath.cpp PROPERTIES
-  COMPILE_DEFINITIONS "RT_INSTALLED_DATA_DIR=\"${rt_data_from_bin}\"")
 
 install(TARGETS rt5064n rt5064n-clone RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
