@@ -44,7 +44,7 @@ const NamedColor ColorNames[] = {
     {"clHightlightText", SystemColor(14)},
     {"clBtnFace", SystemColor(15)},
     {"clBtnShadow", SystemColor(16)},
-    {"clGrayText", SystemColor(17)},
+    {"clGrayText", ColorGrayText},
     {"clBtnText", SystemColor(18)},
     {"clInactiveCaptionText", SystemColor(19)},
     {"clBtnHighlight", SystemColor(20)},

@@ -16,6 +16,7 @@ constexpr bool IsSystemColor(std::uint32_t color) { return (color & SystemColorB
 constexpr std::uint32_t ColorWindow = SystemColor(5);     // window background
 constexpr std::uint32_t ColorWindowText = SystemColor(8); // window text
 constexpr std::uint32_t ColorBtnFace = SystemColor(15);   // button face
+constexpr std::uint32_t ColorGrayText = SystemColor(17);  // disabled text
 
 // The value of one of the 38 colour names ("clRed", "clWindow", ...); exact and case-sensitive.
 // An unknown name leaves `color` unchanged and returns false.

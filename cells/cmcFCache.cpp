@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/Globals.h"
+#include "cells/SheetCellLines.h"
 #include "cells/cmcCellObj.h"
-#include "overlay/cmcGTex.h"
 
 namespace {
 
@@ -31,24 +31,20 @@ cmcFCache::List& cmcFCache::Build(const std::string& key, const std::string& she
     auto list = std::make_unique<List>();
     index_.Add(key, list.get());
 
-    cmcGTex& store = Globals::Lang();
-    const std::string entry = sheet + "_Cells";
-    std::vector<std::string> lines;
-    for (std::string line = store.Line(entry, 0); line.empty() || line[0] != '#';
-         line = store.Line(entry, static_cast<int>(lines.size())))
-        lines.push_back(line);
+    const std::vector<std::string> lines = ReadCellLines(Globals::Lang(), sheet);
 
     // One set of counters for the whole list, so that rows may number themselves across lines.
     CellCounters counters{};
-    cmcCellObj parsed;
     for (std::size_t line = 0; line < lines.size(); ++line) {
-        std::string_view rest = lines[line];
-        for (std::int32_t column = 0; !rest.empty(); ++column) {
-            rest = parsed.ParseNext(rest, &counters, nullptr);
-            if (parsed.cell != cell)
+        std::vector<cmcCellObj> row;
+        ParseCellRow(lines[line], &counters, nullptr, [&row](std::int32_t) -> cmcCellObj& { return row.emplace_back(); });
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            const cmcCellObj& item = row[column];
+            if (item.cell != cell)
                 continue;
-            const std::string& label = parsed.argumentText.empty() ? parsed.displayText : parsed.argumentText;
-            list->byValue.push_back({static_cast<std::int32_t>(line), column, parsed.argument, label});
+            const std::string& label = item.argumentText.empty() ? item.displayText : item.argumentText;
+            list->byValue.push_back(
+                {static_cast<std::int32_t>(line), static_cast<std::int32_t>(column), item.argument, label});
         }
     }
 

@@ -3,18 +3,6 @@
 #include "overlay/TextFields.h"
 #include "overlay/cmcGTex.h"
 
-int LanguageCount(cmcGTex& langIndex)
-{
-    int count = 0;
-    while (count < MaxLanguages) {
-        std::string line = langIndex.Line("GI_Sys_Language", count);
-        if (!line.empty() && line[0] == '#')
-            break;
-        ++count;
-    }
-    return count;
-}
-
 int EffectiveLanguage(int savedLanguage, int languageCount)
 {
     return savedLanguage >= 0 && savedLanguage < languageCount ? savedLanguage : 0;

@@ -3,15 +3,13 @@
 // language overlay it names for the chosen language, and the help overlay the language names.
 #include <string>
 
+#include "overlay/LanguageIndex.h"
+
 class cmcGTex;
 class cmcHelpGTex;
 
 // Base name of the language index file ("RT5064N" + ".OVL").
 inline constexpr const char* ProgramBaseName = "RT5064N";
-inline constexpr int MaxLanguages = 256;
-
-// Languages listed by "GI_Sys_Language" (up to the first line that begins with '#').
-int LanguageCount(cmcGTex& langIndex);
 
 // A saved number outside 0 .. count-1 (negative included) selects the first language.
 int EffectiveLanguage(int savedLanguage, int languageCount);

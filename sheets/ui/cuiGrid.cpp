@@ -378,22 +378,22 @@ void cuiGrid::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
-void cuiGrid::FocusChanged(const std::function<void()>& hook)
+void cuiGrid::FocusChanged(const std::function<void(Qt::FocusReason)>& hook, Qt::FocusReason reason)
 {
     if (hook)
-        hook();
+        hook(reason);
     else
         InvalidateCell(current_.col, current_.row);
 }
 
 void cuiGrid::focusInEvent(QFocusEvent* event)
 {
-    FocusChanged(hooks.focusGained);
+    FocusChanged(hooks.focusGained, event->reason());
     QAbstractScrollArea::focusInEvent(event);
 }
 
 void cuiGrid::focusOutEvent(QFocusEvent* event)
 {
-    FocusChanged(hooks.focusLost);
+    FocusChanged(hooks.focusLost, event->reason());
     QAbstractScrollArea::focusOutEvent(event);
 }

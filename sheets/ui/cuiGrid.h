@@ -36,9 +36,10 @@ struct cuiGridHooks {
     std::function<void(QPainter&, GridCell, const QRect&, GridDrawState)> drawCell;
     // After the user or the sheet changed a column width.
     std::function<void()> colWidthsChanged;
-    // Before the grid itself reacts.
-    std::function<void()> focusGained;
-    std::function<void()> focusLost;
+    // Before the grid itself reacts; a popup opening over the grid takes the focus with
+    // Qt::PopupFocusReason.
+    std::function<void(Qt::FocusReason)> focusGained;
+    std::function<void(Qt::FocusReason)> focusLost;
     // While the mouse is dragged outside the cells: ScrollDirection bits. Replaces stepping
     // the focus.
     std::function<void(int)> timedScroll;
@@ -137,7 +138,7 @@ private:
     void TimedScroll();
     void TrackMouse(QPoint at);
     // The sheet's focus hook, or else a repaint of the focused cell, whose colour changes.
-    void FocusChanged(const std::function<void()>& hook);
+    void FocusChanged(const std::function<void(Qt::FocusReason)>& hook, Qt::FocusReason reason);
     // Without a drawing hook: plain fixed, focused and ordinary cells.
     void DrawDefault(QPainter& painter, const QRect& rect, GridDrawState state);
 

@@ -16,7 +16,6 @@ const QColor GreyText(120, 120, 120);
 const QColor LineGrey(128, 128, 128);
 const QColor MismatchColor(255, 0, 0);
 const QColor OutOfRangeColor(0, 0, 255);
-constexpr std::uint32_t ColorGrayText = SystemColor(17);
 constexpr std::uint32_t Yellow = RgbColor(255, 255, 0);
 
 class CellPainterTest : public WidgetTest {

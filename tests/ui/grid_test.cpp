@@ -293,8 +293,8 @@ TEST_F(GridTest, FocusHooksReportGainAndLoss)
     other.setFocus();
     QTRY_VERIFY(other.hasFocus());
     std::vector<std::string> calls;
-    grid.hooks.focusGained = [&] { calls.push_back("gained"); };
-    grid.hooks.focusLost = [&] { calls.push_back("lost"); };
+    grid.hooks.focusGained = [&](Qt::FocusReason) { calls.push_back("gained"); };
+    grid.hooks.focusLost = [&](Qt::FocusReason) { calls.push_back("lost"); };
     grid.activateWindow();
     grid.setFocus();
     QTRY_VERIFY(grid.hasFocus());

@@ -1,0 +1,594 @@
+#include "sheets/ui/cuiSheet.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "base/EventNumbers.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/cmcEvMan.h"
+#include "cells/SheetCellLines.h"
+#include "cells/ui/CellQtLook.h"
+#include "model/CellServices.h"
+#include "model/HandleCell.h"
+#include "overlay/cmcGTex.h"
+#include "platform/ui/Cp1252.h"
+#include "sheets/ColumnWidthNames.h"
+#include "sheets/SheetDescriptor.h"
+#include "sheets/SheetServices.h"
+
+namespace {
+
+const std::string TopPageCells = "GI_Sheet_TopPage";
+constexpr double FitHeightAdditionTopPage = 0.5;
+constexpr double FitHeightAdditionNormal = 2.5;
+constexpr double FitWidthMargin = 8.0;
+constexpr double FitHeightMargin = 2.0;
+constexpr double Rounding = 0.5;
+constexpr int TitleBevel = 2;
+constexpr int TitlePadding = 8;
+constexpr int PopupBevel = 1;
+constexpr int PopupBorder = 2;
+constexpr int PageBorder = 1;
+constexpr int LoweredBevel = 2;
+constexpr int BuiltSize = 1; // a column or row without a fitting cell
+
+std::string FontField(const std::string& height) { return "{(Font=,,," + height + ",,,)}"; }
+
+std::vector<std::string_view> TextLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    for (auto lf = text.find('\n'); lf != std::string_view::npos; lf = text.find('\n')) {
+        lines.push_back(text.substr(0, lf));
+        text.remove_prefix(lf + 1);
+    }
+    lines.push_back(text);
+    return lines;
+}
+
+} // namespace
+
+cuiSheet::cuiSheet(QWidget* parent, const cmcCellCapsule* owner, std::uint32_t initialCell,
+                   std::int32_t initialArgument, cmcGTex& store, std::string name, const QList<QIcon>* images)
+    : QWidget(parent),
+      rows_(),
+      store_(store),
+      name_(std::move(name)),
+      owner_(owner ? std::optional(*owner) : std::nullopt),
+      images_(images),
+      initialCell_(initialCell),
+      initialArgument_(initialArgument),
+      descriptor_(name_)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    Globals::EvMan().AddListener(&cuiSheet::OnEvent, this);
+}
+
+cuiSheet::~cuiSheet()
+{
+    Globals::EvMan().RemoveListener(&cuiSheet::OnEvent, this);
+    if (!cells_.empty())
+        SaveColumnWidths();
+    Globals::EvMan().Send(ev::OwnerClosing, 0, reinterpret_cast<std::intptr_t>(grid_));
+    popupMenu_.reset();
+}
+
+void cuiSheet::SetCellHandler(CellHandler handler, void* context)
+{
+    handler_ = handler;
+    handlerContext_ = context;
+}
+
+void cuiSheet::SetRememberedFocus(int col, int row, int leftCol, int topRow)
+{
+    rememberedCol_ = col;
+    rememberedRow_ = row;
+    rememberedLeft_ = leftCol;
+    rememberedTop_ = topRow;
+}
+
+void cuiSheet::Build()
+{
+    if (!handler_)
+        SetCellHandler(&HandleCell, &activeCell_);
+    building_ = true;
+    popupMenu_.reset();
+    delete titleBar_;
+    delete gridPanel_;
+    titleBar_ = nullptr;
+    titleLabel_ = nullptr;
+    cells_.clear();
+    const bool selectSwitches = rows_.selectSwitches;
+    rows_ = SheetRowPlan{};
+    rows_.selectSwitches = selectSwitches;
+    printing_ = Sheets::Controller().Printing();
+
+    ApplyStyle();
+    MakeTitleBar();
+    MakeGrid();
+    LoadCells();
+
+    grid_->SetColSizing(style_.colSizing);
+    grid_->SetThumbTracking(true);
+    grid_->SetFixedCols(std::clamp(style_.fixedCols, 0, grid_->ColCount() - 1));
+    grid_->SetFixedRows(std::clamp(style_.fixedRows, 0, grid_->RowCount() - 1));
+    popupMenu_ = std::make_unique<cuiCellPopupMenu>(grid_, *this, store_);
+    HookGrid();
+    PlaceInitialFocus();
+
+    building_ = false;
+    grid_->viewport()->update();
+    if (grid_->hasFocus())
+        popupMenu_->FocusedCellChanged(true);
+}
+
+void cuiSheet::ApplyStyle()
+{
+    style_ = SheetStyle{};
+    ForEachGroup(store_.Line(name_ + "_Style", 0), [this](std::string_view group) { ApplyStyleGroup(style_, group); });
+}
+
+void cuiSheet::MakeTitleBar()
+{
+    if (style_.title.empty())
+        return;
+    titleBar_ = new QFrame(this);
+    titleBar_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    titleBar_->setLineWidth(TitleBevel);
+    titleLabel_ = new QLabel(FromCp1252(Title()), titleBar_);
+    titleLabel_->setTextFormat(Qt::PlainText);
+    titleLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette palette = titleLabel_->palette();
+    palette.setColor(QPalette::Window, CellColorToQColor(style_.titleColor, palette));
+    if (style_.titleFont) {
+        titleLabel_->setFont(CellFontToQFont(*style_.titleFont));
+        palette.setColor(QPalette::WindowText, CellColorToQColor(style_.titleFont->color, palette));
+    }
+    titleLabel_->setPalette(palette);
+    titleLabel_->setAutoFillBackground(true);
+    auto* barLayout = new QVBoxLayout(titleBar_);
+    barLayout->setContentsMargins(TitleBevel, TitleBevel, TitleBevel, TitleBevel);
+    barLayout->addWidget(titleLabel_);
+    titleBar_->setFixedHeight(titleLabel_->fontMetrics().height() + TitleBevel + TitlePadding);
+    static_cast<QVBoxLayout*>(this->layout())->insertWidget(0, titleBar_);
+}
+
+void cuiSheet::MakeGrid()
+{
+    gridPanel_ = new QFrame(this);
+    int margin = 0;
+    if (popup_) {
+        gridPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        gridPanel_->setLineWidth(PopupBevel);
+        margin = PopupBorder;
+    } else if (Sheets::Controller().PageBuild()) {
+        gridPanel_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        gridPanel_->setLineWidth(PageBorder);
+    } else {
+        gridPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        gridPanel_->setLineWidth(LoweredBevel);
+    }
+    auto* panelLayout = new QVBoxLayout(gridPanel_);
+    panelLayout->setContentsMargins(margin, margin, margin, margin);
+    grid_ = new cuiGrid(gridPanel_);
+    grid_->setFrameShape(QFrame::NoFrame);
+    panelLayout->addWidget(grid_);
+    static_cast<QVBoxLayout*>(this->layout())->addWidget(gridPanel_, 1);
+}
+
+void cuiSheet::SetUpBasicCell()
+{
+    std::string text = store_.Line(name_ + "_BasicCell", 0);
+    text += fontHeight_ != 0 ? FontField(std::to_string(fontHeight_))
+                             : FontField("%" + std::to_string(Sheets::Controller().FontSizePercentage()));
+    if (printing_ && style_.printFontRatio != SheetStyle::FullPrintRatio)
+        text += FontField("%" + std::to_string(style_.printFontRatio));
+    basic_ = cmcCellObj{};
+    basic_.ParseNext(text, &counters_, nullptr);
+
+    QPalette palette = grid_->palette();
+    palette.setColor(QPalette::Base, CellColorToQColor(basic_.color, palette));
+    grid_->setPalette(palette);
+    gridPanel_->setFont(CellFontToQFont(*basic_.Font()));
+}
+
+void cuiSheet::LoadCells()
+{
+    SetUpBasicCell();
+    const std::vector<std::string> lines = ReadCellLines(store_, name_);
+    CountRows(lines);
+    if (rows_.Rows() == 0 || rows_.widest == 0)
+        FatalStop("Illegal Cell assign");
+
+    cols_ = rows_.widest;
+    grid_->SetColCount(cols_);
+    grid_->SetRowCount(rows_.Rows());
+    cells_.reserve(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_.Rows() + AddableRows()));
+    cells_.resize(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_.Rows()));
+    for (clsSheetCellId& id : cells_) {
+        id.cell.model = &basic_;
+        id.cell.Reset();
+    }
+    grid_->SetDefaultColWidth(BuiltSize);
+    grid_->SetDefaultRowHeight(BuiltSize);
+    firstSelectable_ = {cols_, rows_.Rows()};
+
+    FillCells(lines);
+    if (!popup_ && !printing_)
+        ApplyColumnWidths();
+}
+
+void cuiSheet::RowGroup(std::string_view group)
+{
+    rows_.ApplyBaseGroup(group, {Cells::Controller().ModelVariant(), Sheets::Controller().ExtendedEditing()});
+}
+
+void cuiSheet::CountRows(const std::vector<std::string>& lines)
+{
+    cmcCellObj scratch;
+    rows_.Count(lines, [this](std::string_view group) { RowGroup(group); },
+                [&](std::string_view line) {
+                    int count = 0;
+                    for (; !line.empty(); ++count)
+                        line = scratch.ParseNext(line, &counters_, &basic_, true);
+                    return count;
+                });
+}
+
+void cuiSheet::FillCells(const std::vector<std::string>& lines)
+{
+    for (int row = 0; row < rows_.Rows(); ++row)
+        FillRow(lines, row);
+}
+
+void cuiSheet::FillRow(const std::vector<std::string>& lines, int row)
+{
+    BeforeRow(row);
+    const auto& table = rows_.rows;
+    const auto at = static_cast<std::size_t>(row);
+    if (row > 0 && table[at].line == table[at - 1].line) {
+        RepeatRow(row);
+        return;
+    }
+    const std::string& line = lines[static_cast<std::size_t>(table[at].line)];
+    const int count = ParseCellRow(line, &counters_, &basic_, [&](std::int32_t col) -> cmcCellObj& {
+        BeforeCell(col, row);
+        return cells_[Index({col, row})].cell;
+    });
+    const bool inMulti = style_.multiSelect != MultiSelectMode::Off && table[at].InMultiSelection();
+    for (int col = 0; col < cols_; ++col) {
+        clsSheetCellId& id = cells_[Index({col, row})];
+        id.flags = inMulti ? clsSheetCellId::InMultiSelection : 0;
+        if (col >= count)
+            continue;
+        FitCell({col, row});
+        if (id.cell.look.selectable) {
+            firstSelectable_.col = std::min(firstSelectable_.col, col);
+            firstSelectable_.row = std::min(firstSelectable_.row, row);
+        }
+    }
+}
+
+void cuiSheet::RepeatRow(int row)
+{
+    for (int col = 0; col < cols_; ++col) {
+        clsSheetCellId& id = cells_[Index({col, row})];
+        id = cells_[Index({col, row - 1})];
+        ++id.cell.argument;
+        const bool inMulti = style_.multiSelect != MultiSelectMode::Off
+                             && rows_.rows[static_cast<std::size_t>(row)].InMultiSelection();
+        id.flags = inMulti ? clsSheetCellId::InMultiSelection : 0;
+    }
+    grid_->SetRowHeight(row, grid_->RowHeight(row - 1));
+}
+
+double cuiSheet::FitHeightAddition() const
+{
+    return name_ == TopPageCells ? FitHeightAdditionTopPage : FitHeightAdditionNormal;
+}
+
+void cuiSheet::FitCell(GridCell at)
+{
+    const cmcCellObj& cell = cells_[Index(at)].cell;
+    if (!cell.look.fitWidth && !cell.look.fitHeight)
+        return;
+    const cmcFont* font = cell.Font() ? cell.Font() : basic_.Font();
+    const QFontMetrics& metrics = fonts_.Get(font ? *font : cmcFont{}).metrics;
+    int widest = 0;
+    int height = 0;
+    for (std::string_view line : TextLines(cell.displayText)) {
+        widest = std::max(widest, metrics.horizontalAdvance(FromCp1252(std::string(line))));
+        height += metrics.height();
+    }
+    if (cell.look.fitWidth)
+        grid_->SetColWidth(at.col, std::max(grid_->ColWidth(at.col),
+                                            static_cast<int>(widest + FitWidthMargin + Rounding)));
+    if (cell.look.fitHeight)
+        grid_->SetRowHeight(at.row, std::max(grid_->RowHeight(at.row),
+                                             static_cast<int>(height + FitHeightMargin + FitHeightAddition())));
+}
+
+std::string cuiSheet::RegistryName()
+{
+    return WidthRegistryName(store_, ParseSheetDescriptor(descriptor_).name);
+}
+
+std::vector<int> cuiSheet::KeptColumns() const
+{
+    std::vector<int> columns;
+    const int row = grid_->FixedRows();
+    if (row >= grid_->RowCount())
+        return columns;
+    for (int col = 0; col < cols_; ++col)
+        if (cells_[Index({col, row})].cell.look.selectable)
+            columns.push_back(col);
+    return columns;
+}
+
+void cuiSheet::ApplyColumnWidths()
+{
+    // The fixed rows decide which columns keep widths, so they are known before the grid's.
+    grid_->SetFixedRows(std::clamp(style_.fixedRows, 0, grid_->RowCount() - 1));
+    if (Sheets::Controller().TakeColumnWidthReset()) {
+        if (ColumnWidthStore* store = Sheets::Widths())
+            for (const std::string& registry : WidthRegistryNames(store_))
+                store->Forget(registry);
+    } else {
+        LoadColumnWidths();
+    }
+    SaveColumnWidths();
+}
+
+void cuiSheet::LoadColumnWidths()
+{
+    ColumnWidthStore* store = Sheets::Widths();
+    const std::string registry = RegistryName();
+    if (!store || registry.empty())
+        return;
+    loadingWidths_ = true;
+    for (int col : KeptColumns())
+        if (const auto width = store->Width(registry, col))
+            // A damaged settings file must not give a column a negative or huge width.
+            grid_->SetColWidth(col, ClampColumnWidth(*width));
+    loadingWidths_ = false;
+}
+
+void cuiSheet::SaveColumnWidths()
+{
+    ColumnWidthStore* store = Sheets::Widths();
+    if (!store || popup_ || printing_)
+        return;
+    const std::string registry = RegistryName();
+    if (registry.empty())
+        return;
+    ColumnWidthStore::Widths widths;
+    for (int col : KeptColumns())
+        widths.emplace_back(col, grid_->ColWidth(col));
+    store->Write(registry, widths);
+}
+
+void cuiSheet::ClampColumnWidths()
+{
+    if (loadingWidths_)
+        return;
+    int fixedWidth = 0;
+    for (int col = 0; col < grid_->FixedCols(); ++col)
+        fixedWidth += grid_->ColWidth(col);
+    const int room = grid_->viewport()->width() - fixedWidth;
+    for (int col : KeptColumns())
+        if (const int clamped = ClampColumnWidth(grid_->ColWidth(col), room); clamped != grid_->ColWidth(col))
+            grid_->SetColWidth(col, clamped);
+}
+
+void cuiSheet::HookGrid()
+{
+    cuiGridHooks& hooks = grid_->hooks;
+    hooks.selectCell = [this](GridCell cell) {
+        if (!IsSelectable(cell))
+            return false;
+        if (!building_)
+            FocusChanged(cell);
+        return true;
+    };
+    hooks.drawCell = [this](QPainter& painter, GridCell cell, const QRect& rect, GridDrawState) {
+        DrawCell(painter, cell, rect);
+    };
+    hooks.colWidthsChanged = [this] { ClampColumnWidths(); };
+    hooks.focusGained = [this](Qt::FocusReason) { popupMenu_->FocusedCellChanged(true); };
+    hooks.focusLost = [this](Qt::FocusReason reason) {
+        // A menu opening over the grid leaves the sheet's menu in place.
+        if (reason != Qt::PopupFocusReason)
+            popupMenu_->FocusLost();
+    };
+}
+
+void cuiSheet::PlaceInitialFocus()
+{
+    grid_->MoveColRow(0, 0, true, true);
+    StepFocus(0, 1);
+    StepFocus(0, -1);
+    StepFocus(1, 0);
+    StepFocus(-1, 0);
+
+    const bool inside = rememberedCol_ >= 0 && rememberedRow_ >= 0 && rememberedCol_ < grid_->ColCount()
+                        && rememberedRow_ < grid_->RowCount();
+    if (!inside)
+        SetRememberedFocus(-1, -1, -1, -1);
+    if (!inside && initialCell_ != 0) {
+        for (int row = 0; row < grid_->RowCount(); ++row)
+            for (int col = 0; col < cols_; ++col) {
+                const cmcCellObj& cell = cells_[Index({col, row})].cell;
+                if (IsSelectable({col, row}) && cell.cell == initialCell_ && cell.argument == initialArgument_) {
+                    grid_->MoveColRow(col, row, true, true);
+                    row = grid_->RowCount();
+                    break;
+                }
+            }
+    } else if (inside && IsSelectable({rememberedCol_, rememberedRow_})) {
+        if (rememberedLeft_ >= 0)
+            grid_->SetLeftCol(rememberedLeft_);
+        if (rememberedTop_ >= 0)
+            grid_->SetTopRow(rememberedTop_);
+        grid_->MoveColRow(rememberedCol_, rememberedRow_, true, false);
+    }
+    grid_->setEnabled(IsSelectable(grid_->Current()));
+}
+
+bool cuiSheet::StepFocus(int dCol, int dRow)
+{
+    GridCell at = grid_->Current();
+    for (;;) {
+        at = {at.col + dCol, at.row + dRow};
+        if (at.col < 0 || at.row < 0 || at.col >= grid_->ColCount() || at.row >= grid_->RowCount())
+            return false;
+        if (IsSelectable(at))
+            return grid_->MoveColRow(at.col, at.row, true, true);
+    }
+}
+
+bool cuiSheet::IsSelectable(GridCell cell) const
+{
+    if (cells_.empty() || cell.col < 0 || cell.row < 0 || cell.col >= cols_ || cell.row >= grid_->RowCount())
+        return false;
+    if (ZeroWidthUnselectable() && grid_->ColWidth(cell.col) <= BuiltSize)
+        return false;
+    return cells_[Index(cell)].cell.look.selectable;
+}
+
+void cuiSheet::DrawCell(QPainter& painter, GridCell cell, const QRect& rect)
+{
+    CellPaintTarget target = ScreenTarget(painter, *grid_, fonts_);
+    target.colorSelectLine = style_.colorSelectLine;
+    target.popup = popup_;
+    target.images = images_ && !images_->isEmpty() ? images_ : nullptr;
+    PaintCell(target, *this, cell, rect);
+}
+
+void cuiSheet::CheckCell(GridCell cell) const
+{
+    if (cells_.empty() || cell.col < 0 || cell.row < 0 || cell.col >= cols_
+        || Index(cell) >= cells_.size())
+        FatalStop("Illegal Cell selection");
+}
+
+std::size_t cuiSheet::Index(GridCell cell) const
+{
+    return static_cast<std::size_t>(cell.col) + static_cast<std::size_t>(cell.row) * static_cast<std::size_t>(cols_);
+}
+
+const clsSheetCellId& cuiSheet::CellIdAt(GridCell cell) const
+{
+    CheckCell(cell);
+    return cells_[Index(cell)];
+}
+
+cmcCellObj& cuiSheet::CellAt(GridCell cell)
+{
+    CheckCell(cell);
+    return cells_[Index(cell)].cell;
+}
+
+bool cuiSheet::IsSelected(GridCell cell) const
+{
+    constexpr std::uint8_t marks = clsSheetCellId::Marked | clsSheetCellId::LineMarked;
+    return cell == grid_->Current() || (CellIdAt(cell).flags & marks);
+}
+
+void cuiSheet::HandlePaint(cmcCellCapsule& capsule)
+{
+    capsule.parent = owner_ ? &*owner_ : nullptr;
+    capsule.imageList = images_;
+    capsule.sheet = this;
+    handler_(handlerContext_, capsule, 0);
+}
+
+const cmcCellObj* cuiSheet::FocusedCell() const
+{
+    if (cells_.empty())
+        return nullptr;
+    return &CellIdAt(grid_->Current()).cell;
+}
+
+void cuiSheet::ActOnFocusedCell(std::int32_t command)
+{
+    if (cells_.empty())
+        return;
+    cmcCellCapsule capsule;
+    capsule.parent = owner_ ? &*owner_ : nullptr;
+    capsule.cell = &CellAt(grid_->Current());
+    capsule.command = command;
+    capsule.grid = grid_;
+    capsule.owner = grid_;
+    capsule.sheet = this;
+    capsule.imageList = images_;
+    capsule.redraw = [](void* data, int) { static_cast<cuiGrid*>(data)->viewport()->update(); };
+    capsule.redrawData = grid_;
+    handler_(handlerContext_, capsule, 1);
+    Globals::EvMan().Send(ev::RefreshMenu);
+}
+
+QSize cuiSheet::NeededSize() const
+{
+    const QWidget* outer = parentWidget() ? parentWidget() : this;
+    int width = outer->width() - grid_->viewport()->width();
+    for (int col = 0; col < grid_->ColCount(); ++col)
+        width += grid_->ColWidth(col);
+    int height = outer->height() - grid_->viewport()->height();
+    for (int row = 0; row < grid_->RowCount(); ++row)
+        height += grid_->RowHeight(row);
+    return {width, height};
+}
+
+void cuiSheet::AddRows(int count)
+{
+    for (int n = 0; n < count; ++n) {
+        const int row = rows_.Rows();
+        clsSheeRowAtr atr = rows_.rows.back();
+        atr.flags = 0;
+        rows_.rows.push_back(atr);
+        for (int col = 0; col < cols_; ++col) {
+            clsSheetCellId id = cells_[Index({col, row - 1})];
+            ++id.cell.argument;
+            id.flags = 0;
+            cells_.push_back(std::move(id));
+        }
+        grid_->SetRowCount(row + 1);
+        grid_->SetRowHeight(row, grid_->RowHeight(row - 1));
+    }
+}
+
+void cuiSheet::RemoveRows(int count)
+{
+    const int rows = std::max(1, rows_.Rows() - count);
+    rows_.rows.resize(static_cast<std::size_t>(rows));
+    cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
+    if (grid_->Row() >= rows)
+        grid_->MoveColRow(grid_->Col(), rows - 1, true, true);
+    grid_->SetRowCount(rows);
+}
+
+void cuiSheet::SetRowInMultiSelection(int row, bool in)
+{
+    if (row < 0 || row >= rows_.Rows())
+        return;
+    auto& atr = rows_.rows[static_cast<std::size_t>(row)];
+    atr.flags = in ? clsSheeRowAtr::MultiSelection : 0;
+    const bool cellsIn = in && style_.multiSelect != MultiSelectMode::Off;
+    for (int col = 0; col < cols_; ++col) {
+        std::uint8_t& flags = cells_[Index({col, row})].flags;
+        flags = cellsIn ? (flags | clsSheetCellId::InMultiSelection)
+                        : (flags & static_cast<std::uint8_t>(~clsSheetCellId::InMultiSelection));
+    }
+}
+
+void cuiSheet::OnEvent(void* context, const cmcEvent& event)
+{
+    auto* sheet = static_cast<cuiSheet*>(context);
+    if (event.code == ev::RepaintAll && sheet->grid_)
+        sheet->grid_->viewport()->update();
+}

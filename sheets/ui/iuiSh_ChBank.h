@@ -1,0 +1,30 @@
+#pragma once
+// A bank of memory channels: one row per channel of the bank, and on screen one blank row
+// after them where a new channel is added. The caption "Bank n" names the bank.
+#include "sheets/ui/ItemLoopSheet.h"
+
+class iuiSh_ChBank : public ItemLoopSheet {
+public:
+    iuiSh_ChBank(QWidget* parent, const cmcCellCapsule* owner, std::uint32_t initialCell, std::int32_t initialArgument,
+                 cmcGTex& store, std::string name, const QList<QIcon>* images);
+    ~iuiSh_ChBank() override;
+
+    void Build() override;
+    void SetCaption(const std::string& caption) override;
+    std::string Title() const override;
+    bool Printable() const override { return cuiSheet::Printable() && itemCount_ > 0; }
+
+    int Bank() const { return list_; }
+
+protected:
+    void RowGroup(std::string_view group) override;
+    int AddableRows() const override;
+    void FocusChanged(GridCell cell) override;
+
+private:
+    static void OnEvent(void* context, const cmcEvent& event);
+    void RefreshTitle();
+    bool BankOperation() const;
+
+    int initialRowOffset_ = 0;
+};
