@@ -441,14 +441,25 @@ void cuiSheet::PlaceInitialFocus()
 
 bool cuiSheet::StepFocus(int dCol, int dRow)
 {
-    GridCell at = grid_->Current();
-    for (;;) {
-        at = {at.col + dCol, at.row + dRow};
-        if (at.col < 0 || at.row < 0 || at.col >= grid_->ColCount() || at.row >= grid_->RowCount())
-            return false;
+    const GridCell from = grid_->Current();
+    const auto inside = [this](GridCell at) {
+        return at.col >= 0 && at.row >= 0 && at.col < grid_->ColCount() && at.row < grid_->RowCount();
+    };
+    for (GridCell at{from.col + dCol, from.row + dRow}; inside(at); at = {at.col + dCol, at.row + dRow})
         if (IsSelectable(at))
             return grid_->MoveColRow(at.col, at.row, true, true);
-    }
+    // Nothing straight ahead: the selectable cell of a following line nearest to where the
+    // focus was.
+    const bool vertical = dRow != 0;
+    const int lines = vertical ? grid_->ColCount() : grid_->RowCount();
+    for (GridCell line{from.col + dCol, from.row + dRow}; inside(line); line = {line.col + dCol, line.row + dRow})
+        for (int distance = 0; distance < lines; ++distance)
+            for (int side : {-distance, distance}) {
+                const GridCell at = vertical ? GridCell{from.col + side, line.row} : GridCell{line.col, from.row + side};
+                if (inside(at) && IsSelectable(at))
+                    return grid_->MoveColRow(at.col, at.row, true, true);
+            }
+    return false;
 }
 
 bool cuiSheet::IsSelectable(GridCell cell) const
