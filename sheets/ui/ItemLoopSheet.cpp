@@ -25,14 +25,18 @@ void ItemLoopSheet::StartItemLoop(int count, bool allSelected)
         rows_.ExcludeRow(loopMark_ + count - 1);
 }
 
+int ItemLoopSheet::NewItemRow() const
+{
+    return loopMark_ + itemCount_;
+}
+
 void ItemLoopSheet::ItemsAdded(int count)
 {
     for (int n = 0; n < std::max(1, count); ++n) {
-        SetRowInMultiSelection(rows_.Rows() - 1, true);
-        AddRows(1);
+        SetRowInMultiSelection(NewItemRow(), true);
+        InsertRows(NewItemRow() + 1, 1);
         ++itemCount_;
     }
-    Grid().viewport()->update();
 }
 
 void ItemLoopSheet::ItemsRemoved(int count)
@@ -40,13 +44,12 @@ void ItemLoopSheet::ItemsRemoved(int count)
     if (itemCount_ == 0)
         return;
     count = std::clamp(count, 1, itemCount_);
-    const int last = rows_.Rows() - 1 - count;
     cuiGrid& grid = Grid();
-    // One row: the item before; several: the nearest item that stays.
-    const int target = std::max(loopMark_, count == 1 ? grid.Row() - 1 : std::min(grid.Row(), last));
-    grid.MoveColRow(grid.Col(), target, true, true);
-    RemoveRows(count);
-    SetRowInMultiSelection(last, false);
+    const int newItemRow = NewItemRow() - count;
+    // One item: the one before; several: the nearest item that stays.
+    const int target = count == 1 ? grid.Row() - 1 : std::min(grid.Row(), newItemRow);
+    grid.MoveColRow(grid.Col(), std::max(loopMark_, target), true, true);
+    RemoveRows(newItemRow + 1, count);
+    SetRowInMultiSelection(newItemRow, false);
     itemCount_ -= count;
-    grid.viewport()->update();
 }

@@ -31,5 +31,8 @@ protected:
     int firstItem_ = 0;
 
 private:
+    // The blank row after the items, where a new one is added.
+    int NewItemRow() const;
+
     int loopMark_ = -1;
 };

@@ -555,32 +555,50 @@ QSize cuiSheet::NeededSize() const
     return {width, height};
 }
 
-void cuiSheet::AddRows(int count)
+void cuiSheet::InsertRows(int at, int count)
 {
-    for (int n = 0; n < count; ++n) {
-        const int row = rows_.Rows();
-        clsSheeRowAtr atr = rows_.rows.back();
+    std::vector<int> heights;
+    for (int row = 0; row < rows_.Rows(); ++row)
+        heights.push_back(grid_->RowHeight(row));
+    for (int n = 0; n < count; ++n, ++at) {
+        clsSheeRowAtr atr = rows_.rows[static_cast<std::size_t>(at - 1)];
         atr.flags = 0;
-        rows_.rows.push_back(atr);
-        for (int col = 0; col < cols_; ++col) {
-            clsSheetCellId id = cells_[Index({col, row - 1})];
+        rows_.rows.insert(rows_.rows.begin() + at, atr);
+        std::vector<clsSheetCellId> row(cells_.begin() + static_cast<std::ptrdiff_t>(Index({0, at - 1})),
+                                        cells_.begin() + static_cast<std::ptrdiff_t>(Index({0, at})));
+        for (clsSheetCellId& id : row) {
             ++id.cell.argument;
             id.flags = 0;
-            cells_.push_back(std::move(id));
         }
-        grid_->SetRowCount(row + 1);
-        grid_->SetRowHeight(row, grid_->RowHeight(row - 1));
+        cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(Index({0, at})), row.begin(), row.end());
+        heights.insert(heights.begin() + at, heights[static_cast<std::size_t>(at - 1)]);
     }
+    SetRowHeights(heights);
 }
 
-void cuiSheet::RemoveRows(int count)
+void cuiSheet::RemoveRows(int at, int count)
 {
-    const int rows = std::max(1, rows_.Rows() - count);
-    rows_.rows.resize(static_cast<std::size_t>(rows));
-    cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
-    if (grid_->Row() >= rows)
-        grid_->MoveColRow(grid_->Col(), rows - 1, true, true);
-    grid_->SetRowCount(rows);
+    count = std::min(count, rows_.Rows() - at);
+    if (at < 1 || count <= 0)
+        return;
+    std::vector<int> heights;
+    for (int row = 0; row < rows_.Rows(); ++row)
+        heights.push_back(grid_->RowHeight(row));
+    rows_.rows.erase(rows_.rows.begin() + at, rows_.rows.begin() + at + count);
+    cells_.erase(cells_.begin() + static_cast<std::ptrdiff_t>(Index({0, at})),
+                 cells_.begin() + static_cast<std::ptrdiff_t>(Index({0, at + count})));
+    heights.erase(heights.begin() + at, heights.begin() + at + count);
+    if (grid_->Row() >= rows_.Rows())
+        grid_->MoveColRow(grid_->Col(), rows_.Rows() - 1, true, true);
+    SetRowHeights(heights);
+}
+
+void cuiSheet::SetRowHeights(const std::vector<int>& heights)
+{
+    grid_->SetRowCount(static_cast<int>(heights.size()));
+    for (std::size_t row = 0; row < heights.size(); ++row)
+        grid_->SetRowHeight(static_cast<int>(row), heights[row]);
+    grid_->viewport()->update();
 }
 
 void cuiSheet::SetRowInMultiSelection(int row, bool in)

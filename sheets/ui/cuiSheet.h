@@ -116,10 +116,11 @@ protected:
     virtual void LoadColumnWidths();
     virtual void SaveColumnWidths();
 
-    // Adds rows below the last, each a copy of the row above with its arguments one higher;
-    // they join multi-selection like `inMultiSelection` says.
-    void AddRows(int count);
-    void RemoveRows(int count);
+    // Inserts rows at `at`, each a copy of the row above with its arguments one higher and
+    // outside multi-selection.
+    void InsertRows(int at, int count);
+    // Removes rows from `at` on; the first row stays.
+    void RemoveRows(int at, int count);
     void SetRowInMultiSelection(int row, bool in);
 
     cmcGTex& Store() const { return store_; }
@@ -141,6 +142,7 @@ private:
     void PlaceInitialFocus();
     void DrawCell(QPainter& painter, GridCell cell, const QRect& rect);
     void ClampColumnWidths();
+    void SetRowHeights(const std::vector<int>& heights);
     // The columns whose widths are kept: selectable in the first non-fixed row.
     std::vector<int> KeptColumns() const;
     std::string RegistryName();

@@ -44,7 +44,12 @@ SheetBench::~SheetBench()
 cuiSheet& SheetBench::Build(const std::string& descriptor)
 {
     sheet.reset();
-    sheet = CreateSheet(&window, descriptor, store, nullptr);
+    return Build(CreateSheet(&window, descriptor, store, nullptr));
+}
+
+cuiSheet& SheetBench::Build(std::unique_ptr<cuiSheet> made)
+{
+    sheet = std::move(made);
     window.layout()->addWidget(sheet.get());
     sheet->Build();
     QApplication::processEvents(); // lays the sheet out in the window

@@ -53,6 +53,8 @@ public:
 
     // A sheet of the class the descriptor asks for, built inside `window`.
     cuiSheet& Build(const std::string& descriptor);
+    // Places `made` (given its caption) inside `window` and builds it.
+    cuiSheet& Build(std::unique_ptr<cuiSheet> made);
     // Destroys the sheet the last Build made.
     void Close() { sheet.reset(); }
 
