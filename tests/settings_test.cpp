@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/EnvironWidthStore.h"
 #include "core/indEnviron.h"
 #include "support/TempFolder.h"
 
@@ -456,4 +457,21 @@ TEST_F(Settings, ManyValuesAreWrittenTogetherAndKeepTheOthers)
         EXPECT_EQ(stored.Integer(w.keyPath, w.valueName), w.value) << w.valueName;
     EXPECT_EQ(stored.String("Sheets\\Bank", "Device"), "kept");
     EXPECT_TRUE(env->WriteIntegers({}));
+}
+
+TEST_F(Settings, SheetColumnWidthsLiveUnderTheirDisplayKey)
+{
+    auto env = Start();
+    EnvironWidthStore widths(*env);
+    widths.Write("Bank", {{1, 120}, {2, 80}});
+    const SettingsTree stored = File().Load();
+    EXPECT_EQ(stored.Integer("Display\\Bank\\colwidth", "1"), 120);
+    EXPECT_EQ(widths.Width("Bank", 2), 80);
+    EXPECT_EQ(widths.Width("Bank", 3), std::nullopt);
+    EXPECT_EQ(widths.Width("Other", 1), std::nullopt);
+
+    widths.Write("Other", {{1, 60}});
+    widths.Forget("Bank");
+    EXPECT_EQ(widths.Width("Bank", 1), std::nullopt);
+    EXPECT_EQ(widths.Width("Other", 1), 60) << "other sheets keep theirs";
 }
