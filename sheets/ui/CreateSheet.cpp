@@ -9,19 +9,22 @@ std::unique_ptr<cuiSheet> CreateSheet(QWidget* parent, const std::string& descri
                                       const QList<QIcon>* images)
 {
     const SheetDescriptor parts = ParseSheetDescriptor(descriptor);
+    const auto make = [&]<typename Sheet>() -> std::unique_ptr<cuiSheet> {
+        return std::make_unique<Sheet>(parent, nullptr, 0, 0, store, parts.name, images);
+    };
     std::unique_ptr<cuiSheet> sheet;
     switch (SheetKindOf(parts)) {
     case SheetKind::ChannelBank:
-        sheet = std::make_unique<iuiSh_ChBank>(parent, nullptr, 0, 0, store, parts.name, images);
+        sheet = make.operator()<iuiSh_ChBank>();
         break;
     case SheetKind::Common:
-        sheet = std::make_unique<iuiSh_Common>(parent, nullptr, 0, 0, store, parts.name, images);
+        sheet = make.operator()<iuiSh_Common>();
         break;
     case SheetKind::List:
-        sheet = std::make_unique<iuiSh_Mch>(parent, nullptr, 0, 0, store, parts.name, images);
+        sheet = make.operator()<iuiSh_Mch>();
         break;
     case SheetKind::Plain:
-        sheet = std::make_unique<cuiSheet>(parent, nullptr, 0, 0, store, parts.name, images);
+        sheet = make.operator()<cuiSheet>();
         break;
     }
     sheet->SetDescriptor(descriptor);

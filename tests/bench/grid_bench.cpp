@@ -9,6 +9,7 @@
 
 #include "support/CellTestBench.h"
 #include "support/ui/ChannelSheetSample.h"
+#include "support/ui/QtBenchmarkMain.h"
 
 namespace {
 
@@ -73,11 +74,4 @@ BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

@@ -4,10 +4,9 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/sheet_bench
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "model/MemoryMap.h"
 #include "support/ui/BankSheetSample.h"
+#include "support/ui/QtBenchmarkMain.h"
 #include "support/ui/SheetBench.h"
 
 namespace {
@@ -32,11 +31,4 @@ BENCHMARK(BM_BuildAndShowBankSheet)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }
