@@ -75,6 +75,15 @@ cuiSheet::~cuiSheet()
     if (!cells_.empty())
         SaveColumnWidths();
     Globals::EvMan().Send(ev::OwnerClosing, 0, reinterpret_cast<std::intptr_t>(grid_));
+    ReleaseGrid();
+}
+
+void cuiSheet::ReleaseGrid()
+{
+    // The grid may outlive this object for a moment (it is a child widget) and loses the
+    // focus as it goes: it must not call back.
+    if (grid_)
+        grid_->hooks = {};
     popupMenu_.reset();
 }
 
@@ -97,7 +106,7 @@ void cuiSheet::Build()
     if (!handler_)
         SetCellHandler(&HandleCell, &activeCell_);
     building_ = true;
-    popupMenu_.reset();
+    ReleaseGrid();
     delete titleBar_;
     delete gridPanel_;
     titleBar_ = nullptr;

@@ -139,6 +139,7 @@ private:
     void FitCell(GridCell at);
     void ApplyColumnWidths();
     void HookGrid();
+    void ReleaseGrid();
     void PlaceInitialFocus();
     void DrawCell(QPainter& painter, GridCell cell, const QRect& rect);
     void ClampColumnWidths();

@@ -197,4 +197,18 @@ TEST_F(SheetTest, ClosingAnnouncesTheGridAndAMenuOverTheGridIsNoFocusLoss)
     EXPECT_EQ(closing.front().value, grid);
 }
 
+TEST_F(SheetTest, RebuildAndCloseWhileTheGridHasTheFocus)
+{
+    cuiSheet& sheet = bench.Build("GI_Sheet_Focus");
+    bench.window.activateWindow();
+    QApplication::setActiveWindow(&bench.window);
+    sheet.Grid().setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(sheet.Grid().hasFocus());
+    const std::size_t lost = bench.cells.EventsOf(ev::RefreshMenu).size();
+    sheet.Build();
+    bench.Close();
+    EXPECT_EQ(bench.cells.EventsOf(ev::RefreshMenu).size(), lost) << "a grid going away does not call back";
+}
+
 } // namespace
