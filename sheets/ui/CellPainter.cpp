@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::uint32_t ColorHighlight = SystemColor(13);
 constexpr std::uint32_t ColorHighlightText = SystemColor(14);
-constexpr std::uint32_t ColorBtnFace = SystemColor(15);
 constexpr std::uint32_t ColorSilver = RgbColor(192, 192, 192);
 constexpr int PrintedMarkDivisor = 2; // a printed mark is half the cell high
 constexpr int DefaultImageSize = 16;

@@ -624,9 +624,42 @@ void cuiSheet::SetRowInMultiSelection(int row, bool in)
     }
 }
 
+void cuiSheet::RepaintWhere(const std::function<bool(const cmcCellObj&)>& match)
+{
+    std::vector<GridCell> matching;
+    for (int row = 0; row < rows_.Rows(); ++row)
+        for (int col = 0; col < cols_; ++col)
+            if (const cmcCellObj& cell = cells_[Index({col, row})].cell; cell.category != CategoryNone && match(cell))
+                matching.push_back({col, row});
+    grid_->InvalidateCells(matching);
+}
+
 void cuiSheet::OnEvent(void* context, const cmcEvent& event)
 {
     auto* sheet = static_cast<cuiSheet*>(context);
-    if (event.code == ev::RepaintAll && sheet->grid_)
-        sheet->grid_->viewport()->update();
+    if (!sheet->grid_ || sheet->cells_.empty())
+        return;
+    const auto value = static_cast<std::int64_t>(event.value);
+    switch (event.code) {
+    case ev::RepaintAll:
+        sheet->RepaintWhere([](const cmcCellObj&) { return true; });
+        break;
+    case ev::RepaintCategory:
+        sheet->RepaintWhere([value](const cmcCellObj& cell) { return cell.category == value; });
+        break;
+    case ev::RepaintCellNumber:
+        sheet->RepaintWhere([value](const cmcCellObj& cell) { return cell.cell == value; });
+        break;
+    case ev::RepaintIndex:
+        sheet->RepaintWhere([value](const cmcCellObj& cell) { return cell.argument == value; });
+        break;
+    case ev::RepaintIndexAndBefore:
+        sheet->RepaintWhere([value](const cmcCellObj& cell) { return cell.argument <= value; });
+        break;
+    case ev::RepaintIndexAndAfter:
+        sheet->RepaintWhere([value](const cmcCellObj& cell) { return cell.argument >= value; });
+        break;
+    default:
+        break;
+    }
 }

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -130,6 +131,8 @@ protected:
 
 private:
     static void OnEvent(void* context, const cmcEvent& event);
+    // Repaints the bound cells that match (events 13 to 18).
+    void RepaintWhere(const std::function<bool(const cmcCellObj&)>& match);
     void ApplyStyle();
     void MakeTitleBar();
     void MakeGrid();

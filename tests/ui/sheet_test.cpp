@@ -30,7 +30,7 @@ const char* const Overlay[] = {
     "{(@ch1++)S(%CT_Mch.CL_Mch_No[@ch1])}", "{(@ch1++)S(%CT_Mch.CL_Mch_No[@ch1])}", ":(LoopTo)",
     "#GI_Sheet_Widths_Style", "(FixedRows=1)", "#GI_Sheet_Widths_BasicCell", "", "#GI_Sheet_Widths_Cells",
     "{W}Column zero|{W}One|{W}Two|{W}Three", "key|{S}y|{S}z|{S}w",
-    "#GI_Sheet_Focus_Style", "", "#GI_Sheet_Focus_BasicCell", "", "#GI_Sheet_Focus_Cells", "h|h|h",
+    "#GI_Sheet_Focus_Style", "", "#GI_Sheet_Focus_BasicCell", "", "#GI_Sheet_Focus_Cells", "{W}h|{W}h|{W}h",
     "h|{S(%CT_Mch.CL_Mch_No[0])}a|{S(%CT_Mch.CL_Mch_No[1])}b", "h|{S(%CT_Mch.CL_Mch_No[2])}c|{S(%CT_Mch.CL_Mch_No[3])}d",
     "#GI_Sheet_Inert_Style", "", "#GI_Sheet_Inert_BasicCell", "", "#GI_Sheet_Inert_Cells", "a|b",
     "#GI_Sheet_Misspelt_Style", "", "#GI_Sheet_Misspelt_BasicCell", "", "#GI_Sheet_Misspelt_Cells",
@@ -195,6 +195,44 @@ TEST_F(SheetTest, ClosingAnnouncesTheGridAndAMenuOverTheGridIsNoFocusLoss)
     const auto closing = bench.cells.EventsOf(ev::OwnerClosing);
     ASSERT_EQ(closing.size(), 1u);
     EXPECT_EQ(closing.front().value, grid);
+}
+
+std::vector<const cmcCellObj*> painted;
+
+std::int32_t RecordPaint(void*, cmcCellCapsule& capsule, int)
+{
+    painted.push_back(capsule.cell);
+    return 0;
+}
+
+TEST_F(SheetTest, RepaintEventsRedrawOnlyTheMatchingBoundCells)
+{
+    cuiSheet& sheet = bench.Build("GI_Sheet_Focus");
+    sheet.SetCellHandler(&RecordPaint, nullptr);
+    const struct {
+        ev::Code code;
+        std::intptr_t value;
+        std::vector<GridCell> cells;
+    } cases[] = {
+        {ev::RepaintIndex, 2, {{1, 2}}},
+        {ev::RepaintIndexAndBefore, 1, {{1, 1}, {2, 1}}},
+        {ev::RepaintIndexAndAfter, 3, {{2, 2}}},
+        {ev::RepaintCellNumber, CL_Mch_No, {{1, 1}, {2, 1}, {1, 2}, {2, 2}}},
+        {ev::RepaintCategory, CT_Mch, {{1, 1}, {2, 1}, {1, 2}, {2, 2}}},
+    };
+    for (const auto& c : cases) {
+        QApplication::processEvents();
+        sheet.Grid().viewport()->repaint(); // nothing left to paint
+        painted.clear();
+        bench.cells.events.Send(c.code, 0, c.value);
+        QApplication::processEvents();
+        std::vector<const cmcCellObj*> expected;
+        for (GridCell cell : c.cells)
+            expected.push_back(&sheet.CellAt(cell));
+        std::sort(painted.begin(), painted.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(painted, expected) << c.code;
+    }
 }
 
 TEST_F(SheetTest, RebuildAndCloseWhileTheGridHasTheFocus)
