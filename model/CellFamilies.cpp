@@ -1,12 +1,14 @@
 #include "model/CellFamilies.h"
 
 #include "model/CellBehaviours.h"
+#include "model/NumericCells.h"
 #include "model/RecordMenuCells.h"
 
 void AddCellFamilies(CellBehaviours& behaviours)
 {
     // Each family adds a line here.
     AddRecordMenuCells(behaviours);
+    AddNumericCells(behaviours);
 }
 
 const CellBehaviours& ProgramCellBehaviours()

@@ -160,6 +160,46 @@ constexpr int AliasSlots = 100;
 // Highest frequency a channel may hold, in Hz.
 constexpr int32_t MaxFrequency = 799'999'950;
 
+// Settings edited as numbers, texts and codes.
+constexpr int UserPassword = 0xB99E;        // 4 digits, one per nibble
+constexpr int DealerPasscode = 0xB9A0;      // 6 digits, one per nibble
+constexpr int BeepFreqLow = 0xB9A8;         // big-endian word, Hz x 10
+constexpr int SpToneGroup = 0xB9BB;         // the 5-tone repeat digit
+constexpr int SpToneRepeat = 0xB9BC;
+constexpr int SpToneLink2 = 0xB9BD;
+constexpr int ScanTimerFast = 0xB9C6;       // thousandths of a second
+constexpr int DtmfTimer = 0xB9CF;           // hundredths of a second
+constexpr int TotTimer = 0xB9DA;            // seconds
+constexpr int AutoResetTimerA = 0xB9DE;     // seconds, 0 off
+constexpr int IgnitionTimer = 0xB9E5;       // 30 s units
+constexpr int PowerSaveTimer1 = 0xB9E6;     // tenths of a second
+constexpr int TotReset = 0xB9EB;            // seconds, 0 off
+constexpr int MskMdcSelfId = 0xBA04;        // big-endian word
+constexpr int AutoKeyLockTimer = 0xBA16;    // big-endian word, seconds, 0 off
+constexpr int ClonePassword = 0xBA1E;       // 16 characters, NUL-padded
+constexpr int UserTonePeriods = 0xBACA;     // one byte per user tone, thousandths of a second
+constexpr int LastUserTonePeriod = 0xBAE5;  // the last user tone's period lies apart
+constexpr int MskOwnId = 0xBFC8;            // big-endian word
+constexpr int MskIndividualCount = 0xC052;  // big-endian word: individual addresses
+constexpr int MskCommonAddress = 0xC054;    // big-endian word
+constexpr int MskKillerAddress = 0xC056;    // big-endian word
+constexpr int MskTimingNA = 0xC1A0;
+constexpr int MskTimingTAC = 0xC1A4;        // hundredths of a second
+constexpr int MskStatusFixBaseId = 0xC1B8;  // big-endian word
+constexpr int MskGpsFixBaseId = 0xC1BA;     // big-endian word
+constexpr int MskGpsInterval = 0xC1C2;      // 30 s units
+constexpr int DigCheckTimer = 0xC918;       // big-endian word, thousandths of a second
+constexpr int DigL0Level = 0xC920;          // signed
+constexpr int ProgrammableMessages = 0xC92C;  // 13 texts, 8 apart
+constexpr int SetModeCaptions = 0xC9AC;     // 13 texts, 8 apart
+constexpr int ItemCaptions = 0xCA2C;        // 9 texts, 8 apart
+constexpr int MdcSystems = 0xCA83;          // 29 bytes per system; its first field: self id
+constexpr int MdcSystemSize = 29;
+constexpr int MdcRxSyncThreshold = 0xCA87;  // of system 0
+constexpr int MdcEmergencyDisplay = 0xCA8F; // of system 0, 5 s units
+constexpr int EmergencyRepeatCycle = 0xCFD6;  // 0: endless
+constexpr int ShakeTimer = 0xCFD8;          // half seconds x 5
+
 } // namespace MemMap
 
 // The radio's list pool: its header words in the radio region and the working copy of its

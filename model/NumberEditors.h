@@ -1,0 +1,133 @@
+#pragma once
+// The routines that turn a raw number of the image into what the user reads and types, and
+// back: each knows its range, its rounding, its stepping and its "off" form. Pure: the cells
+// that use them read and write the bytes.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class NumberEditor {
+public:
+    virtual ~NumberEditor() = default;
+    // Typed text; nothing when the text leaves the value as it was.
+    virtual std::optional<std::int32_t> Parse(std::string_view text) const = 0;
+    virtual std::string Format(std::int32_t raw) const = 0;
+    // Keys 32 (+1) and 8 (-1).
+    virtual std::int32_t Step(std::int32_t raw, int direction) const = 0;
+    // Whether a typed character opens the in-place editor holding it.
+    virtual bool BeginsValue(char key) const = 0;
+    // Raw 0 is shown as the "off" text.
+    virtual bool OffAllowed() const { return false; }
+    // Keys 32 and 8 open the editor instead of stepping.
+    virtual bool StepsOpenEditor() const { return false; }
+};
+
+// Whole numbers shown with an offset, stepped by `step`.
+class EditNumber final : public NumberEditor {
+public:
+    EditNumber(std::int32_t minimum, std::int32_t maximum, std::int32_t offset = 0, std::int32_t step = 1,
+               bool saturate = false);
+    std::optional<std::int32_t> Parse(std::string_view text) const override;
+    std::string Format(std::int32_t raw) const override;
+    std::int32_t Step(std::int32_t raw, int direction) const override;
+    bool BeginsValue(char key) const override;
+
+private:
+    std::int32_t minimum_, maximum_, offset_, step_;
+    bool saturate_;
+};
+
+// Fixed-point numbers: raw = real x 10^scale, shown with `decimals` decimals.
+class EditDecimal final : public NumberEditor {
+public:
+    EditDecimal(int scale, int decimals, double minimum, double maximum, std::int32_t step = 1);
+    std::optional<std::int32_t> Parse(std::string_view text) const override;
+    std::string Format(std::int32_t raw) const override;
+    std::int32_t Step(std::int32_t raw, int direction) const override;
+    bool BeginsValue(char key) const override;
+
+private:
+    int scale_, decimals_;
+    std::int32_t minimum_, maximum_, step_;
+};
+
+// Times in units of 1/`unitsPerSecond` s, shown in seconds with three decimals, `trim` trailing
+// zeros cut.
+class EditSeconds final : public NumberEditor {
+public:
+    EditSeconds(std::int32_t unitsPerSecond, std::int32_t minimum, std::int32_t maximum, bool offAllowed = false,
+                int trim = 0);
+    std::optional<std::int32_t> Parse(std::string_view text) const override;
+    std::string Format(std::int32_t raw) const override;
+    std::int32_t Step(std::int32_t raw, int direction) const override;
+    bool BeginsValue(char key) const override;
+    bool OffAllowed() const override { return offAllowed_; }
+
+private:
+    std::int32_t units_, minimum_, maximum_;
+    bool offAllowed_;
+    int trim_;
+};
+
+// Times in units of `unitSeconds` s, shown as minutes:seconds; bounds in seconds.
+class EditMinSec final : public NumberEditor {
+public:
+    EditMinSec(std::int32_t minimumSeconds, std::int32_t maximumSeconds, std::int32_t unitSeconds,
+               bool offAllowed = false);
+    std::optional<std::int32_t> Parse(std::string_view text) const override;
+    std::string Format(std::int32_t raw) const override;
+    std::int32_t Step(std::int32_t raw, int direction) const override;
+    bool BeginsValue(char key) const override;
+    bool OffAllowed() const override { return offAllowed_; }
+
+private:
+    std::int32_t minimum_, maximum_, unit_;
+    bool offAllowed_;
+};
+
+// Whole numbers padded with zeros to `width`; typed values outside the range are refused.
+class EditPadded final : public NumberEditor {
+public:
+    EditPadded(int width, std::int32_t minimum, std::int32_t maximum);
+    std::optional<std::int32_t> Parse(std::string_view text) const override;
+    std::string Format(std::int32_t raw) const override;
+    std::int32_t Step(std::int32_t raw, int direction) const override;
+    bool BeginsValue(char key) const override;
+
+private:
+    int width_;
+    std::int32_t minimum_, maximum_;
+};
+
+// `digits` hexadecimal digits, most significant first; without letters only 0-9 can be typed.
+class EditHex final : public NumberEditor {
+public:
+    EditHex(int digits, bool letters);
+    std::optional<std::int32_t> Parse(std::string_view text) const override;
+    std::string Format(std::int32_t raw) const override;
+    std::int32_t Step(std::int32_t raw, int) const override { return raw; }
+    bool BeginsValue(char key) const override;
+    bool StepsOpenEditor() const override { return true; }
+
+private:
+    int digits_;
+    bool letters_;
+};
+
+// One hexadecimal digit; F only where the radio gives it a meaning.
+class EditHexDigit final : public NumberEditor {
+public:
+    explicit EditHexDigit(bool fAllowed);
+    std::optional<std::int32_t> Parse(std::string_view text) const override;
+    std::string Format(std::int32_t raw) const override;
+    std::int32_t Step(std::int32_t raw, int) const override { return raw; }
+    bool BeginsValue(char key) const override;
+    bool StepsOpenEditor() const override { return true; }
+
+private:
+    std::int32_t highest_;
+};
+
+// The digit's value in "0123456789ABCDEF" (either case), or -1.
+int HexDigitValue(char c);

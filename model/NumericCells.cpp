@@ -1,0 +1,205 @@
+#include "model/NumericCells.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/Globals.h"
+#include "cells/CellIds.h"
+#include "cells/cmcCellObj.h"
+#include "model/CellBehaviours.h"
+#include "model/CellRequest.h"
+#include "model/CellValue.h"
+#include "model/ImageBytes.h"
+#include "model/MemoryMap.h"
+#include "model/NumberEditors.h"
+#include "overlay/cmcGTex.h"
+
+namespace {
+
+enum class Width { Byte, SignedByte, Word };
+
+// Where the number lies: `offset` plus `stride` per cell argument, and how the stored number
+// relates to the edited one (edited = stored x multiplier / divisor).
+struct Place {
+    int offset;
+    Width width = Width::Byte;
+    int stride = 0;
+    std::int32_t divisor = 1;
+    std::int32_t multiplier = 1;
+};
+
+enum Special : unsigned {
+    None = 0,
+    ZeroIsOff = 1,       // raw 0 shows the "off" text even where the editor has no off form
+    ZeroIsEndless = 2,   // raw 0 is painted as the endless-count text
+    ZeroMismatch = 4,    // raw 0 sets the first mark
+};
+
+struct NumericCell {
+    std::uint32_t id;
+    Place place;
+    const NumberEditor* editor;
+    unsigned special = None;
+    const NumberEditor* smallModelEditor = nullptr;  // the editor under RIva446, when it differs
+};
+
+constexpr int UserToneRows = 16;
+constexpr std::uint8_t Byte = 0xFF;
+
+const EditSeconds TotTimerSeconds(1, 0, 255);
+const EditSeconds TotTimerSmallModel(1, 0, 180);
+const EditSeconds AutoResetTimer(1, 0, 255, true);
+const EditSeconds TenthSeconds(10, 0, 255);
+const EditSeconds HundredthSeconds(100, 0, 255);
+const EditSeconds ThousandthSeconds(1000, 0, 255);
+const EditSeconds CheckTimer(1000, 100, 1275);
+const EditSeconds ShakeSeconds(2, 0, 20, true);
+const EditDecimal TotResetSeconds(0, 3, 0, 15);
+const EditDecimal TacTimer(2, 2, 0.01, 2.55);
+const EditDecimal EmergencyDisplay(1, 1, 0, 60.0, 5);
+const EditDecimal TonePeriod(3, 3, 0, 0.255);
+const EditNumber RetryCount(1, 8);
+const EditNumber RepeatCycle(0, 255);
+const EditNumber BeepFrequency(400, 3000);
+const EditNumber L0Level(-115, -100);
+const EditNumber SyncThreshold(29, 40);
+const EditMinSec GpsInterval(30, 3570, 30);
+const EditMinSec KeyLockTimer(0, 3600, 1, true);
+const EditMinSec IgnitionMinutes(0, 7200, 30);
+const EditPadded Address(4, 0, 4095);
+const EditHex Identifier(4, true);
+const EditHexDigit SpecialTone(false);
+const EditHexDigit SpecialToneF(true);
+
+using namespace MemMap;
+
+const std::array Table = {
+    NumericCell{CL_Comm_Tot_Timer, {TotTimer}, &TotTimerSeconds, None, &TotTimerSmallModel},
+    NumericCell{CL_Comm_AtResetTimer_A, {AutoResetTimerA}, &AutoResetTimer},
+    NumericCell{CL_Comm_PwrSave_Timer1, {PowerSaveTimer1}, &TenthSeconds},
+    NumericCell{CL_Dtmf_DtmfTimer, {DtmfTimer}, &HundredthSeconds},
+    NumericCell{CL_ScanComm_ScanTimer_Fast, {ScanTimerFast}, &ThousandthSeconds},
+    NumericCell{CL_Dig_Tim_Chk, {DigCheckTimer, Width::Word}, &CheckTimer},
+    NumericCell{CL_Msk_TimingErr_TAC, {MskTimingTAC}, &TacTimer},
+    NumericCell{CL_Msk_TimingErr_NA, {MskTimingNA}, &RetryCount},
+    NumericCell{CL_Msk_Cfg_Gps_IntervalTimer, {MskGpsInterval}, &GpsInterval},
+    NumericCell{CL_KDisp_Auto_KeyLock_Timer, {AutoKeyLockTimer, Width::Word}, &KeyLockTimer},
+    NumericCell{CL_Exp_IgnitionTimer, {IgnitionTimer}, &IgnitionMinutes},
+    NumericCell{CL_Dig_Tim_L0Level, {DigL0Level, Width::SignedByte}, &L0Level},
+    NumericCell{CL_Mdc_General_Rx_Sync_Threshold, {MdcRxSyncThreshold, Width::Byte, MdcSystemSize}, &SyncThreshold},
+    NumericCell{CL_Mdc_Emg_Disp_Time, {MdcEmergencyDisplay, Width::Byte, MdcSystemSize, 1, 5}, &EmergencyDisplay},
+    NumericCell{CL_UTone_TonePeriod, {UserTonePeriods, Width::Byte, 1}, &TonePeriod},
+    NumericCell{CL_Msk_Presl_Own_Id, {MskOwnId, Width::Word}, &Address},
+    NumericCell{CL_Msk_AdrRange_Common, {MskCommonAddress, Width::Word}, &Address},
+    NumericCell{CL_Msk_AdrRange_Killer, {MskKillerAddress, Width::Word}, &Address},
+    NumericCell{CL_Msk_Cfg_Status_FixBaseId, {MskStatusFixBaseId, Width::Word}, &Address},
+    NumericCell{CL_Mdc_General_Self_Id, {MdcSystems, Width::Word, MdcSystemSize}, &Identifier, ZeroMismatch},
+    NumericCell{CL_Comm_Msk_Mdc_SelfID, {MskMdcSelfId, Width::Word}, &Identifier},
+    NumericCell{CL_5TTx_SpTone_Group, {SpToneGroup}, &SpecialTone},
+    NumericCell{CL_5TTx_SpTone_Repeat, {SpToneRepeat}, &SpecialTone},
+    NumericCell{CL_5TTx_SpTone_Link2, {SpToneLink2}, &SpecialToneF},
+    NumericCell{CL_Comm_Tot_Reset, {TotReset}, &TotResetSeconds, ZeroIsOff},
+    NumericCell{CL_Emer_Setting_RptCycle, {EmergencyRepeatCycle}, &RepeatCycle, ZeroIsEndless},
+    NumericCell{CL_Emer_ShakeFunction_Timer, {ShakeTimer, Width::Byte, 0, 5}, &ShakeSeconds},
+    NumericCell{CL_Exp_BeepFreq_Low, {BeepFreqLow, Width::Word, 0, 10}, &BeepFrequency},
+};
+
+const NumericCell* Find(std::uint32_t id)
+{
+    const auto found = std::find_if(Table.begin(), Table.end(), [&](const NumericCell& c) { return c.id == id; });
+    return found == Table.end() ? nullptr : &*found;
+}
+
+int Offset(const Place& place, std::int32_t argument)
+{
+    // The last user tone's period was placed apart from the others.
+    if (place.offset == UserTonePeriods && argument == UserToneRows - 1)
+        return LastUserTonePeriod;
+    return place.offset + place.stride * argument;
+}
+
+class NumericValue final : public EditableValue {
+public:
+    explicit NumericValue(const NumericCell& cell) : cell_(cell) {}
+
+    std::int32_t Read(CellRequest& request) override
+    {
+        const std::uint8_t* at = request.image + Offset(cell_.place, request.index);
+        std::int32_t stored = 0;
+        switch (cell_.place.width) {
+        case Width::Byte: stored = at[0]; break;
+        case Width::SignedByte: stored = static_cast<std::int8_t>(at[0]); break;
+        case Width::Word: stored = GetWord(at, 0); break;
+        }
+        return stored * cell_.place.multiplier / cell_.place.divisor;
+    }
+    void Write(CellRequest& request, std::int32_t value) override
+    {
+        std::uint8_t* at = request.image + Offset(cell_.place, request.index);
+        const std::int32_t stored = value * cell_.place.divisor / cell_.place.multiplier;
+        if (cell_.place.width == Width::Word)
+            SetWord(at, 0, static_cast<std::uint16_t>(stored));
+        else
+            at[0] = static_cast<std::uint8_t>(stored & Byte);
+    }
+    std::string Format(CellRequest& request, std::int32_t value) override
+    {
+        if (value == 0 && request.key == CellKey::None) {
+            if (cell_.special & ZeroIsOff || Editor(request).OffAllowed())
+                return Globals::Lang().Line("GI_AppInd_TimerOff", 0);
+            if (cell_.special & ZeroIsEndless && !request.Interactive())
+                return Globals::Lang().Line("GI_AppInd_CounterInfinite", 0);
+        }
+        if (cell_.special & ZeroMismatch && value == 0)
+            request.capsule.flags |= CapsuleFlag::Mismatch;
+        return Editor(request).Format(value);
+    }
+    std::int32_t Step(CellRequest& request, std::int32_t value, int direction) override
+    {
+        return Editor(request).Step(value, direction);
+    }
+    // The editor holds the value without its leading alignment.
+    int OpenEditor(CellRequest& request, std::int32_t value) override
+    {
+        const std::string text = Editor(request).Format(value);
+        request.capsule.text = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+        return OpenInPlaceEditor(request);
+    }
+    bool Parse(CellRequest& request, const std::string& text, std::int32_t& value) override
+    {
+        const auto parsed = Editor(request).Parse(text);
+        if (parsed)
+            value = *parsed;
+        return parsed.has_value();
+    }
+    bool BeginsValue(std::int32_t key) const override { return cell_.editor->BeginsValue(static_cast<char>(key)); }
+
+private:
+    const NumberEditor& Editor(const CellRequest& request) const
+    {
+        return request.rIva446 && cell_.smallModelEditor ? *cell_.smallModelEditor : *cell_.editor;
+    }
+
+    const NumericCell& cell_;
+};
+
+void NumericBehaviour(CellRequest& request)
+{
+    const NumericCell* cell = Find(request.cell.cell);
+    if (!cell)
+        return;
+    NumericValue value(*cell);
+    if (cell->editor->StepsOpenEditor() && (request.key == CellKey::Space || request.key == CellKey::Backspace))
+        request.key = CellKey::Enter;
+    RunValueProtocol(request, value);
+}
+
+} // namespace
+
+void AddNumericCells(CellBehaviours& behaviours)
+{
+    for (const NumericCell& cell : Table)
+        behaviours.Add(cell.id, NumericBehaviour);
+}
