@@ -1,14 +1,18 @@
 #include "model/CellFamilies.h"
 
 #include "model/CellBehaviours.h"
+#include "model/AddressCells.h"
 #include "model/NumericCells.h"
 #include "model/RecordMenuCells.h"
+#include "model/TextCells.h"
 
 void AddCellFamilies(CellBehaviours& behaviours)
 {
     // Each family adds a line here.
     AddRecordMenuCells(behaviours);
     AddNumericCells(behaviours);
+    AddTextCells(behaviours);
+    AddAddressCells(behaviours);
 }
 
 const CellBehaviours& ProgramCellBehaviours()

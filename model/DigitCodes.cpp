@@ -8,7 +8,6 @@ namespace {
 
 constexpr char DtmfAlphabet[] = "0123456789ABCD*#";
 constexpr char FiveToneAlphabet[] = "0123456789ABCDE*";
-constexpr char HexAlphabet[] = "0123456789ABCDEF";
 constexpr std::uint8_t DtmfStar = 14;
 constexpr std::uint8_t DtmfHash = 15;
 constexpr std::uint8_t FirstLongToneBit = 0x80;
@@ -108,29 +107,5 @@ std::string FiveToneText(const FiveToneCode& code, std::uint8_t repeatDigit)
         else
             text += FiveToneAlphabet[digit];
     }
-    return text;
-}
-
-std::vector<std::uint8_t> CodeDigits(std::string_view text, int count)
-{
-    std::string kept;
-    for (const char c : text)
-        if (IsDigit(c))
-            kept += c;
-    if (kept.empty())
-        return {};
-    if (kept.size() < static_cast<std::size_t>(count))
-        kept.insert(0, static_cast<std::size_t>(count) - kept.size(), '0');
-    std::vector<std::uint8_t> digits;
-    for (int i = 0; i < count; ++i)
-        digits.push_back(static_cast<std::uint8_t>(kept[static_cast<std::size_t>(i)] - '0'));
-    return digits;
-}
-
-std::string CodeDigitsText(std::span<const std::uint8_t> bytes, int count)
-{
-    std::string text;
-    for (int n = 0; n < count && n / 2 < static_cast<int>(bytes.size()); ++n)
-        text += HexAlphabet[NibbleAt(bytes, n)];
     return text;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Signalling codes and access codes as strings of 4-bit digits: DTMF codes with a digit count,
-// 5-tone codes ended by the digit 15 with their long-tone flags, and the digits of passwords.
+// Signalling codes as strings of 4-bit digits: DTMF codes with a digit count, and 5-tone codes
+// ended by the digit 15 with their long-tone flags.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -34,9 +34,3 @@ FiveToneCode FiveToneFromText(std::string_view text, std::uint8_t repeatDigit, b
 // Digits before the first 15, never more than seven.
 int FiveToneDigitCount(const FiveToneCode& code);
 std::string FiveToneText(const FiveToneCode& code, std::uint8_t repeatDigit);
-
-// A password's digits: digits only, padded on the left with "0" or cut to `count`; empty when
-// the text holds no digit.
-std::vector<std::uint8_t> CodeDigits(std::string_view text, int count);
-// The first `count` nibbles in "0123456789ABCDEF".
-std::string CodeDigitsText(std::span<const std::uint8_t> bytes, int count);

@@ -14,11 +14,12 @@
 #include "model/ImageBytes.h"
 #include "model/MemoryMap.h"
 #include "model/NumberEditors.h"
+#include "model/datVeltAdr.h"
 #include "overlay/cmcGTex.h"
 
 namespace {
 
-enum class Width { Byte, SignedByte, Word };
+enum class Width { Byte, SignedByte, Word, ThreeBytes };
 
 // Where the number lies: `offset` plus `stride` per cell argument, and how the stored number
 // relates to the edited one (edited = stored x multiplier / divisor).
@@ -35,6 +36,8 @@ enum Special : unsigned {
     ZeroIsOff = 1,       // raw 0 shows the "off" text even where the editor has no off form
     ZeroIsEndless = 2,   // raw 0 is painted as the endless-count text
     ZeroMismatch = 4,    // raw 0 sets the first mark
+    NotIndividual = 8,   // second mark outside the individual addresses
+    NotGroup = 16,       // second mark at or above the number of individual addresses
 };
 
 struct NumericCell {
@@ -70,6 +73,8 @@ const EditMinSec KeyLockTimer(0, 3600, 1, true);
 const EditMinSec IgnitionMinutes(0, 7200, 30);
 const EditPadded Address(4, 0, 4095);
 const EditHex Identifier(4, true);
+const EditHex UserPasswordDigits(4, false);
+const EditHex DealerPasscodeDigits(6, false);
 const EditHexDigit SpecialTone(false);
 const EditHexDigit SpecialToneF(true);
 
@@ -93,8 +98,11 @@ const std::array Table = {
     NumericCell{CL_UTone_TonePeriod, {UserTonePeriods, Width::Byte, 1}, &TonePeriod},
     NumericCell{CL_Msk_Presl_Own_Id, {MskOwnId, Width::Word}, &Address},
     NumericCell{CL_Msk_AdrRange_Common, {MskCommonAddress, Width::Word}, &Address},
-    NumericCell{CL_Msk_AdrRange_Killer, {MskKillerAddress, Width::Word}, &Address},
-    NumericCell{CL_Msk_Cfg_Status_FixBaseId, {MskStatusFixBaseId, Width::Word}, &Address},
+    NumericCell{CL_Msk_AdrRange_Killer, {MskKillerAddress, Width::Word}, &Address, NotIndividual},
+    NumericCell{CL_Msk_Cfg_Status_FixBaseId, {MskStatusFixBaseId, Width::Word}, &Address, NotGroup},
+    NumericCell{CL_Msk_Cfg_Gps_FixBaseId, {MskGpsFixBaseId, Width::Word}, &Address, NotGroup},
+    NumericCell{CL_Comm_UserPassword, {UserPassword, Width::Word}, &UserPasswordDigits},
+    NumericCell{CL_Comm_DealerPasscode, {DealerPasscode, Width::ThreeBytes}, &DealerPasscodeDigits},
     NumericCell{CL_Mdc_General_Self_Id, {MdcSystems, Width::Word, MdcSystemSize}, &Identifier, ZeroMismatch},
     NumericCell{CL_Comm_Msk_Mdc_SelfID, {MskMdcSelfId, Width::Word}, &Identifier},
     NumericCell{CL_5TTx_SpTone_Group, {SpToneGroup}, &SpecialTone},
@@ -132,6 +140,7 @@ public:
         case Width::Byte: stored = at[0]; break;
         case Width::SignedByte: stored = static_cast<std::int8_t>(at[0]); break;
         case Width::Word: stored = GetWord(at, 0); break;
+        case Width::ThreeBytes: stored = at[0] << 16 | GetWord(at, 1); break;
         }
         return stored * cell_.place.multiplier / cell_.place.divisor;
     }
@@ -139,21 +148,24 @@ public:
     {
         std::uint8_t* at = request.image + Offset(cell_.place, request.index);
         const std::int32_t stored = value * cell_.place.divisor / cell_.place.multiplier;
-        if (cell_.place.width == Width::Word)
-            SetWord(at, 0, static_cast<std::uint16_t>(stored));
-        else
-            at[0] = static_cast<std::uint8_t>(stored & Byte);
+        switch (cell_.place.width) {
+        case Width::Word: SetWord(at, 0, static_cast<std::uint16_t>(stored)); break;
+        case Width::ThreeBytes:
+            at[0] = static_cast<std::uint8_t>(stored >> 16 & Byte);
+            SetWord(at, 1, static_cast<std::uint16_t>(stored));
+            break;
+        default: at[0] = static_cast<std::uint8_t>(stored & Byte); break;
+        }
     }
     std::string Format(CellRequest& request, std::int32_t value) override
     {
+        Mark(request, value);
         if (value == 0 && request.key == CellKey::None) {
             if (cell_.special & ZeroIsOff || Editor(request).OffAllowed())
                 return Globals::Lang().Line("GI_AppInd_TimerOff", 0);
             if (cell_.special & ZeroIsEndless && !request.Interactive())
                 return Globals::Lang().Line("GI_AppInd_CounterInfinite", 0);
         }
-        if (cell_.special & ZeroMismatch && value == 0)
-            request.capsule.flags |= CapsuleFlag::Mismatch;
         return Editor(request).Format(value);
     }
     std::int32_t Step(CellRequest& request, std::int32_t value, int direction) override
@@ -177,6 +189,15 @@ public:
     bool BeginsValue(std::int32_t key) const override { return cell_.editor->BeginsValue(static_cast<char>(key)); }
 
 private:
+    void Mark(CellRequest& request, std::int32_t value) const
+    {
+        const datVeltAdr addresses(request.image);
+        if (cell_.special & ZeroMismatch && value == 0)
+            request.capsule.flags |= CapsuleFlag::Mismatch;
+        if ((cell_.special & NotIndividual && !addresses.Individual().Holds(value)) ||
+            (cell_.special & NotGroup && value >= addresses.Individuals()))
+            request.capsule.flags |= CapsuleFlag::OutOfRange;
+    }
     const NumberEditor& Editor(const CellRequest& request) const
     {
         return request.rIva446 && cell_.smallModelEditor ? *cell_.smallModelEditor : *cell_.editor;

@@ -1,0 +1,136 @@
+#include "model/TextCells.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "cells/CellIds.h"
+#include "cells/cmcCellObj.h"
+#include "model/CellBehaviours.h"
+#include "model/CellRequest.h"
+#include "model/CellValue.h"
+#include "model/MemoryMap.h"
+#include "model/RadioText.h"
+
+namespace {
+
+struct TextField {
+    int offset;
+    int length;
+};
+
+constexpr int CaptionStride = 8;
+constexpr int MessageLength = 8;
+constexpr int SetModeCaptionLength = 4;
+constexpr int ItemCaptionLength = 3;
+constexpr int ClonePasswordLength = 16;
+constexpr const char* EmptyPasswordText = "[Input the password]";
+
+// In the order of their places in the image.
+constexpr std::array<std::uint32_t, 13> Messages = {
+    CL_Dig_ProgMes_Busy, CL_Dig_ProgMes_Break, CL_Dig_ProgMes_Calling, CL_Dig_ProgMes_Cancelled,
+    CL_Dig_ProgMes_Complete, CL_Dig_ProgMes_Connect, CL_Dig_ProgMes_Failed, CL_Dig_ProgMes_HiVolt,
+    CL_Dig_ProgMes_NoAns, CL_Dig_ProgMes_Standby, CL_Dig_ProgMes_Wait, CL_Dig_ProgMes_Lock, CL_Dig_ProgMes_LowBatt};
+constexpr std::array<std::uint32_t, 13> SetModeCaptions = {
+    CL_TSetM_Backlight, CL_TSetM_BeepOn, CL_TSetM_BeepLev, CL_TSetM_SqlLev, CL_TSetM_MicGain,
+    CL_TSetM_BATVDisp, CL_TSetM_SigMoni, CL_TSetM_Ringer, CL_TSetM_Ringer2, CL_TSetM_RingerTimer,
+    CL_TSetM_RingerLev, CL_TSetM_CodeDisp, CL_TSetM_Psave};
+constexpr std::array<std::uint32_t, 9> ItemCaptions = {
+    CL_TSetI_OFF, CL_TSetI_ON, CL_TSetI_Auto, CL_TSetI_Auto2, CL_TSetI_Code,
+    CL_TSetI_Number, CL_TSetI_Ana, CL_TSetI_Dig, CL_TSetI_Both};
+
+struct TextGroup {
+    std::span<const std::uint32_t> cells;
+    int offset;
+    int stride;
+    int length;
+};
+
+const std::array Groups = {
+    TextGroup{Messages, MemMap::ProgrammableMessages, MessageLength, MessageLength},
+    TextGroup{SetModeCaptions, MemMap::SetModeCaptions, CaptionStride, SetModeCaptionLength},
+    TextGroup{ItemCaptions, MemMap::ItemCaptions, CaptionStride, ItemCaptionLength},
+};
+
+TextField FieldOf(std::uint32_t id)
+{
+    for (const TextGroup& group : Groups) {
+        const auto found = std::find(group.cells.begin(), group.cells.end(), id);
+        if (found != group.cells.end())
+            return {group.offset + group.stride * static_cast<int>(found - group.cells.begin()), group.length};
+    }
+    return {0, 0};
+}
+
+// Enter and printable keys open the in-place editor; Backspace acts as Enter.
+void TakeEditorKey(CellRequest& request)
+{
+    if (!request.Interactive() || request.capsule.inputKind != CellInput::None)
+        return;
+    if (request.key == CellKey::Enter || request.key == CellKey::Backspace) {
+        request.result = OpenInPlaceEditor(request);
+    } else if (CellKey::IsPrintable(request.key)) {
+        request.capsule.text = std::string(1, static_cast<char>(request.key));
+        request.capsule.caretStart = 1;
+        request.capsule.caretLength = 0;
+        request.result = CellResult::OpenEditor;
+    }
+}
+
+bool HasInput(const CellRequest& request)
+{
+    const std::int32_t kind = request.capsule.inputKind;
+    return kind == CellInput::Typed || kind == CellInput::Popup;
+}
+
+// A display text: space-padded radio characters.
+void RadioTextCell(CellRequest& request)
+{
+    const TextField field = FieldOf(request.cell.cell);
+    const std::span<std::uint8_t> bytes(request.image + field.offset, static_cast<std::size_t>(field.length));
+    if (HasInput(request)) {
+        std::vector<std::uint8_t> typed = RadioTextFromEditable(request.capsule.input);
+        typed.resize(bytes.size(), ' ');
+        std::copy(typed.begin(), typed.end(), bytes.begin());
+    }
+    std::string text = RadioTextToEditable(bytes);
+    text.erase(text.find_last_not_of(' ') + 1);
+    request.capsule.text = text;
+    TakeEditorKey(request);
+}
+
+// Printable characters are kept, everything else and the rest of the field become NUL.
+void StorePassword(std::span<std::uint8_t> field, const std::string& typed)
+{
+    std::fill(field.begin(), field.end(), std::uint8_t{0});
+    for (std::size_t i = 0; i < std::min(typed.size(), field.size()); ++i) {
+        const auto c = static_cast<std::uint8_t>(typed[i]);
+        field[i] = c >= 0x20 && c <= 0x7E ? c : 0;
+    }
+}
+
+void ClonePasswordCell(CellRequest& request)
+{
+    const std::span<std::uint8_t> field(request.image + MemMap::ClonePassword, ClonePasswordLength);
+    if (HasInput(request))
+        StorePassword(field, request.capsule.input);
+    request.capsule.text = std::string(FieldText(field));
+    TakeEditorKey(request);
+    if (request.capsule.text.empty() && request.result == CellResult::Nothing) {
+        request.capsule.text = EmptyPasswordText;
+        if (request.capsule.canvas)
+            request.capsule.canvas->fontColor = ColorNotAvailable;
+    }
+}
+
+} // namespace
+
+void AddTextCells(CellBehaviours& behaviours)
+{
+    for (const TextGroup& group : Groups)
+        for (const std::uint32_t id : group.cells)
+            behaviours.Add(id, RadioTextCell);
+    behaviours.Add(CL_Comm_ClonePasswordStr, ClonePasswordCell);
+}
