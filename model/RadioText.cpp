@@ -26,6 +26,13 @@ bool NeedsEscape(std::uint8_t byte)
     return (byte >= FirstUserChar && byte <= LastUserChar) || byte > LastPrintable;
 }
 
+// A typed "." is the display's point, so the period character itself, with or without a point,
+// travels escaped to come back as it was.
+bool IsPeriod(std::uint8_t byte)
+{
+    return (byte & ~PointBit) == '.';
+}
+
 } // namespace
 
 std::string RadioTextToEditable(std::span<const std::uint8_t> bytes)
@@ -34,13 +41,13 @@ std::string RadioTextToEditable(std::span<const std::uint8_t> bytes)
     for (const std::uint8_t byte : bytes.first(std::min(bytes.size(), MaxConverted))) {
         if (byte == '%') {
             text += "%%";
-        } else if (IsPrintable(byte)) {
+        } else if (IsPrintable(byte) && !IsPeriod(byte)) {
             text += static_cast<char>(byte);
-        } else if (byte & PointBit && (IsPrintable(byte & ~PointBit) || (byte & ~PointBit) == 0)) {
+        } else if (byte & PointBit && !IsPeriod(byte) && (IsPrintable(byte & ~PointBit) || (byte & ~PointBit) == 0)) {
             const std::uint8_t low = byte & ~PointBit;
             text += low == 0 ? ' ' : static_cast<char>(low);
             text += '.';
-        } else if (NeedsEscape(byte)) {
+        } else if (NeedsEscape(byte) || IsPeriod(byte)) {
             text += '%';
             text += HexDigits[byte >> 4];
             text += HexDigits[byte & 0xF];
