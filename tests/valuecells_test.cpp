@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cells/CellIds.h"
+#include "model/AddressCells.h"
+#include "model/CellValue.h"
+#include "model/ImageBytes.h"
+#include "model/MemoryMap.h"
+#include "model/NumericCells.h"
+#include "model/TextCells.h"
+#include "support/CellTestBench.h"
+
+namespace {
+
+class ValueCellsTest : public ::testing::Test {
+protected:
+    ValueCellsTest()
+    {
+        AddNumericCells(bench.behaviours);
+        AddTextCells(bench.behaviours);
+        AddAddressCells(bench.behaviours);
+    }
+
+    std::uint8_t* Image() { return bench.controller.image.Data(); }
+
+    // Types `text` into the cell and returns what it shows afterwards.
+    std::string Type(std::uint32_t id, const std::string& text, std::int32_t argument = 0,
+                     std::uint32_t category = CT_Null)
+    {
+        cmcCellObj cell = CellTestBench::Cell(category, id, argument);
+        cmcCellCapsule capsule = bench.Action(cell);
+        capsule.inputKind = CellInput::Typed;
+        capsule.input = text;
+        bench.Act(capsule);
+        return Show(id, argument, category);
+    }
+    // Sends a key; returns the handler result and leaves the capsule's text in `text`.
+    std::int32_t Press(std::uint32_t id, std::int32_t key, std::string& text, std::int32_t argument = 0)
+    {
+        cmcCellObj cell = CellTestBench::Cell(CT_Null, id, argument);
+        cmcCellCapsule capsule = bench.Action(cell, key);
+        const std::int32_t result = bench.Act(capsule);
+        text = capsule.text;
+        return result;
+    }
+    // Paints the cell as a sheet does (no key, no grid).
+    std::string Show(std::uint32_t id, std::int32_t argument = 0, std::uint32_t category = CT_Null)
+    {
+        cmcCellObj cell = CellTestBench::Cell(category, id, argument);
+        cmcCellCapsule capsule;
+        capsule.cell = &cell;
+        CellCanvas canvas;
+        capsule.canvas = &canvas;
+        bench.Act(capsule);
+        flags = capsule.flags;
+        color = canvas.fontColor;
+        return capsule.text;
+    }
+
+    CellTestBench bench;
+    std::uint8_t flags = 0;
+    std::uint32_t color = 0;
+};
+
+TEST_F(ValueCellsTest, TypedValuesLandInTheirBytes)
+{
+    using namespace MemMap;
+    const struct {
+        const char* name;
+        std::uint32_t id;
+        std::int32_t argument;
+        const char* typed;
+        int offset;
+        std::vector<std::uint8_t> bytes;
+        const char* shown;
+    } cases[] = {
+        {"power save in tenths", CL_Comm_PwrSave_Timer1, 0, "1.5", PowerSaveTimer1, {15}, "  1.500"},
+        {"check timer word", CL_Dig_Tim_Chk, 0, "1.2", DigCheckTimer, {0x04, 0xB0}, "  1.200"},
+        {"signed level", CL_Dig_Tim_L0Level, 0, "-110", DigL0Level, {0x92}, "-110"},
+        {"TAC in hundredths", CL_Msk_TimingErr_TAC, 0, "2.5", MskTimingTAC, {250}, "  2.50"},
+        {"GPS interval in half minutes", CL_Msk_Cfg_Gps_IntervalTimer, 0, "1:15", MskGpsInterval, {3}, " 1:30"},
+        {"key lock word in seconds", CL_KDisp_Auto_KeyLock_Timer, 0, "2:05", AutoKeyLockTimer, {0, 125}, " 2:05"},
+        {"MDC self id of system 2", CL_Mdc_General_Self_Id, 2, "a1b", MdcSystems + 2 * MdcSystemSize, {0x0A, 0x1B}, "0A1B"},
+        {"MDC display time as fives", CL_Mdc_Emg_Disp_Time, 1, "12.5", MdcEmergencyDisplay + MdcSystemSize, {25}, " 12.5"},
+        {"shake timer stored times five", CL_Emer_ShakeFunction_Timer, 0, "3", ShakeTimer, {30}, "  3.000"},
+        {"beep frequency in tenths of Hz", CL_Exp_BeepFreq_Low, 0, "1750", BeepFreqLow, {0x44, 0x5C}, "1750"},
+        {"own id padded", CL_Msk_Presl_Own_Id, 0, "7", MskOwnId, {0, 7}, "0007"},
+        {"repeat digit", CL_5TTx_SpTone_Group, 0, "E", SpToneGroup, {14}, "E"},
+        {"user password nibbles", CL_Comm_UserPassword, 0, "12", UserPassword, {0x00, 0x12}, "0012"},
+        {"dealer passcode nibbles", CL_Comm_DealerPasscode, 0, "9876543", DealerPasscode, {0x98, 0x76, 0x54}, "987654"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Type(c.id, c.typed, c.argument), c.shown) << c.name;
+        const std::vector<std::uint8_t> stored(Image() + c.offset, Image() + c.offset + c.bytes.size());
+        EXPECT_EQ(stored, c.bytes) << c.name;
+    }
+}
+
+TEST_F(ValueCellsTest, UserTonePeriodOfTheLastRowLiesApart)
+{
+    Type(CL_UTone_TonePeriod, "0.2", 15, CT_UserTone);
+    EXPECT_EQ(Image()[MemMap::LastUserTonePeriod], 200);
+    EXPECT_EQ(Image()[MemMap::UserTonePeriods + 15], 0);
+    Type(CL_UTone_TonePeriod, "0.0125", 3, CT_UserTone);
+    EXPECT_EQ(Image()[MemMap::UserTonePeriods + 3], 13);
+}
+
+TEST_F(ValueCellsTest, OffAndEndlessForms)
+{
+    EXPECT_EQ(Type(CL_Comm_AtResetTimer_A, "off"), "OFF");
+    EXPECT_EQ(Image()[MemMap::AutoResetTimerA], 0);
+    EXPECT_EQ(Show(CL_Comm_Tot_Reset), "OFF");
+    EXPECT_EQ(Show(CL_Emer_Setting_RptCycle), "Endless");
+
+    // Where the timer has no off form, "off" changes nothing.
+    Image()[MemMap::TotTimer] = 30;
+    EXPECT_EQ(Type(CL_Comm_Tot_Timer, "off"), " 30.000");
+    EXPECT_EQ(Image()[MemMap::TotTimer], 30);
+}
+
+TEST_F(ValueCellsTest, TimeOutTimerIsShorterOnTheSmallModel)
+{
+    bench.controller.model = 3;
+    Type(CL_Comm_Tot_Timer, "200");
+    EXPECT_EQ(Image()[MemMap::TotTimer], 180);
+    bench.controller.model = 0;
+    Type(CL_Comm_Tot_Timer, "200");
+    EXPECT_EQ(Image()[MemMap::TotTimer], 200);
+}
+
+TEST_F(ValueCellsTest, KeysStepOrOpenTheEditor)
+{
+    std::string text;
+    Image()[MemMap::MskTimingNA] = 8;
+    Press(CL_Msk_TimingErr_NA, CellKey::Space, text);
+    EXPECT_EQ(Image()[MemMap::MskTimingNA], 1);
+    EXPECT_EQ(text, "1");
+
+    // Identifiers take no steps: space opens the editor and the value stays.
+    SetWord(Image(), MemMap::MskMdcSelfId, 0x1234);
+    EXPECT_EQ(Press(CL_Comm_Msk_Mdc_SelfID, CellKey::Space, text), CellResult::OpenEditor);
+    EXPECT_EQ(GetWord(Image(), MemMap::MskMdcSelfId), 0x1234);
+
+    // Enter edits the trimmed value.
+    Image()[MemMap::PowerSaveTimer1] = 15;
+    EXPECT_EQ(Press(CL_Comm_PwrSave_Timer1, CellKey::Enter, text), CellResult::OpenEditor);
+    EXPECT_EQ(text, "1.500");
+
+    EXPECT_EQ(Press(CL_Dig_Tim_L0Level, '-', text), CellResult::OpenEditor);
+    EXPECT_EQ(text, "-");
+    EXPECT_EQ(Press(CL_5TTx_SpTone_Repeat, 'F', text), CellResult::Nothing);
+}
+
+TEST_F(ValueCellsTest, MdcSelfIdZeroIsMarked)
+{
+    Show(CL_Mdc_General_Self_Id, 1);
+    EXPECT_TRUE(flags & CapsuleFlag::Mismatch);
+    Type(CL_Mdc_General_Self_Id, "1", 1);
+    EXPECT_FALSE(flags & CapsuleFlag::Mismatch);
+}
+
+TEST_F(ValueCellsTest, AddressRangesFollowTheIndividualCount)
+{
+    const struct {
+        const char* name;
+        const char* count;
+        const char* individualRow1;
+        bool killerMarked;  // killer address 50
+        bool fixBaseMarked;  // fixed base id 100
+    } cases[] = {
+        {"no individuals", "0", "----", true, true},
+        {"one individual", "1", "0000 (No Edit)", true, true},
+        {"killer at the last individual", "51", "0050 (No Edit)", false, true},
+        {"a hundred", "100", "0099 (No Edit)", false, true},
+        {"fixed base id just inside", "101", "0100 (No Edit)", false, false},
+        {"every address individual", "4095", "4094 (No Edit)", false, false},
+    };
+    SetWord(Image(), MemMap::MskKillerAddress, 50);
+    SetWord(Image(), MemMap::MskStatusFixBaseId, 100);
+    for (const auto& c : cases) {
+        Type(CL_Msk_AdrRange_Group, c.count);
+        EXPECT_EQ(GetWord(Image(), MemMap::MskIndividualCount), std::stoi(c.count)) << c.name;
+        EXPECT_EQ(Show(CL_Msk_AdrRange_Individual, 1), c.individualRow1) << c.name;
+        Show(CL_Msk_AdrRange_Killer);
+        EXPECT_EQ((flags & CapsuleFlag::OutOfRange) != 0, c.killerMarked) << c.name;
+        Show(CL_Msk_Cfg_Status_FixBaseId);
+        EXPECT_EQ((flags & CapsuleFlag::OutOfRange) != 0, c.fixBaseMarked) << c.name;
+    }
+    EXPECT_EQ(Show(CL_Msk_AdrRange_Group, 1), "4095 (No Edit)");
+    EXPECT_EQ(Show(CL_Msk_AdrRange_Individual, 0), "0000 (No Edit)");
+    EXPECT_EQ(Show(CL_Msk_AdrRange_Individual, 2), "error");
+    // Beyond the highest address the count is refused.
+    EXPECT_EQ(Type(CL_Msk_AdrRange_Group, "5000"), "4095");
+}
+
+TEST_F(ValueCellsTest, RadioTextsArePaddedToTheirField)
+{
+    const int captions = MemMap::SetModeCaptions + 8;  // the second caption
+    EXPECT_EQ(Type(CL_TSetM_BeepOn, "B.%1Fxyz"), "B.%1Fxy");
+    const std::vector<std::uint8_t> stored(Image() + captions, Image() + captions + 5);
+    EXPECT_EQ(stored, (std::vector<std::uint8_t>{0xC2, 0x1F, 'x', 'y', 0}));
+    EXPECT_EQ(Type(CL_Dig_ProgMes_LowBatt, "LOW"), "LOW");
+    const int lowBatt = MemMap::ProgrammableMessages + 12 * 8;
+    EXPECT_EQ(std::string(Image() + lowBatt, Image() + lowBatt + 8), "LOW     ");
+}
+
+TEST_F(ValueCellsTest, ClonePasswordKeepsPrintableCharactersWithinItsField)
+{
+    EXPECT_EQ(Show(CL_Comm_ClonePasswordStr), "[Input the password]");
+    EXPECT_EQ(color, ColorNotAvailable);
+    EXPECT_EQ(Type(CL_Comm_ClonePasswordStr, "ab\tcd"), "ab");
+    EXPECT_EQ(Image()[MemMap::ClonePassword + 2], 0);
+    EXPECT_EQ(Image()[MemMap::ClonePassword + 3], 'c');
+
+    // A full field with no NUL ends at the field, not at the next setting.
+    Image()[MemMap::ClonePassword + 16] = 'X';
+    EXPECT_EQ(Type(CL_Comm_ClonePasswordStr, "0123456789ABCDEFGH"), "0123456789ABCDEF");
+    EXPECT_EQ(Image()[MemMap::ClonePassword + 16], 'X');
+}
+
+} // namespace
