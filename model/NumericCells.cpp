@@ -14,6 +14,7 @@
 #include "model/ImageBytes.h"
 #include "model/MemoryMap.h"
 #include "model/NumberEditors.h"
+#include "model/UnplacedCells.h"
 #include "model/datVeltAdr.h"
 #include "overlay/cmcGTex.h"
 
@@ -21,12 +22,13 @@ namespace {
 
 enum class Width { Byte, SignedByte, Word, ThreeBytes };
 
-// Where the number lies: `offset` plus `stride` per cell argument, and how the stored number
-// relates to the edited one (edited = stored x multiplier / divisor).
+// Where the number lies: `offset` plus `stride` per row (the cell argument, below `rows`), and
+// how the stored number relates to the edited one (edited = stored x multiplier / divisor).
 struct Place {
     int offset;
     Width width = Width::Byte;
     int stride = 0;
+    int rows = 1;
     std::int32_t divisor = 1;
     std::int32_t multiplier = 1;
 };
@@ -48,7 +50,8 @@ struct NumericCell {
     const NumberEditor* smallModelEditor = nullptr;  // the editor under RIva446, when it differs
 };
 
-constexpr int UserToneRows = 16;
+constexpr int UserToneRows = 15;
+constexpr int MdcSystemCount = 5;
 constexpr std::uint8_t Byte = 0xFF;
 
 const EditSeconds TotTimerSeconds(1, 0, 255);
@@ -93,9 +96,9 @@ const std::array Table = {
     NumericCell{CL_KDisp_Auto_KeyLock_Timer, {AutoKeyLockTimer, Width::Word}, &KeyLockTimer},
     NumericCell{CL_Exp_IgnitionTimer, {IgnitionTimer}, &IgnitionMinutes},
     NumericCell{CL_Dig_Tim_L0Level, {DigL0Level, Width::SignedByte}, &L0Level},
-    NumericCell{CL_Mdc_General_Rx_Sync_Threshold, {MdcRxSyncThreshold, Width::Byte, MdcSystemSize}, &SyncThreshold},
-    NumericCell{CL_Mdc_Emg_Disp_Time, {MdcEmergencyDisplay, Width::Byte, MdcSystemSize, 1, 5}, &EmergencyDisplay},
-    NumericCell{CL_UTone_TonePeriod, {UserTonePeriods, Width::Byte, 1}, &TonePeriod},
+    NumericCell{CL_Mdc_General_Rx_Sync_Threshold, {MdcRxSyncThreshold, Width::Byte, MdcSystemSize, MdcSystemCount}, &SyncThreshold},
+    NumericCell{CL_Mdc_Emg_Disp_Time, {MdcEmergencyDisplay, Width::Byte, MdcSystemSize, MdcSystemCount, 1, 5}, &EmergencyDisplay},
+    NumericCell{CL_UTone_TonePeriod, {UserTonePeriods, Width::Byte, 1, UserToneRows}, &TonePeriod},
     NumericCell{CL_Msk_Presl_Own_Id, {MskOwnId, Width::Word}, &Address},
     NumericCell{CL_Msk_AdrRange_Common, {MskCommonAddress, Width::Word}, &Address},
     NumericCell{CL_Msk_AdrRange_Killer, {MskKillerAddress, Width::Word}, &Address, NotIndividual},
@@ -103,15 +106,15 @@ const std::array Table = {
     NumericCell{CL_Msk_Cfg_Gps_FixBaseId, {MskGpsFixBaseId, Width::Word}, &Address, NotGroup},
     NumericCell{CL_Comm_UserPassword, {UserPassword, Width::Word}, &UserPasswordDigits},
     NumericCell{CL_Comm_DealerPasscode, {DealerPasscode, Width::ThreeBytes}, &DealerPasscodeDigits},
-    NumericCell{CL_Mdc_General_Self_Id, {MdcSystems, Width::Word, MdcSystemSize}, &Identifier, ZeroMismatch},
+    NumericCell{CL_Mdc_General_Self_Id, {MdcSystems, Width::Word, MdcSystemSize, MdcSystemCount}, &Identifier, ZeroMismatch},
     NumericCell{CL_Comm_Msk_Mdc_SelfID, {MskMdcSelfId, Width::Word}, &Identifier},
     NumericCell{CL_5TTx_SpTone_Group, {SpToneGroup}, &SpecialTone},
     NumericCell{CL_5TTx_SpTone_Repeat, {SpToneRepeat}, &SpecialTone},
     NumericCell{CL_5TTx_SpTone_Link2, {SpToneLink2}, &SpecialToneF},
     NumericCell{CL_Comm_Tot_Reset, {TotReset}, &TotResetSeconds, ZeroIsOff},
     NumericCell{CL_Emer_Setting_RptCycle, {EmergencyRepeatCycle}, &RepeatCycle, ZeroIsEndless},
-    NumericCell{CL_Emer_ShakeFunction_Timer, {ShakeTimer, Width::Byte, 0, 5}, &ShakeSeconds},
-    NumericCell{CL_Exp_BeepFreq_Low, {BeepFreqLow, Width::Word, 0, 10}, &BeepFrequency},
+    NumericCell{CL_Emer_ShakeFunction_Timer, {ShakeTimer, Width::Byte, 0, 1, 5}, &ShakeSeconds},
+    NumericCell{CL_Exp_BeepFreq_Low, {BeepFreqLow, Width::Word, 0, 1, 10}, &BeepFrequency},
 };
 
 const NumericCell* Find(std::uint32_t id)
@@ -120,8 +123,15 @@ const NumericCell* Find(std::uint32_t id)
     return found == Table.end() ? nullptr : &*found;
 }
 
+bool HasRow(const Place& place, std::int32_t argument)
+{
+    return place.stride == 0 || (argument >= 0 && argument < place.rows);
+}
+
 int Offset(const Place& place, std::int32_t argument)
 {
+    if (place.stride == 0)
+        return place.offset;
     // The last user tone's period was placed apart from the others.
     if (place.offset == UserTonePeriods && argument == UserToneRows - 1)
         return LastUserTonePeriod;
@@ -211,6 +221,10 @@ void NumericBehaviour(CellRequest& request)
     const NumericCell* cell = Find(request.cell.cell);
     if (!cell)
         return;
+    if (!HasRow(cell->place, request.index)) {
+        ShowUnplacedCell(request);
+        return;
+    }
     NumericValue value(*cell);
     if (cell->editor->StepsOpenEditor() && (request.key == CellKey::Space || request.key == CellKey::Backspace))
         request.key = CellKey::Enter;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -101,11 +102,20 @@ TEST_F(ValueCellsTest, TypedValuesLandInTheirBytes)
 
 TEST_F(ValueCellsTest, UserTonePeriodOfTheLastRowLiesApart)
 {
-    Type(CL_UTone_TonePeriod, "0.2", 15, CT_UserTone);
+    Type(CL_UTone_TonePeriod, "0.2", 14, CT_UserTone);
     EXPECT_EQ(Image()[MemMap::LastUserTonePeriod], 200);
-    EXPECT_EQ(Image()[MemMap::UserTonePeriods + 15], 0);
+    EXPECT_EQ(Image()[MemMap::UserTonePeriods + 14], 0);
     Type(CL_UTone_TonePeriod, "0.0125", 3, CT_UserTone);
     EXPECT_EQ(Image()[MemMap::UserTonePeriods + 3], 13);
+}
+
+TEST_F(ValueCellsTest, RowsBeyondTheTableHaveNoPlace)
+{
+    const std::vector<std::uint8_t> before(Image(), Image() + cmcEeprom::ImageSize);
+    EXPECT_EQ(Type(CL_Mdc_General_Rx_Sync_Threshold, "30", 5), "----");
+    EXPECT_EQ(Type(CL_Mdc_General_Self_Id, "1234", -1), "----");
+    EXPECT_EQ(Type(CL_UTone_TonePeriod, "0.1", 15, CT_UserTone), "----");
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), Image()));
 }
 
 TEST_F(ValueCellsTest, OffAndEndlessForms)
