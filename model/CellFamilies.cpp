@@ -3,6 +3,7 @@
 #include "model/CellBehaviours.h"
 #include "model/AddressCells.h"
 #include "model/NumericCells.h"
+#include "model/RecordCodeCells.h"
 #include "model/RecordMenuCells.h"
 #include "model/TextCells.h"
 
@@ -13,6 +14,7 @@ void AddCellFamilies(CellBehaviours& behaviours)
     AddNumericCells(behaviours);
     AddTextCells(behaviours);
     AddAddressCells(behaviours);
+    AddRecordCodeCells(behaviours);
 }
 
 const CellBehaviours& ProgramCellBehaviours()

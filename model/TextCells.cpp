@@ -85,20 +85,10 @@ bool HasInput(const CellRequest& request)
     return kind == CellInput::Typed || kind == CellInput::Popup;
 }
 
-// A display text: space-padded radio characters.
 void RadioTextCell(CellRequest& request)
 {
     const TextField field = FieldOf(request.cell.cell);
-    const std::span<std::uint8_t> bytes(request.image + field.offset, static_cast<std::size_t>(field.length));
-    if (HasInput(request)) {
-        std::vector<std::uint8_t> typed = RadioTextFromEditable(request.capsule.input);
-        typed.resize(bytes.size(), ' ');
-        std::copy(typed.begin(), typed.end(), bytes.begin());
-    }
-    std::string text = RadioTextToEditable(bytes);
-    text.erase(text.find_last_not_of(' ') + 1);
-    request.capsule.text = text;
-    TakeEditorKey(request);
+    EditRadioText(request, std::span(request.image + field.offset, static_cast<std::size_t>(field.length)));
 }
 
 // Printable characters are kept, everything else and the rest of the field become NUL.
@@ -126,6 +116,21 @@ void ClonePasswordCell(CellRequest& request)
 }
 
 } // namespace
+
+bool EditRadioText(CellRequest& request, std::span<std::uint8_t> bytes)
+{
+    const bool changed = HasInput(request);
+    if (changed) {
+        std::vector<std::uint8_t> typed = RadioTextFromEditable(request.capsule.input);
+        typed.resize(bytes.size(), ' ');
+        std::copy(typed.begin(), typed.end(), bytes.begin());
+    }
+    std::string text = RadioTextToEditable(bytes);
+    text.erase(text.find_last_not_of(' ') + 1);
+    request.capsule.text = text;
+    TakeEditorKey(request);
+    return changed;
+}
 
 void AddTextCells(CellBehaviours& behaviours)
 {

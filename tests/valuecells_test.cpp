@@ -11,6 +11,8 @@
 #include "model/ImageBytes.h"
 #include "model/MemoryMap.h"
 #include "model/NumericCells.h"
+#include "model/RecordCodeCells.h"
+#include "model/datCh.h"
 #include "model/TextCells.h"
 #include "support/CellTestBench.h"
 
@@ -23,6 +25,15 @@ protected:
         AddNumericCells(bench.behaviours);
         AddTextCells(bench.behaviours);
         AddAddressCells(bench.behaviours);
+        AddRecordCodeCells(bench.behaviours);
+    }
+
+    // The record as the image now holds it.
+    datCh Stored(std::uint32_t kind, int index)
+    {
+        datCh record(Image());
+        record.LoadRecord(kind, index);
+        return record;
     }
 
     std::uint8_t* Image() { return bench.controller.image.Data(); }
@@ -229,6 +240,54 @@ TEST_F(ValueCellsTest, ClonePasswordKeepsPrintableCharactersWithinItsField)
     Image()[MemMap::ClonePassword + 16] = 'X';
     EXPECT_EQ(Type(CL_Comm_ClonePasswordStr, "0123456789ABCDEFGH"), "0123456789ABCDEF");
     EXPECT_EQ(Image()[MemMap::ClonePassword + 16], 'X');
+}
+
+TEST_F(ValueCellsTest, DtmfCodeKeepsTwentyFourDigits)
+{
+    EXPECT_EQ(Type(CL_Dtmf_Code, "0123456789*#abcdef0123456789", 2, CT_DTMF), "0123456789*#ABCD*#012345");
+    const datCh record = Stored(RecordKind::Dtmf, 2);
+    EXPECT_EQ(record.dtmf.digitCount, 24);
+    EXPECT_EQ(record.dtmf.digits[10], 14);
+    EXPECT_EQ(record.dtmf.digits[11], 15);
+    EXPECT_EQ(Type(CL_Dtmf_Code, "12", 2, CT_DTMF), "12");
+    EXPECT_EQ(Stored(RecordKind::Dtmf, 2).dtmf.digits[2], 0);
+}
+
+TEST_F(ValueCellsTest, FiveToneCodesWithRepeatDigitAndLongTone)
+{
+    Image()[MemMap::SpToneGroup] = 14;
+    EXPECT_EQ(Type(CL_5TRx_RxCode, "12+4", 1, CT_RX_Code), "12+4");
+    const datCh rx = Stored(RecordKind::RxCode, 1);
+    const std::uint8_t expected[] = {1, 2, 0, 4, 15, 15, 15, 15};
+    EXPECT_TRUE(std::equal(std::begin(expected), std::end(expected), rx.decode.code));
+    EXPECT_EQ(rx.decode.longTone, 0x20);
+    EXPECT_EQ(Type(CL_5TTx_TxCode, "1*23456789", 0, CT_TX_Code), "1*23456");
+    EXPECT_EQ(Stored(RecordKind::TxCode, 0).txCode.code[1], 14);
+    EXPECT_EQ(Stored(RecordKind::TxCode, 0).txCode.code[7], 15);
+}
+
+TEST_F(ValueCellsTest, RecordTextsAndTones)
+{
+    EXPECT_EQ(Type(CL_Dtmf_Text, "OFFICE.", 0, CT_DTMF), "OFFICE.");
+    const datCh dtmf = Stored(RecordKind::Dtmf, 0);
+    EXPECT_EQ(std::string(dtmf.name, dtmf.name + 6), "OFFIC\xC5");
+    EXPECT_EQ(dtmf.name[7], ' ');
+
+    EXPECT_EQ(Type(CL_UTone_Dec_Low, "1500", 3, CT_UserTone), "1500.0");
+    EXPECT_EQ(Stored(RecordKind::UserTone, 3).userTone.lowBound, 15000);
+    EXPECT_TRUE(flags & CapsuleFlag::Mismatch);  // the high bound is still below
+    Type(CL_UTone_Dec_High, "1600", 3, CT_UserTone);
+    EXPECT_FALSE(flags & CapsuleFlag::Mismatch);
+}
+
+TEST_F(ValueCellsTest, IdentityGroupAddressOutsideItsRangeIsMarked)
+{
+    SetWord(Image(), MemMap::MskIndividualCount, 100);
+    Type(CL_Msk_IdGroup_Adr, "150", 0, CT_MSK_IdGroup);
+    EXPECT_EQ(Stored(RecordKind::MskGroup, 0).mskGroup.address, 150);
+    EXPECT_TRUE(flags & CapsuleFlag::OutOfRange);
+    Type(CL_Msk_IdGroup_Adr, "150", 1, CT_MSK_IdGroup);
+    EXPECT_FALSE(flags & CapsuleFlag::OutOfRange);
 }
 
 } // namespace

@@ -1,0 +1,197 @@
+#include "model/RecordCodeCells.h"
+
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "cells/CellIds.h"
+#include "cells/cmcCellObj.h"
+#include "model/CellBehaviours.h"
+#include "model/CellRequest.h"
+#include "model/CellValue.h"
+#include "model/DigitCodes.h"
+#include "model/MemoryMap.h"
+#include "model/NumberEditors.h"
+#include "model/TextCells.h"
+#include "model/datVeltAdr.h"
+
+namespace {
+
+constexpr int ReadOnlyStatusRow = 23;  // the radio's own status text
+constexpr std::uint8_t DigitMask = 0x0F;
+
+bool HasRecord(const CellRequest& request)
+{
+    return request.kind != RecordKind::None && request.record.kind == request.kind;
+}
+
+bool HasInput(const CellRequest& request)
+{
+    return request.capsule.inputKind == CellInput::Typed || request.capsule.inputKind == CellInput::Popup;
+}
+
+std::span<std::uint8_t> TextOf(CellRequest& request)
+{
+    datCh& record = request.record;
+    switch (request.cell.cell) {
+    case CL_Msk_Msg_Status_Text_Rx: return record.mskStatus.rxText;
+    case CL_Msk_Msg_Status_Text_Tx: return record.mskStatus.txText;
+    case CL_Dig_Msg_Status_Text_Rx: return record.digitalStatus.rxText;
+    case CL_Dig_Msg_Status_Text_Tx: return record.digitalStatus.txText;
+    default: return record.name;
+    }
+}
+
+void RecordText(CellRequest& request)
+{
+    if (!HasRecord(request))
+        return;
+    if (request.cell.cell == CL_Msk_Msg_Status_Text_Rx && request.index == ReadOnlyStatusRow) {
+        ShowReadOnly(request, Editability::Locked);
+        request.capsule.inputKind = CellInput::None;
+        request.key = CellKey::None;
+    }
+    if (EditRadioText(request, TextOf(request)))
+        request.record.StoreRecord();
+}
+
+// Enter, Space, Backspace and the code's characters open the in-place editor.
+void TakeCodeKey(CellRequest& request, const char* opening)
+{
+    if (!request.Interactive() || HasInput(request))
+        return;
+    const std::int32_t key = request.key;
+    if (key == CellKey::Enter || key == CellKey::Space || key == CellKey::Backspace) {
+        request.result = OpenInPlaceEditor(request);
+    } else if (CellKey::IsPrintable(key) &&
+               (HexDigitValue(static_cast<char>(key)) >= 0 || std::string(opening).find(static_cast<char>(key)) != std::string::npos)) {
+        request.capsule.text = std::string(1, static_cast<char>(key));
+        request.capsule.caretStart = 1;
+        request.capsule.caretLength = 0;
+        request.result = CellResult::OpenEditor;
+    }
+}
+
+void DtmfCode(CellRequest& request)
+{
+    if (!HasRecord(request))
+        return;
+    datDtmf& dtmf = request.record.dtmf;
+    if (HasInput(request)) {
+        const auto digits = DtmfDigits(request.capsule.input);
+        std::fill(std::begin(dtmf.digits), std::end(dtmf.digits), std::uint8_t{0});
+        std::copy(digits.begin(), digits.end(), dtmf.digits);
+        dtmf.digitCount = static_cast<std::uint8_t>(digits.size());
+        request.record.StoreRecord();
+    }
+    request.capsule.text = DtmfText(dtmf.digits, dtmf.digitCount);
+    TakeCodeKey(request, "*#");
+}
+
+FiveToneCode Packed(const std::uint8_t (&digits)[datDecode::CodeDigits], std::uint8_t longTones)
+{
+    FiveToneCode code;
+    PackNibbles(digits, code.bytes);
+    code.longTones = longTones;
+    return code;
+}
+
+void Unpack(const FiveToneCode& code, std::uint8_t (&digits)[datDecode::CodeDigits])
+{
+    for (int n = 0; n < datDecode::CodeDigits; ++n)
+        digits[n] = NibbleAt(code.bytes, n);
+}
+
+void FiveTone(CellRequest& request)
+{
+    if (!HasRecord(request))
+        return;
+    const bool receive = request.cell.cell == CL_5TRx_RxCode;
+    const std::uint8_t repeat = request.image[MemMap::SpToneGroup] & DigitMask;
+    std::uint8_t(&digits)[datDecode::CodeDigits] = receive ? request.record.decode.code : request.record.txCode.code;
+    if (HasInput(request)) {
+        const FiveToneCode typed = FiveToneFromText(request.capsule.input, repeat, receive);
+        Unpack(typed, digits);
+        if (receive)
+            request.record.decode.longTone = typed.longTones;
+        request.record.StoreRecord();
+    }
+    const std::uint8_t longTones = receive ? request.record.decode.longTone : 0;
+    request.capsule.text = FiveToneText(Packed(digits, longTones), repeat);
+    TakeCodeKey(request, "*Gg#+");
+}
+
+// A record number edited with a number routine; `Field` picks it out of the record.
+class RecordNumber final : public EditableValue {
+public:
+    RecordNumber(const NumberEditor& editor, std::uint16_t& field) : editor_(editor), field_(field) {}
+
+    std::int32_t Read(CellRequest&) override { return field_; }
+    void Write(CellRequest& request, std::int32_t value) override
+    {
+        field_ = static_cast<std::uint16_t>(value);
+        request.record.StoreRecord();
+    }
+    std::string Format(CellRequest&, std::int32_t value) override { return editor_.Format(value); }
+    std::int32_t Step(CellRequest&, std::int32_t value, int direction) override { return editor_.Step(value, direction); }
+    int OpenEditor(CellRequest& request, std::int32_t) override
+    {
+        const std::string& text = request.capsule.text;
+        request.capsule.text = text.substr(std::min(text.find_first_not_of(' '), text.size()));
+        return OpenInPlaceEditor(request);
+    }
+    bool Parse(CellRequest&, const std::string& text, std::int32_t& value) override
+    {
+        const auto parsed = editor_.Parse(text);
+        if (parsed)
+            value = *parsed;
+        return parsed.has_value();
+    }
+    bool BeginsValue(std::int32_t key) const override { return editor_.BeginsValue(static_cast<char>(key)); }
+
+private:
+    const NumberEditor& editor_;
+    std::uint16_t& field_;
+};
+
+const EditDecimal ToneHertz(1, 1, 400.0, 3000.0);
+const EditPadded GroupAddress(4, 0, datVeltAdr::HighestAddress);
+
+void UserTone(CellRequest& request)
+{
+    if (!HasRecord(request))
+        return;
+    datUserTone& tone = request.record.userTone;
+    std::uint16_t& field = request.cell.cell == CL_UTone_Encode    ? tone.tone
+                           : request.cell.cell == CL_UTone_Dec_Low ? tone.lowBound
+                                                                   : tone.highBound;
+    RecordNumber value(ToneHertz, field);
+    RunValueProtocol(request, value);
+    if (request.cell.cell != CL_UTone_Encode && tone.highBound < tone.lowBound)
+        request.capsule.flags |= CapsuleFlag::Mismatch;
+}
+
+void IdentityGroupAddress(CellRequest& request)
+{
+    if (!HasRecord(request))
+        return;
+    RecordNumber value(GroupAddress, request.record.mskGroup.address);
+    RunValueProtocol(request, value);
+    const int group = std::clamp(request.index, 0, datVeltAdr::IdentityGroups - 1);
+    if (!datVeltAdr(request.image).IdentityGroup(group).Holds(request.record.mskGroup.address))
+        request.capsule.flags |= CapsuleFlag::OutOfRange;
+}
+
+} // namespace
+
+void AddRecordCodeCells(CellBehaviours& behaviours)
+{
+    behaviours.Add({CL_Dtmf_Text, CL_ScanList_Text, CL_2T_Text, CL_5TRx_Text, CL_5TTx_Text, CL_Msk_IdGroup_Text,
+                    CL_Msk_CallList_Text, CL_Msk_Msg_ShortTxtTxMsg_1, CL_Mdc_Alias1_Text, CL_Msk_Msg_Status_Text_Rx,
+                    CL_Msk_Msg_Status_Text_Tx, CL_Dig_Msg_Status_Text_Rx, CL_Dig_Msg_Status_Text_Tx},
+                   RecordText);
+    behaviours.Add(CL_Dtmf_Code, DtmfCode);
+    behaviours.Add({CL_5TRx_RxCode, CL_5TTx_TxCode}, FiveTone);
+    behaviours.Add({CL_UTone_Encode, CL_UTone_Dec_Low, CL_UTone_Dec_High}, UserTone);
+    behaviours.Add(CL_Msk_IdGroup_Adr, IdentityGroupAddress);
+}
