@@ -7,7 +7,7 @@
 #include "model/CellBehaviours.h"
 #include "model/CellRequest.h"
 #include "model/CellValue.h"
-#include "model/NumberEditors.h"
+#include "model/NumberEditorValue.h"
 #include "model/datVeltAdr.h"
 
 namespace {
@@ -34,26 +34,16 @@ void IndividualRange(CellRequest& request)
 }
 
 // Row 0 is the first group address, which is the number of individual addresses.
-class GroupStart final : public EditableValue {
+class GroupStart final : public NumberEditorValue {
 public:
     std::int32_t Read(CellRequest& request) override { return datVeltAdr(request.image).Individuals(); }
     void Write(CellRequest& request, std::int32_t value) override { datVeltAdr(request.image).SetIndividuals(value); }
-    std::string Format(CellRequest&, std::int32_t value) override { return AddressDigits.Format(value); }
-    std::int32_t Step(CellRequest&, std::int32_t value, int direction) override
-    {
-        return AddressDigits.Step(value, direction);
-    }
-    int OpenEditor(CellRequest& request, std::int32_t) override { return OpenInPlaceEditor(request); }
-    bool Parse(CellRequest&, const std::string& text, std::int32_t& value) override
-    {
-        const auto parsed = AddressDigits.Parse(text);
-        if (parsed)
-            value = *parsed;
-        return parsed.has_value();
-    }
-    bool BeginsValue(std::int32_t key) const override { return AddressDigits.BeginsValue(static_cast<char>(key)); }
     // Every range and every address mark follows the number.
     int ChangeScope() const override { return RedrawScope::All; }
+
+private:
+    const NumberEditor& Editor(const CellRequest&) const override { return AddressDigits; }
+    const NumberEditor& KeyEditor() const override { return AddressDigits; }
 };
 
 void GroupRange(CellRequest& request)

@@ -13,6 +13,7 @@
 #include "model/CellValue.h"
 #include "model/ImageBytes.h"
 #include "model/MemoryMap.h"
+#include "model/NumberEditorValue.h"
 #include "model/NumberEditors.h"
 #include "model/UnplacedCells.h"
 #include "model/datVeltAdr.h"
@@ -138,7 +139,7 @@ int Offset(const Place& place, std::int32_t argument)
     return place.offset + place.stride * argument;
 }
 
-class NumericValue final : public EditableValue {
+class NumericValue final : public NumberEditorValue {
 public:
     explicit NumericValue(const NumericCell& cell) : cell_(cell) {}
 
@@ -176,27 +177,8 @@ public:
             if (cell_.special & ZeroIsEndless && !request.Interactive())
                 return Globals::Lang().Line("GI_AppInd_CounterInfinite", 0);
         }
-        return Editor(request).Format(value);
+        return NumberEditorValue::Format(request, value);
     }
-    std::int32_t Step(CellRequest& request, std::int32_t value, int direction) override
-    {
-        return Editor(request).Step(value, direction);
-    }
-    // The editor holds the value without its leading alignment.
-    int OpenEditor(CellRequest& request, std::int32_t value) override
-    {
-        const std::string text = Editor(request).Format(value);
-        request.capsule.text = text.substr(std::min(text.find_first_not_of(' '), text.size()));
-        return OpenInPlaceEditor(request);
-    }
-    bool Parse(CellRequest& request, const std::string& text, std::int32_t& value) override
-    {
-        const auto parsed = Editor(request).Parse(text);
-        if (parsed)
-            value = *parsed;
-        return parsed.has_value();
-    }
-    bool BeginsValue(std::int32_t key) const override { return cell_.editor->BeginsValue(static_cast<char>(key)); }
 
 private:
     void Mark(CellRequest& request, std::int32_t value) const
@@ -208,10 +190,11 @@ private:
             (cell_.special & NotGroup && value >= addresses.Individuals()))
             request.capsule.flags |= CapsuleFlag::OutOfRange;
     }
-    const NumberEditor& Editor(const CellRequest& request) const
+    const NumberEditor& Editor(const CellRequest& request) const override
     {
         return request.rIva446 && cell_.smallModelEditor ? *cell_.smallModelEditor : *cell_.editor;
     }
+    const NumberEditor& KeyEditor() const override { return *cell_.editor; }
 
     const NumericCell& cell_;
 };

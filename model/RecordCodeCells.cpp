@@ -11,6 +11,7 @@
 #include "model/CellValue.h"
 #include "model/DigitCodes.h"
 #include "model/MemoryMap.h"
+#include "model/NumberEditorValue.h"
 #include "model/NumberEditors.h"
 #include "model/TextCells.h"
 #include "model/datVeltAdr.h"
@@ -121,8 +122,8 @@ void FiveTone(CellRequest& request)
     TakeCodeKey(request, "*Gg#+");
 }
 
-// A record number edited with a number routine; `Field` picks it out of the record.
-class RecordNumber final : public EditableValue {
+// A number of the record edited with a number routine; a change stores the record.
+class RecordNumber final : public NumberEditorValue {
 public:
     RecordNumber(const NumberEditor& editor, std::uint16_t& field) : editor_(editor), field_(field) {}
 
@@ -132,24 +133,11 @@ public:
         field_ = static_cast<std::uint16_t>(value);
         request.record.StoreRecord();
     }
-    std::string Format(CellRequest&, std::int32_t value) override { return editor_.Format(value); }
-    std::int32_t Step(CellRequest&, std::int32_t value, int direction) override { return editor_.Step(value, direction); }
-    int OpenEditor(CellRequest& request, std::int32_t) override
-    {
-        const std::string& text = request.capsule.text;
-        request.capsule.text = text.substr(std::min(text.find_first_not_of(' '), text.size()));
-        return OpenInPlaceEditor(request);
-    }
-    bool Parse(CellRequest&, const std::string& text, std::int32_t& value) override
-    {
-        const auto parsed = editor_.Parse(text);
-        if (parsed)
-            value = *parsed;
-        return parsed.has_value();
-    }
-    bool BeginsValue(std::int32_t key) const override { return editor_.BeginsValue(static_cast<char>(key)); }
 
 private:
+    const NumberEditor& Editor(const CellRequest&) const override { return editor_; }
+    const NumberEditor& KeyEditor() const override { return editor_; }
+
     const NumberEditor& editor_;
     std::uint16_t& field_;
 };
