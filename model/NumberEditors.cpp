@@ -91,6 +91,11 @@ int HexDigitValue(char c)
     return -1;
 }
 
+std::int32_t WrappingEditor::Step(std::int32_t raw, int direction) const
+{
+    return Wrap(raw + direction, minimum_, maximum_);
+}
+
 EditNumber::EditNumber(std::int32_t minimum, std::int32_t maximum, std::int32_t offset, std::int32_t step,
                        bool saturate)
     : minimum_(minimum), maximum_(maximum), offset_(offset), step_(step), saturate_(saturate)
@@ -166,7 +171,7 @@ bool EditDecimal::BeginsValue(char key) const
 
 EditSeconds::EditSeconds(std::int32_t unitsPerSecond, std::int32_t minimum, std::int32_t maximum, bool offAllowed,
                          int trim)
-    : units_(unitsPerSecond), minimum_(minimum), maximum_(maximum), offAllowed_(offAllowed), trim_(trim)
+    : WrappingEditor(minimum, maximum, offAllowed), units_(unitsPerSecond), trim_(trim)
 {
 }
 
@@ -199,11 +204,6 @@ std::string EditSeconds::Format(std::int32_t raw) const
     return text;
 }
 
-std::int32_t EditSeconds::Step(std::int32_t raw, int direction) const
-{
-    return Wrap(raw + direction, minimum_, maximum_);
-}
-
 bool EditSeconds::BeginsValue(char key) const
 {
     return IsDigit(key) || key == '.' || key == 'O' || key == 'o';
@@ -211,8 +211,7 @@ bool EditSeconds::BeginsValue(char key) const
 
 EditMinSec::EditMinSec(std::int32_t minimumSeconds, std::int32_t maximumSeconds, std::int32_t unitSeconds,
                        bool offAllowed)
-    : minimum_(minimumSeconds / unitSeconds), maximum_(maximumSeconds / unitSeconds), unit_(unitSeconds),
-      offAllowed_(offAllowed)
+    : WrappingEditor(minimumSeconds / unitSeconds, maximumSeconds / unitSeconds, offAllowed), unit_(unitSeconds)
 {
 }
 
@@ -236,18 +235,13 @@ std::string EditMinSec::Format(std::int32_t raw) const
     return Right(seconds / 60, 2) + ":" + PadLeft(std::to_string(seconds % 60), 2, '0');
 }
 
-std::int32_t EditMinSec::Step(std::int32_t raw, int direction) const
-{
-    return Wrap(raw + direction, minimum_, maximum_);
-}
-
 bool EditMinSec::BeginsValue(char key) const
 {
     return IsDigit(key) || key == ':';
 }
 
 EditPadded::EditPadded(int width, std::int32_t minimum, std::int32_t maximum)
-    : width_(width), minimum_(minimum), maximum_(maximum)
+    : WrappingEditor(minimum, maximum, false), width_(width)
 {
 }
 
@@ -262,11 +256,6 @@ std::optional<std::int32_t> EditPadded::Parse(std::string_view text) const
 std::string EditPadded::Format(std::int32_t raw) const
 {
     return PadLeft(std::to_string(raw), static_cast<std::size_t>(width_), '0');
-}
-
-std::int32_t EditPadded::Step(std::int32_t raw, int direction) const
-{
-    return Wrap(raw + direction, minimum_, maximum_);
 }
 
 bool EditPadded::BeginsValue(char key) const

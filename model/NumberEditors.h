@@ -23,6 +23,21 @@ public:
     virtual bool StepsOpenEditor() const { return false; }
 };
 
+// Routines whose keys 32 and 8 step by one raw unit and wrap at the bounds.
+class WrappingEditor : public NumberEditor {
+public:
+    std::int32_t Step(std::int32_t raw, int direction) const override;
+    bool OffAllowed() const override { return offAllowed_; }
+
+protected:
+    WrappingEditor(std::int32_t minimum, std::int32_t maximum, bool offAllowed)
+        : minimum_(minimum), maximum_(maximum), offAllowed_(offAllowed)
+    {
+    }
+    std::int32_t minimum_, maximum_;
+    bool offAllowed_;
+};
+
 // Whole numbers shown with an offset, stepped by `step`.
 class EditNumber final : public NumberEditor {
 public:
@@ -54,61 +69,58 @@ private:
 
 // Times in units of 1/`unitsPerSecond` s, shown in seconds with three decimals, `trim` trailing
 // zeros cut.
-class EditSeconds final : public NumberEditor {
+class EditSeconds final : public WrappingEditor {
 public:
     EditSeconds(std::int32_t unitsPerSecond, std::int32_t minimum, std::int32_t maximum, bool offAllowed = false,
                 int trim = 0);
     std::optional<std::int32_t> Parse(std::string_view text) const override;
     std::string Format(std::int32_t raw) const override;
-    std::int32_t Step(std::int32_t raw, int direction) const override;
     bool BeginsValue(char key) const override;
-    bool OffAllowed() const override { return offAllowed_; }
 
 private:
-    std::int32_t units_, minimum_, maximum_;
-    bool offAllowed_;
+    std::int32_t units_;
     int trim_;
 };
 
 // Times in units of `unitSeconds` s, shown as minutes:seconds; bounds in seconds.
-class EditMinSec final : public NumberEditor {
+class EditMinSec final : public WrappingEditor {
 public:
     EditMinSec(std::int32_t minimumSeconds, std::int32_t maximumSeconds, std::int32_t unitSeconds,
                bool offAllowed = false);
     std::optional<std::int32_t> Parse(std::string_view text) const override;
     std::string Format(std::int32_t raw) const override;
-    std::int32_t Step(std::int32_t raw, int direction) const override;
     bool BeginsValue(char key) const override;
-    bool OffAllowed() const override { return offAllowed_; }
 
 private:
-    std::int32_t minimum_, maximum_, unit_;
-    bool offAllowed_;
+    std::int32_t unit_;
 };
 
 // Whole numbers padded with zeros to `width`; typed values outside the range are refused.
-class EditPadded final : public NumberEditor {
+class EditPadded final : public WrappingEditor {
 public:
     EditPadded(int width, std::int32_t minimum, std::int32_t maximum);
     std::optional<std::int32_t> Parse(std::string_view text) const override;
     std::string Format(std::int32_t raw) const override;
-    std::int32_t Step(std::int32_t raw, int direction) const override;
     bool BeginsValue(char key) const override;
 
 private:
     int width_;
-    std::int32_t minimum_, maximum_;
+};
+
+// Codes rather than quantities: keys 32 and 8 open the editor instead of stepping.
+class CodeEditor : public NumberEditor {
+public:
+    std::int32_t Step(std::int32_t raw, int) const override { return raw; }
+    bool StepsOpenEditor() const override { return true; }
 };
 
 // `digits` hexadecimal digits, most significant first; without letters only 0-9 can be typed.
-class EditHex final : public NumberEditor {
+class EditHex final : public CodeEditor {
 public:
     EditHex(int digits, bool letters);
     std::optional<std::int32_t> Parse(std::string_view text) const override;
     std::string Format(std::int32_t raw) const override;
-    std::int32_t Step(std::int32_t raw, int) const override { return raw; }
     bool BeginsValue(char key) const override;
-    bool StepsOpenEditor() const override { return true; }
 
 private:
     int digits_;
@@ -116,14 +128,12 @@ private:
 };
 
 // One hexadecimal digit; F only where the radio gives it a meaning.
-class EditHexDigit final : public NumberEditor {
+class EditHexDigit final : public CodeEditor {
 public:
     explicit EditHexDigit(bool fAllowed);
     std::optional<std::int32_t> Parse(std::string_view text) const override;
     std::string Format(std::int32_t raw) const override;
-    std::int32_t Step(std::int32_t raw, int) const override { return raw; }
     bool BeginsValue(char key) const override;
-    bool StepsOpenEditor() const override { return true; }
 
 private:
     std::int32_t highest_;
