@@ -52,7 +52,6 @@ struct NumericCell {
 };
 
 constexpr int UserToneRows = 15;
-constexpr int MdcSystemCount = 5;
 constexpr std::uint8_t Byte = 0xFF;
 
 const EditSeconds TotTimerSeconds(1, 0, 255);
@@ -72,7 +71,7 @@ const EditNumber RepeatCycle(0, 255);
 const EditNumber BeepFrequency(400, 3000);
 const EditNumber L0Level(-115, -100);
 const EditNumber SyncThreshold(29, 40);
-const EditMinSec GpsInterval(30, 3570, 30);
+const EditMinSec GpsIntervalMinutes(30, 3570, 30);
 const EditMinSec KeyLockTimer(0, 3600, 1, true);
 const EditMinSec IgnitionMinutes(0, 7200, 30);
 const EditPadded Address(4, 0, 4095);
@@ -85,19 +84,19 @@ const EditHexDigit SpecialToneF(true);
 using namespace MemMap;
 
 const std::array Table = {
-    NumericCell{CL_Comm_Tot_Timer, {TotTimer}, &TotTimerSeconds, None, &TotTimerSmallModel},
+    NumericCell{CL_Comm_Tot_Timer, {TimeOutTimer}, &TotTimerSeconds, None, &TotTimerSmallModel},
     NumericCell{CL_Comm_AtResetTimer_A, {AutoResetTimerA}, &AutoResetTimer},
     NumericCell{CL_Comm_PwrSave_Timer1, {PowerSaveTimer1}, &TenthSeconds},
     NumericCell{CL_Dtmf_DtmfTimer, {DtmfTimer}, &HundredthSeconds},
     NumericCell{CL_ScanComm_ScanTimer_Fast, {ScanTimerFast}, &ThousandthSeconds},
     NumericCell{CL_Dig_Tim_Chk, {DigCheckTimer, Width::Word}, &CheckTimer},
-    NumericCell{CL_Msk_TimingErr_TAC, {MskTimingTAC}, &TacTimer},
+    NumericCell{CL_Msk_TimingErr_TAC, {MskTimingTac}, &TacTimer},
     NumericCell{CL_Msk_TimingErr_NA, {MskTimingNA}, &RetryCount},
-    NumericCell{CL_Msk_Cfg_Gps_IntervalTimer, {MskGpsInterval}, &GpsInterval},
+    NumericCell{CL_Msk_Cfg_Gps_IntervalTimer, {GpsInterval}, &GpsIntervalMinutes},
     NumericCell{CL_KDisp_Auto_KeyLock_Timer, {AutoKeyLockTimer, Width::Word}, &KeyLockTimer},
     NumericCell{CL_Exp_IgnitionTimer, {IgnitionTimer}, &IgnitionMinutes},
-    NumericCell{CL_Dig_Tim_L0Level, {DigL0Level, Width::SignedByte}, &L0Level},
-    NumericCell{CL_Mdc_General_Rx_Sync_Threshold, {MdcRxSyncThreshold, Width::Byte, MdcSystemSize, MdcSystemCount}, &SyncThreshold},
+    NumericCell{CL_Dig_Tim_L0Level, {DigitalLevel, Width::SignedByte}, &L0Level},
+    NumericCell{CL_Mdc_General_Rx_Sync_Threshold, {MdcSystemSetting, Width::Byte, MdcSystemSize, MdcSystemCount}, &SyncThreshold},
     NumericCell{CL_Mdc_Emg_Disp_Time, {MdcEmergencyDisplay, Width::Byte, MdcSystemSize, MdcSystemCount, 1, 5}, &EmergencyDisplay},
     NumericCell{CL_UTone_TonePeriod, {UserTonePeriods, Width::Byte, 1, UserToneRows}, &TonePeriod},
     NumericCell{CL_Msk_Presl_Own_Id, {MskOwnId, Width::Word}, &Address},
@@ -107,15 +106,15 @@ const std::array Table = {
     NumericCell{CL_Msk_Cfg_Gps_FixBaseId, {MskGpsFixBaseId, Width::Word}, &Address, NotGroup},
     NumericCell{CL_Comm_UserPassword, {UserPassword, Width::Word}, &UserPasswordDigits},
     NumericCell{CL_Comm_DealerPasscode, {DealerPasscode, Width::ThreeBytes}, &DealerPasscodeDigits},
-    NumericCell{CL_Mdc_General_Self_Id, {MdcSystems, Width::Word, MdcSystemSize, MdcSystemCount}, &Identifier, ZeroMismatch},
+    NumericCell{CL_Mdc_General_Self_Id, {MdcSelfId, Width::Word, MdcSystemSize, MdcSystemCount}, &Identifier, ZeroMismatch},
     NumericCell{CL_Comm_Msk_Mdc_SelfID, {MskMdcSelfId, Width::Word}, &Identifier},
     NumericCell{CL_5TTx_SpTone_Group, {SpToneGroup}, &SpecialTone},
     NumericCell{CL_5TTx_SpTone_Repeat, {SpToneRepeat}, &SpecialTone},
     NumericCell{CL_5TTx_SpTone_Link2, {SpToneLink2}, &SpecialToneF},
     NumericCell{CL_Comm_Tot_Reset, {TotReset}, &TotResetSeconds, ZeroIsOff},
-    NumericCell{CL_Emer_Setting_RptCycle, {EmergencyRepeatCycle}, &RepeatCycle, ZeroIsEndless},
+    NumericCell{CL_Emer_Setting_RptCycle, {KeyOption}, &RepeatCycle, ZeroIsEndless},
     NumericCell{CL_Emer_ShakeFunction_Timer, {ShakeTimer, Width::Byte, 0, 1, 5}, &ShakeSeconds},
-    NumericCell{CL_Exp_BeepFreq_Low, {BeepFreqLow, Width::Word, 0, 1, 10}, &BeepFrequency},
+    NumericCell{CL_Exp_BeepFreq_Low, {BeepFrequencies, Width::Word, 0, 1, 10}, &BeepFrequency},
 };
 
 const NumericCell* Find(std::uint32_t id)

@@ -49,9 +49,9 @@ struct TextGroup {
 };
 
 const std::array Groups = {
-    TextGroup{Messages, MemMap::ProgrammableMessages, MessageLength, MessageLength},
-    TextGroup{SetModeCaptions, MemMap::SetModeCaptions, CaptionStride, SetModeCaptionLength},
-    TextGroup{ItemCaptions, MemMap::ItemCaptions, CaptionStride, ItemCaptionLength},
+    TextGroup{Messages, MemMap::DigitalMessages, MessageLength, MessageLength},
+    TextGroup{SetModeCaptions, MemMap::DigitalSetModes, CaptionStride, SetModeCaptionLength},
+    TextGroup{ItemCaptions, MemMap::DigitalItems, CaptionStride, ItemCaptionLength},
 };
 
 TextField FieldOf(std::uint32_t id)

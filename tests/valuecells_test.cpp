@@ -91,14 +91,14 @@ TEST_F(ValueCellsTest, TypedValuesLandInTheirBytes)
     } cases[] = {
         {"power save in tenths", CL_Comm_PwrSave_Timer1, 0, "1.5", PowerSaveTimer1, {15}, "  1.500"},
         {"check timer word", CL_Dig_Tim_Chk, 0, "1.2", DigCheckTimer, {0x04, 0xB0}, "  1.200"},
-        {"signed level", CL_Dig_Tim_L0Level, 0, "-110", DigL0Level, {0x92}, "-110"},
-        {"TAC in hundredths", CL_Msk_TimingErr_TAC, 0, "2.5", MskTimingTAC, {250}, "  2.50"},
-        {"GPS interval in half minutes", CL_Msk_Cfg_Gps_IntervalTimer, 0, "1:15", MskGpsInterval, {3}, " 1:30"},
+        {"signed level", CL_Dig_Tim_L0Level, 0, "-110", DigitalLevel, {0x92}, "-110"},
+        {"TAC in hundredths", CL_Msk_TimingErr_TAC, 0, "2.5", MskTimingTac, {250}, "  2.50"},
+        {"GPS interval in half minutes", CL_Msk_Cfg_Gps_IntervalTimer, 0, "1:15", GpsInterval, {3}, " 1:30"},
         {"key lock word in seconds", CL_KDisp_Auto_KeyLock_Timer, 0, "2:05", AutoKeyLockTimer, {0, 125}, " 2:05"},
-        {"MDC self id of system 2", CL_Mdc_General_Self_Id, 2, "a1b", MdcSystems + 2 * MdcSystemSize, {0x0A, 0x1B}, "0A1B"},
+        {"MDC self id of system 2", CL_Mdc_General_Self_Id, 2, "a1b", MdcSelfId + 2 * MdcSystemSize, {0x0A, 0x1B}, "0A1B"},
         {"MDC display time as fives", CL_Mdc_Emg_Disp_Time, 1, "12.5", MdcEmergencyDisplay + MdcSystemSize, {25}, " 12.5"},
         {"shake timer stored times five", CL_Emer_ShakeFunction_Timer, 0, "3", ShakeTimer, {30}, "  3.000"},
-        {"beep frequency in tenths of Hz", CL_Exp_BeepFreq_Low, 0, "1750", BeepFreqLow, {0x44, 0x5C}, "1750"},
+        {"beep frequency in tenths of Hz", CL_Exp_BeepFreq_Low, 0, "1750", BeepFrequencies, {0x44, 0x5C}, "1750"},
         {"own id padded", CL_Msk_Presl_Own_Id, 0, "7", MskOwnId, {0, 7}, "0007"},
         {"repeat digit", CL_5TTx_SpTone_Group, 0, "E", SpToneGroup, {14}, "E"},
         {"user password nibbles", CL_Comm_UserPassword, 0, "12", UserPassword, {0x00, 0x12}, "0012"},
@@ -137,19 +137,19 @@ TEST_F(ValueCellsTest, OffAndEndlessForms)
     EXPECT_EQ(Show(CL_Emer_Setting_RptCycle), "Endless");
 
     // Where the timer has no off form, "off" changes nothing.
-    Image()[MemMap::TotTimer] = 30;
+    Image()[MemMap::TimeOutTimer] = 30;
     EXPECT_EQ(Type(CL_Comm_Tot_Timer, "off"), " 30.000");
-    EXPECT_EQ(Image()[MemMap::TotTimer], 30);
+    EXPECT_EQ(Image()[MemMap::TimeOutTimer], 30);
 }
 
 TEST_F(ValueCellsTest, TimeOutTimerIsShorterOnTheSmallModel)
 {
     bench.controller.model = 3;
     Type(CL_Comm_Tot_Timer, "200");
-    EXPECT_EQ(Image()[MemMap::TotTimer], 180);
+    EXPECT_EQ(Image()[MemMap::TimeOutTimer], 180);
     bench.controller.model = 0;
     Type(CL_Comm_Tot_Timer, "200");
-    EXPECT_EQ(Image()[MemMap::TotTimer], 200);
+    EXPECT_EQ(Image()[MemMap::TimeOutTimer], 200);
 }
 
 TEST_F(ValueCellsTest, KeysStepOrOpenTheEditor)
@@ -219,12 +219,12 @@ TEST_F(ValueCellsTest, AddressRangesFollowTheIndividualCount)
 
 TEST_F(ValueCellsTest, RadioTextsArePaddedToTheirField)
 {
-    const int captions = MemMap::SetModeCaptions + 8;  // the second caption
+    const int captions = MemMap::DigitalSetModes + 8;  // the second caption
     EXPECT_EQ(Type(CL_TSetM_BeepOn, "B.%1Fxyz"), "B.%1Fxy");
     const std::vector<std::uint8_t> stored(Image() + captions, Image() + captions + 5);
     EXPECT_EQ(stored, (std::vector<std::uint8_t>{0xC2, 0x1F, 'x', 'y', 0}));
     EXPECT_EQ(Type(CL_Dig_ProgMes_LowBatt, "LOW"), "LOW");
-    const int lowBatt = MemMap::ProgrammableMessages + 12 * 8;
+    const int lowBatt = MemMap::DigitalMessages + 12 * 8;
     EXPECT_EQ(std::string(Image() + lowBatt, Image() + lowBatt + 8), "LOW     ");
 }
 
