@@ -143,6 +143,63 @@ private:
 };
 
 const EditDecimal ToneHertz(1, 1, 400.0, 3000.0);
+const EditDecimal DecodeHertz(1, 1, 250.0, 3300.0);
+const EditHex AliasId(4, true);
+constexpr double LowBoundFactor = 0.98;
+constexpr double HighBoundFactor = 1.02;
+constexpr const char* NoToneText = "----";
+
+// A 2-tone decode frequency; its decode bounds follow it.
+class DecodeFrequency final : public NumberEditorValue {
+public:
+    DecodeFrequency(std::uint16_t& frequency, std::uint16_t& low, std::uint16_t& high)
+        : frequency_(frequency), low_(low), high_(high)
+    {
+    }
+
+    std::int32_t Read(CellRequest&) override { return frequency_; }
+    void Write(CellRequest& request, std::int32_t value) override
+    {
+        frequency_ = static_cast<std::uint16_t>(value);
+        low_ = static_cast<std::uint16_t>(value * LowBoundFactor + 0.5);
+        high_ = static_cast<std::uint16_t>(value * HighBoundFactor + 0.5);
+        request.record.StoreRecord();
+    }
+
+private:
+    const NumberEditor& Editor(const CellRequest&) const override { return DecodeHertz; }
+    const NumberEditor& KeyEditor() const override { return DecodeHertz; }
+
+    std::uint16_t& frequency_;
+    std::uint16_t& low_;
+    std::uint16_t& high_;
+};
+
+// Entry 0 of the decode table has no tones.
+void TwoToneFrequency(CellRequest& request)
+{
+    if (!HasRecord(request))
+        return;
+    if (request.index == 0) {
+        request.capsule.text = NoToneText;
+        return;
+    }
+    datTwoTone& tones = request.record.twoTone;
+    const bool first = request.cell.cell == CL_2T_RxFreq_1st;
+    DecodeFrequency value(first ? tones.frequency1 : tones.frequency2, first ? tones.low1 : tones.low2,
+                          first ? tones.high1 : tones.high2);
+    RunValueProtocol(request, value);
+}
+
+void AliasIdentifier(CellRequest& request)
+{
+    if (!HasRecord(request))
+        return;
+    RecordNumber value(AliasId, request.record.alias.id);
+    if (request.key == CellKey::Space || request.key == CellKey::Backspace)
+        request.key = CellKey::Enter;
+    RunValueProtocol(request, value);
+}
 const EditPadded GroupAddress(4, 0, datVeltAdr::HighestAddress);
 
 void UserTone(CellRequest& request)
@@ -182,4 +239,6 @@ void AddRecordCodeCells(CellBehaviours& behaviours)
     behaviours.Add({CL_5TRx_RxCode, CL_5TTx_TxCode}, FiveTone);
     behaviours.Add({CL_UTone_Encode, CL_UTone_Dec_Low, CL_UTone_Dec_High}, UserTone);
     behaviours.Add(CL_Msk_IdGroup_Adr, IdentityGroupAddress);
+    behaviours.Add({CL_2T_RxFreq_1st, CL_2T_RxFreq_2nd}, TwoToneFrequency);
+    behaviours.Add(CL_Mdc_Alias1_ID, AliasIdentifier);
 }

@@ -290,4 +290,15 @@ TEST_F(ValueCellsTest, IdentityGroupAddressOutsideItsRangeIsMarked)
     EXPECT_FALSE(flags & CapsuleFlag::OutOfRange);
 }
 
+TEST_F(ValueCellsTest, TwoToneDecodeFrequencySetsItsBounds)
+{
+    EXPECT_EQ(Show(CL_2T_RxFreq_1st, 0, CT_2Tone_Code), "----");
+    EXPECT_EQ(Type(CL_2T_RxFreq_2nd, "1000", 3, CT_2Tone_Code), "1000.0");
+    const datCh record = Stored(RecordKind::TwoTone, 3);
+    EXPECT_EQ(record.twoTone.frequency2, 10000);
+    EXPECT_EQ(record.twoTone.low2, 9800);
+    EXPECT_EQ(record.twoTone.high2, 10200);
+    EXPECT_EQ(Type(CL_2T_RxFreq_2nd, "100", 3, CT_2Tone_Code), "250.0");
+}
+
 } // namespace
