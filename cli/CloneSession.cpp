@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/TerminalPrompt.h"
+#include "clone/CommClonePort.h"
 #include "platform/ComPortPaths.h"
 
 namespace {
@@ -15,22 +16,21 @@ CloneSession::CloneSession(PollingTimers& timers, const CliOptions& options, int
     : timers_(timers),
       link_{port, options.fast, ""},
       progress_([this](int64_t& transferred, int64_t& total) {
-                    transferred = manager_.Transferred();
-                    total = manager_.TotalBytes();
+                    transferred = session_.Manager().Transferred();
+                    total = session_.Manager().TotalBytes();
                 },
                 StderrIsTerminal()),
-      manager_(MakeSystemClonePort, [this] { return link_; }),
-      host_(document_, programDir, options, link_),
-      commands_(manager_, document_, host_)
+      host_(options, link_),
+      session_(MakeSystemClonePort, [this] { return link_; }, host_, programDir)
 {
-    manager_.SetWindows(&progress_);
+    session_.Manager().SetWindows(&progress_);
 }
 
 int CloneSession::Run(bool (CloneCommands::*command)(CloneCommands::Done))
 {
     bool finished = false;
     int result = clonecode::NoResponse;
-    const bool started = (commands_.*command)([&](int code) {
+    const bool started = (Commands().*command)([&](int code) {
         result = code;
         finished = true;
     });

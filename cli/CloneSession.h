@@ -1,8 +1,7 @@
 #pragma once
-// One run of the clone tool against a radio: the port the user named, the clone manager with
-// the console's progress bar, the document and the shared clone commands, driven by the
-// tool's own timer loop until each chain ends.
-#include <functional>
+// One run of the clone tool against a radio: the port the user named, the document session with
+// the console's progress bar and questions, driven by the tool's own timer loop until each chain
+// ends.
 #include <string>
 
 #include "base/PollingTimers.h"
@@ -10,9 +9,7 @@
 #include "cli/ConsoleHost.h"
 #include "cli/ConsoleProgress.h"
 #include "clone/CloneLinkSettings.h"
-#include "clone/indCloneMan.h"
-#include "core/CloneCommands.h"
-#include "core/DocumentImages.h"
+#include "core/DocumentSession.h"
 
 class CloneSession {
 public:
@@ -22,17 +19,14 @@ public:
     // Runs one command chain (a member of CloneCommands) to its end and returns its final code.
     int Run(bool (CloneCommands::*command)(CloneCommands::Done));
 
-    DocumentImages& Document() { return document_; }
-    ConsoleHost& Host() { return host_; }
-    CloneCommands& Commands() { return commands_; }
+    DocumentSession& Session() { return session_; }
+    CloneCommands& Commands() { return session_.Commands(); }
     ConsoleProgress& Progress() { return progress_; }
 
 private:
     PollingTimers& timers_;
     CloneLinkSettings link_;
     ConsoleProgress progress_; // outlives the manager, which closes it when destroyed
-    indCloneMan manager_;
-    DocumentImages document_;
     ConsoleHost host_;
-    CloneCommands commands_;
+    DocumentSession session_;
 };

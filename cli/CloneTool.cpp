@@ -10,7 +10,6 @@
 #include "cli/InfoReport.h"
 #include "clonefile/IcfResult.h"
 #include "core/FileCommands.h"
-#include "core/InitialFile.h"
 #include "core/UnreadLists.h"
 #include "overlay/AppMessage.h"
 #include "platform/ComPortList.h"
@@ -110,12 +109,12 @@ int RunRead(const CliOptions& options, int port, const std::string& programDir)
     if (const int target = CheckSaveTarget(options.output))
         return FileExitStatus(target);
     SessionRun run(options, port, programDir);
-    LoadModelDefaults(run->Document(), StartModelType, programDir);
+    run->Session().LoadModel(StartModelType);
     const int result = run->Run(&CloneCommands::Read);
     if (result != clonecode::Success)
         return CloneExitStatus(result);
     WarnUnreadLists(run->Commands().UnreadLists());
-    const int saved = SaveCloneFile(run->Document(), options.output);
+    const int saved = SaveCloneFile(run->Session().Document(), options.output);
     if (saved != icf::Ok)
         return FileExitStatus(saved);
     std::printf("Read the radio into %s\n", options.output.c_str());
@@ -125,9 +124,9 @@ int RunRead(const CliOptions& options, int port, const std::string& programDir)
 int RunWrite(const CliOptions& options, int port, const std::string& programDir)
 {
     SessionRun run(options, port, programDir);
-    LoadModelDefaults(run->Document(), StartModelType, programDir);
+    run->Session().LoadModel(StartModelType);
     UnpackReport unread;
-    const int opened = OpenCloneFile(run->Document(), options.file, run->Host(), &unread);
+    const int opened = run->Session().Open(options.file, &unread);
     if (opened != icf::Ok)
         return FileExitStatus(opened);
     WarnUnreadLists(unread);

@@ -6,7 +6,6 @@
 #include "base/MessageBox.h"
 #include "cli/TerminalPrompt.h"
 #include "clone/CloneSetupScript.h"
-#include "core/InitialFile.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 
@@ -34,15 +33,8 @@ bool CheckClonePassword(const std::string& password)
     return !problem;
 }
 
-ConsoleHost::ConsoleHost(DocumentImages& document, std::string programDir, const CliOptions& options,
-                         CloneLinkSettings& link)
-    : document_(document), programDir_(std::move(programDir)), options_(options), link_(link)
+ConsoleHost::ConsoleHost(const CliOptions& options, CloneLinkSettings& link) : options_(options), link_(link)
 {
-}
-
-void ConsoleHost::ChangeModel(int modelType)
-{
-    LoadModelDefaults(document_, modelType, programDir_);
 }
 
 bool ConsoleHost::Confirm(const std::string& key)

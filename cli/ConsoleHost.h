@@ -1,7 +1,7 @@
 #pragma once
 // The clone commands' questions answered on a console: confirmations by --yes or a prompt, the
-// clone password by --password or a prompt that does not echo, a model change by loading that
-// model's defaults. Without a terminal and without the flag, the answer is no.
+// clone password by --password or a prompt that does not echo. Without a terminal and without
+// the flag, the answer is no.
 #include <optional>
 #include <string>
 
@@ -9,13 +9,11 @@
 #include "clone/CloneLinkSettings.h"
 #include "core/CloneCommands.h"
 
-class ConsoleHost final : public CloneHost {
+class ConsoleHost final : public CloneQuestions {
 public:
     // `link` receives the password; all must outlive the host.
-    ConsoleHost(DocumentImages& document, std::string programDir, const CliOptions& options,
-                CloneLinkSettings& link);
+    ConsoleHost(const CliOptions& options, CloneLinkSettings& link);
 
-    void ChangeModel(int modelType) override;
     bool Confirm(const std::string& key) override;
     bool EnterClonePassword() override;
     std::optional<int> CheckErrors() override;
@@ -23,8 +21,6 @@ public:
 private:
     std::optional<std::string> AskPassword();
 
-    DocumentImages& document_;
-    std::string programDir_;
     const CliOptions& options_;
     CloneLinkSettings& link_;
 };

@@ -18,7 +18,8 @@
 
 class indCloneMan;
 
-class CloneHost : public ModelHost {
+// The questions a clone command asks on the way.
+class CloneQuestions {
 public:
     // An OK/Cancel question with the body of `key`; true for OK.
     virtual bool Confirm(const std::string& key) = 0;
@@ -28,6 +29,12 @@ public:
     // Cells the warning check marks as errors; nothing when no check can run.
     virtual std::optional<int> CheckErrors() = 0;
 
+protected:
+    ~CloneQuestions() = default;
+};
+
+// What the commands need of their host: the questions, and the model change a read can bring.
+class CloneHost : public ModelHost, public CloneQuestions {
 protected:
     ~CloneHost() = default;
 };
