@@ -26,7 +26,7 @@ cmcEvent MakeTextEvent(ev::Code code, EvMode mode, std::intptr_t object, std::in
 
 cmcEvMan::cmcEvMan() : task_(cmcTask::Create())
 {
-    task_->SetCallback(&cmcEvMan::OnTask, this);
+    task_->SetCallback([this](cmcTask*) { Dispatch(); });
     task_->SetPeriod(DispatchPeriodMs);
 }
 
@@ -100,8 +100,6 @@ void cmcEvMan::Answer(std::intptr_t first, std::int32_t second, const void* data
 {
     frames_.Answer(first, second, data, length);
 }
-
-void cmcEvMan::OnTask(void* context, cmcTask*) { static_cast<cmcEvMan*>(context)->Dispatch(); }
 
 void cmcEvMan::Dispatch()
 {

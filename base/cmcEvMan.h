@@ -59,7 +59,6 @@ private:
         bool done;
     };
 
-    static void OnTask(void* context, cmcTask* task);
     void Dispatch();
     void Deliver(const cmcEvent& event);
     void MarkRemoved(Listener callback, void* context);

@@ -10,11 +10,7 @@ cmcTask::cmcTask() : timer_(ActiveTimerBackend().CreateTimer(*this)) {}
 
 cmcTask::~cmcTask() = default;
 
-void cmcTask::SetCallback(Callback callback, void* context)
-{
-    callback_ = callback;
-    context_ = context;
-}
+void cmcTask::SetCallback(Callback callback) { callback_ = std::move(callback); }
 
 bool cmcTask::SetPeriod(int ms)
 {
@@ -35,7 +31,7 @@ bool cmcTask::SetPeriod(int ms)
 
 void cmcTask::Stop()
 {
-    SetCallback(nullptr, nullptr);
+    SetCallback(nullptr);
     SetPeriod(-1);
 }
 
@@ -70,6 +66,8 @@ void cmcTask::OnTimer()
     if (!callback_)
         return;
     busy_ = true;
-    callback_(context_, this);
+    // A copy runs: the callback may replace or forget its own function (Stop).
+    const Callback callback = callback_;
+    callback(this);
     busy_ = false;
 }

@@ -6,6 +6,7 @@
 // Tasks live on the heap and are owned through cmcTaskPtr, whose deleter applies the safe
 // destruction rule: a task whose callback is running on the stack is stopped and frees
 // itself on its next tick instead of at once.
+#include <functional>
 #include <memory>
 
 #include "base/TimerBackend.h"
@@ -19,7 +20,7 @@ using cmcTaskPtr = std::unique_ptr<cmcTask, cmcTaskDisposer>;
 
 class cmcTask final : private TimerClient {
 public:
-    using Callback = void (*)(void* context, cmcTask* task);
+    using Callback = std::function<void(cmcTask* task)>;
 
     // A stopped task without a callback, on a timer of the installed backend.
     static cmcTaskPtr Create();
@@ -27,8 +28,8 @@ public:
     cmcTask(const cmcTask&) = delete;
     cmcTask& operator=(const cmcTask&) = delete;
 
-    // Stores both; does not start the timer.
-    void SetCallback(Callback callback, void* context);
+    // Stores the callback; does not start the timer.
+    void SetCallback(Callback callback);
     // ms < 0 stops the timer; otherwise it runs every ms (0 taken as 1). Setting the period
     // it already runs at does not restart its count. Returns IsStopped().
     bool SetPeriod(int ms);
@@ -49,8 +50,7 @@ private:
     ~cmcTask();
     void OnTimer() override;
 
-    Callback callback_ = nullptr;
-    void* context_ = nullptr;
+    Callback callback_;
     int period_ = -1;
     int interval_ = 0; // the interval the timer runs at; 0 while stopped
     bool busy_ = false;

@@ -96,13 +96,8 @@ void cmcCloneDrv::Start(int operation, Completion done)
     result_->extra = extra_;
     result_->image.Resize(imageSize_);
     state_ = clonestate::Begin;
-    task_->SetCallback(&cmcCloneDrv::OnTask, this);
+    task_->SetCallback([this](cmcTask*) { Tick(); });
     task_->SetPeriod(TickPeriodMs);
-}
-
-void cmcCloneDrv::OnTask(void* context, cmcTask*)
-{
-    static_cast<cmcCloneDrv*>(context)->Tick();
 }
 
 void cmcCloneDrv::Tick()

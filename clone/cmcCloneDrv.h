@@ -89,7 +89,6 @@ protected:
     void Send(const cmcBuff& bytes);
 
 private:
-    static void OnTask(void* context, cmcTask* task);
     void Start(int operation, Completion done);
     void Tick();
     void Step();

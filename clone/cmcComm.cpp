@@ -100,14 +100,9 @@ bool cmcComm::SetRtsControl(int mode)
     return !IsOpen() || Configure();
 }
 
-void cmcComm::PumpTick(void* context, cmcTask*)
-{
-    static_cast<cmcComm*>(context)->Pump();
-}
-
 void cmcComm::RunPumpAgain()
 {
-    pump_->SetCallback(&cmcComm::PumpTick, this);
+    pump_->SetCallback([this](cmcTask*) { Pump(); });
     pump_->SetPeriod(PumpPeriodMs);
 }
 

@@ -57,7 +57,6 @@ public:
 private:
     bool Configure();
     bool FailOpen(SerialOpenError reason, const std::string& path);
-    static void PumpTick(void* context, cmcTask* task);
     void Pump();
     void RunPumpAgain();
 

@@ -108,17 +108,16 @@ void indCloneMan::ShowProgress()
         windows_->SetMainWindowEnabled(false);
         windows_->SetToolWindowEnabled(false);
     }
-    progressTimer_->SetCallback(&indCloneMan::OnProgressTick, this);
+    progressTimer_->SetCallback([this](cmcTask*) { OnProgressTick(); });
     progressTimer_->SetPeriod(ProgressPeriodMs);
 }
 
-void indCloneMan::OnProgressTick(void* context, cmcTask*)
+void indCloneMan::OnProgressTick()
 {
-    auto* manager = static_cast<indCloneMan*>(context);
-    if (manager->windows_)
-        manager->windows_->RepaintProgress();
-    if (!manager->cloneDriver_->IsBusy())
-        manager->progressTimer_->Stop();
+    if (windows_)
+        windows_->RepaintProgress();
+    if (!cloneDriver_->IsBusy())
+        progressTimer_->Stop();
 }
 
 // The controller's hooks judge only what ended without error: a failure keeps its own code

@@ -58,7 +58,7 @@ private:
     void Prepare(bool highSpeed, const std::optional<std::string>& password, bool write);
     void StartTransfer(int operation, const AddressRange* list, Callback done, bool write);
     void ShowProgress();
-    static void OnProgressTick(void* context, cmcTask* task);
+    void OnProgressTick();
     void OnDriverDone(dst_CDrv_Result& result);
     void JudgeSuccess(dst_CDrv_Result& result);
 

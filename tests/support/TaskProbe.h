@@ -9,13 +9,12 @@ struct TaskProbe {
     std::function<void(cmcTask*)> action;
     cmcTaskPtr task = cmcTask::Create();
 
-    TaskProbe() { task->SetCallback(&TaskProbe::Tick, this); }
+    TaskProbe() { task->SetCallback([this](cmcTask* self) { Tick(self); }); }
 
-    static void Tick(void* context, cmcTask* task)
+    void Tick(cmcTask* self)
     {
-        auto* probe = static_cast<TaskProbe*>(context);
-        ++probe->calls;
-        if (probe->action)
-            probe->action(task);
+        ++calls;
+        if (action)
+            action(self);
     }
 };
