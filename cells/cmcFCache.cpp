@@ -87,3 +87,11 @@ std::int32_t cmcFCache::StepValue(const std::string& sheet, std::uint32_t cell, 
         next = count - 1;
     return items[static_cast<std::size_t>(next)].argument;
 }
+
+std::vector<cmcFCache::Choice> cmcFCache::Choices(const std::string& sheet, std::uint32_t cell)
+{
+    std::vector<Choice> choices;
+    for (const Item& item : ListOf(sheet, cell).byPosition)
+        choices.push_back({item.argument, item.label});
+    return choices;
+}

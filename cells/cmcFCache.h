@@ -27,6 +27,13 @@ public:
     // value as it is.
     std::int32_t StepValue(const std::string& sheet, std::uint32_t cell, std::int32_t value, int direction);
 
+    // The choices in stepping order.
+    struct Choice {
+        std::int32_t value;
+        std::string label;
+    };
+    std::vector<Choice> Choices(const std::string& sheet, std::uint32_t cell);
+
     static constexpr std::uint32_t IndexBuckets = 1031;
 
 private:

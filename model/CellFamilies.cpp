@@ -2,9 +2,11 @@
 
 #include "model/CellBehaviours.h"
 #include "model/AddressCells.h"
+#include "model/KeyFunctionCells.h"
 #include "model/NumericCells.h"
 #include "model/RecordCodeCells.h"
 #include "model/RecordMenuCells.h"
+#include "model/SelectionCells.h"
 #include "model/TextCells.h"
 
 void AddCellFamilies(CellBehaviours& behaviours)
@@ -15,6 +17,8 @@ void AddCellFamilies(CellBehaviours& behaviours)
     AddTextCells(behaviours);
     AddAddressCells(behaviours);
     AddRecordCodeCells(behaviours);
+    AddSelectionCells(behaviours);
+    AddKeyFunctionCells(behaviours);
 }
 
 const CellBehaviours& ProgramCellBehaviours()

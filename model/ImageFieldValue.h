@@ -11,6 +11,12 @@ struct ImageField {
     unsigned mask = 0xFF;
 };
 
+class cmcEeprom;
+
+std::int32_t ReadImageField(const cmcEeprom& image, ImageField field);
+// Leaves the other bits of the byte as they are.
+void WriteImageField(cmcEeprom& image, ImageField field, std::int32_t value);
+
 class ImageFieldValue : public EditableValue {
 public:
     explicit ImageFieldValue(ImageField field) : field_(field) {}

@@ -16,6 +16,9 @@ public:
     int OpenEditor(CellRequest& request, std::int32_t value) override;
     std::uint32_t ItemCell() const override { return itemCell_; }
 
+protected:
+    const std::string& ListKey() const { return listKey_; }
+
 private:
     std::string listKey_;
     std::uint32_t itemCell_;

@@ -35,7 +35,7 @@ constexpr int WalkOptions = 0x0299;          // options beside the walk flags, n
 constexpr int BankFirstChannels = 0x029A;    // per bank: position of its first channel
 constexpr int HeaderTrailer = 0x02B8;        // a header byte the program never edits
 constexpr int RadioSettings = 0x0280;        // 60 bytes the radio keeps for model type 3
-constexpr int RadioBeep = 0x0280;            // bit 7 beep on, low nibble beep level
+constexpr int RadioBeep = 0x0280;            // bit 7 beep on, bit 6 hundreds flag, low nibble level
 constexpr int FavouriteChannels = 0x02A8;    // 16 channel indexes
 constexpr int FavouriteCount = 16;
 
@@ -186,6 +186,21 @@ constexpr int MskGpsFixBaseId = 0xC1BA;     // big-endian word
 constexpr int DigCheckTimer = 0xC918;       // big-endian word, thousandths of a second
 constexpr int MdcEmergencyDisplay = 0xCA8F; // of system 0, 5 s units
 constexpr int ShakeTimer = 0xCFD8;          // half seconds x 5
+
+// Settings chosen from selection lists.
+constexpr int SensorLevels = 0x028D;       // bits 1-0 stationary, bits 3-2 motion sensitivity
+constexpr int BacklightSetting = 0x028E;   // bits 3-0
+constexpr int PowerSaveSetting = 0x028F;   // bits 1-0
+constexpr int SerialSpeed = 0xB9BE;        // bits 3-0
+constexpr int KeyFlags = 0xBA00;           // bit 3 ten-key high bit, bit 2 smart-ring hundreds flag
+constexpr int SmartRingBeep = 0xBA03;      // bits 3-0
+constexpr int MskEncoderSettings = 0xC1C3; // bit 7 PTT call
+constexpr int MskDecoderSettings = 0xC1C5; // bits 5-4 ANI display
+constexpr int TimeOutSettings = 0xC929;    // bit 7 time-out timer, bits 3-2 and 1-0 lockouts
+constexpr int StunType = 0xCA7E;           // bits 3-0
+constexpr int ShiftedKeyFunctions = 0x9430;  // the shifted function of each key
+constexpr int MdcOnByte = 10;              // in each MDC system: bit 7 MDC on
+constexpr int MdcEmergencyByte = 20;       // in each MDC system: bits 7 and 6 emergency receive, transmit
 
 } // namespace MemMap
 

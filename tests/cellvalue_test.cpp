@@ -8,6 +8,7 @@
 #include "model/ListValue.h"
 #include "support/CellTestBench.h"
 #include "support/MessageCapture.h"
+#include "support/RecordingLists.h"
 
 namespace {
 
@@ -50,22 +51,6 @@ void LevelCell(CellRequest& request)
     Level value;
     RunValueProtocol(request, value);
 }
-
-class RecordingLists final : public PopupLists {
-public:
-    int OpenList(cmcCellCapsule&, std::uint32_t itemCell, std::int32_t value, const std::string& listKey) override
-    {
-        calls.push_back({itemCell, value, listKey});
-        return CellResult::RedrawSheet;
-    }
-    struct Call {
-        std::uint32_t itemCell;
-        std::int32_t value;
-        std::string listKey;
-        bool operator==(const Call&) const = default;
-    };
-    std::vector<Call> calls;
-};
 
 class CellValueTest : public ::testing::Test {
 protected:

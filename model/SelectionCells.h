@@ -1,0 +1,5 @@
+#pragma once
+// Settings and record fields chosen from a selection list of the overlay.
+class CellBehaviours;
+
+void AddSelectionCells(CellBehaviours& behaviours);
