@@ -217,7 +217,7 @@ void DrawContent(CellDraw& draw)
     const bool bound = cell.cell != CellNone;
     if (bound) {
         if (text.empty())
-            text = " ";
+            text.push_back(' ');
         CellCanvas canvas{draw.fontColor};
         // The capsule's rectangle ends one past the last pixel, as popups placed next to it expect.
         const CellRect cellRect{draw.rect.left(), draw.rect.top(), draw.rect.right() + 1, draw.rect.bottom() + 1};
