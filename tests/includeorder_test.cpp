@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 // ones; folders that share a floor do not include each other.
 const std::map<std::string, int> Floors = {
     {"base", 0},  {"platform", 1}, {"overlay", 2}, {"cells", 3}, {"model", 4},
-    {"clonefile", 5}, {"clone", 5}, {"sheets", 5}, {"core", 6}, {"cli", 7}, {"tools", 7},
+    {"clonefile", 5}, {"clone", 5}, {"sheets", 5}, {"print", 6}, {"help", 6}, {"charedit", 6},
+    {"core", 7}, {"cli", 8}, {"tools", 8},
 };
 
 struct Place {
