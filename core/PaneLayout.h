@@ -68,6 +68,9 @@ public:
     // The main window changed size: which pane stretches, and the next choice applies again.
     std::optional<ResizePlan> OnMainResize(PageKind page, PaneHeights current);
 
+    // A pane was docked or undocked: the next choice applies again.
+    void Invalidate() { lastApplied_ = 0; }
+
     int LastApplied() const { return lastApplied_; }
     const RememberedPanes& Remembered() const { return remembered_; }
 
