@@ -5,29 +5,13 @@
 #include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "cli/TerminalPrompt.h"
-#include "clone/CloneSetupScript.h"
+#include "core/CloneDialogRules.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 
-namespace {
-
-constexpr size_t MaxPassword = 16;
-
-// The key of the message that says why a password cannot be used; null when it can.
-const char* ClonePasswordProblem(const std::string& password)
-{
-    if (password.empty() || password.size() > MaxPassword)
-        return "GI_AppInd_Opt_ClonePwd_OutofRange";
-    if (!CanSendPassword(password))
-        return "GI_AppInd_Opt_ClonePwd_Unsendable";
-    return nullptr;
-}
-
-} // namespace
-
 bool CheckClonePassword(const std::string& password)
 {
-    const char* problem = ClonePasswordProblem(password);
+    const char* problem = CloneDialogRules::ClonePasswordProblem(password);
     if (problem)
         ShowAppMessage(Globals::Lang().Body(problem), mb::IconStop);
     return !problem;

@@ -1,0 +1,44 @@
+#pragma once
+// Chooses the serial port by number: typed into an edit box (kind 0), typed or picked from the
+// kernel's serial ports (kind 1), or picked from the named ports present (kind 2). The lists are
+// read again every time they drop down, so a cable plugged in meanwhile shows up.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ui/CloneDialogFrame.h"
+
+class QComboBox;
+class QLineEdit;
+
+class cuiPortDialog : public CloneDialogFrame {
+    Q_OBJECT
+public:
+    enum class Kind { Typed = 0, TypedOrListed = 1, Listed = 2 };
+    using PortList = std::function<std::vector<std::string>()>;
+
+    // `ports` fills the list of kinds 1 and 2; `current` is the port number shown first.
+    cuiPortDialog(QWidget* owner, Kind kind, int current, PortList ports);
+
+    // The port once OK accepted it.
+    std::optional<int> Port() const { return port_; }
+    QWidget* Input() const { return input_; }
+
+protected:
+    bool Check() override;
+
+private:
+    QWidget* MakeInput(Kind kind, int current);
+    std::optional<int> ReadPort() const;
+
+    Kind kind_;
+    PortList ports_;
+    QWidget* input_ = nullptr;
+    std::optional<int> port_;
+};
+
+// The port list for a kind: kernel serial ports for 1, named ports for 2.
+cuiPortDialog::PortList SystemPortList(cuiPortDialog::Kind kind);
+// Shows the dialog modally; nothing when cancelled.
+std::optional<int> AskPort(QWidget* owner, cuiPortDialog::Kind kind, int current);

@@ -1,0 +1,129 @@
+// The clone password and port dialogs on the English overlay, answered with real keys.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/ui/cuiClonePasswordDialog.h"
+#include "core/ui/cuiPortDialog.h"
+#include "support/MessageCapture.h"
+#include "support/TestOverlay.h"
+#include "support/ui/WidgetTest.h"
+
+namespace {
+
+class CloneDialogsTest : public WidgetTest {
+protected:
+    // Types the text into the focused input and presses Enter.
+    static void TypeAndEnter(QDialog& dialog, QWidget* input, const QString& text)
+    {
+        dialog.show();
+        QApplication::processEvents();
+        input->setFocus();
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(input, Qt::Key_Delete);
+        QTest::keyClicks(input, text);
+        QTest::keyClick(input, Qt::Key_Return);
+    }
+
+    std::string Body(const char* key) { return language.store().Body(key); }
+
+    ScopedLanguage language;
+    MessageCapture messages;
+};
+
+TEST_F(CloneDialogsTest, TypedPortMustLieBetween1And256)
+{
+    struct Case {
+        QString typed;
+        std::optional<int> port;
+    };
+    const Case cases[] = {{"1", 1}, {"256", 256}, {" 42 ", 42}, {"0", {}}, {"257", {}}, {"", {}}, {"12a", {}}};
+    for (const auto& c : cases) {
+        messages.shown.clear();
+        cuiPortDialog dialog(nullptr, cuiPortDialog::Kind::Typed, 7, {});
+        EXPECT_EQ(static_cast<QLineEdit*>(dialog.Input())->text(), "7") << "starts with the current port";
+        TypeAndEnter(dialog, dialog.Input(), c.typed);
+        EXPECT_EQ(dialog.Port(), c.port) << c.typed.toStdString();
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, c.port.has_value()) << c.typed.toStdString();
+        if (!c.port) {
+            ASSERT_EQ(messages.shown.size(), 1u) << c.typed.toStdString();
+            EXPECT_EQ(messages.shown[0].text, Body("GI_AppInd_Opt_ComSel_OutofRange"));
+            EXPECT_TRUE(dialog.isVisible()) << "stays open for another try";
+            EXPECT_TRUE(dialog.Input()->hasFocus());
+        }
+    }
+}
+
+TEST_F(CloneDialogsTest, ListedPortsAreReadAgainWhenTheListOpens)
+{
+    std::vector<std::string> present{"3: Onboard serial (/dev/ttyS2)"};
+    cuiPortDialog dialog(nullptr, cuiPortDialog::Kind::Listed, 3, [&] { return present; });
+    auto* combo = static_cast<QComboBox*>(dialog.Input());
+    dialog.show();
+    present.push_back("17: USB serial cable with a very long friendly name given by its driver (/dev/ttyUSB0)");
+    combo->showPopup();
+    ASSERT_EQ(combo->count(), 2) << "the cable plugged in meanwhile shows up";
+    EXPECT_GT(combo->view()->minimumWidth(), combo->fontMetrics().horizontalAdvance(combo->itemText(1)))
+        << "the list part is wider than its longest name";
+    combo->hidePopup();
+    combo->setCurrentIndex(1);
+    QTest::keyClick(combo, Qt::Key_Return);
+    EXPECT_EQ(dialog.Port(), 17);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+TEST_F(CloneDialogsTest, TypedTextSurvivesARefreshOfTheKernelPorts)
+{
+    cuiPortDialog dialog(nullptr, cuiPortDialog::Kind::TypedOrListed, 1, [] { return std::vector<std::string>{"4", "5"}; });
+    auto* combo = static_cast<QComboBox*>(dialog.Input());
+    TypeAndEnter(dialog, combo->lineEdit(), "");
+    combo->lineEdit()->setText("9");
+    combo->showPopup();
+    combo->hidePopup();
+    EXPECT_EQ(combo->currentText(), "9");
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(dialog.Port(), 9);
+}
+
+TEST_F(CloneDialogsTest, ClonePasswordIsCheckedBeforeTheDialogCloses)
+{
+    struct Case {
+        QString typed;
+        const char* problem; // null: accepted
+    };
+    const Case cases[] = {{"secret", nullptr},
+                          {"", "GI_AppInd_Opt_ClonePwd_OutofRange"},
+                          {"0123456789abcdefXYZ", nullptr}}; // the box stops at 16 characters
+    for (const auto& c : cases) {
+        messages.shown.clear();
+        cuiClonePasswordDialog dialog(nullptr);
+        auto* edit = dialog.findChild<QLineEdit*>();
+        EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+        TypeAndEnter(dialog, edit, c.typed);
+        if (c.problem) {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, Body(c.problem));
+            EXPECT_NE(dialog.result(), QDialog::Accepted);
+        } else {
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_EQ(dialog.Password(), c.typed.left(16).toStdString());
+        }
+    }
+}
+
+TEST_F(CloneDialogsTest, EscapeCancelsWithoutAMessage)
+{
+    cuiPortDialog dialog(nullptr, cuiPortDialog::Kind::Typed, 7, {});
+    dialog.show();
+    QTest::keyClick(dialog.Input(), Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.Port());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+} // namespace
