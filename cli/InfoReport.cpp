@@ -7,43 +7,6 @@
 
 namespace {
 
-constexpr int CommentLength = 16;
-constexpr int Comment1Offset = 2;
-constexpr int Comment2Offset = 18;
-constexpr uint8_t OverVoltageBit = 0x20;
-constexpr uint8_t PasswordLockBit = 0x08;
-constexpr uint8_t KillBit = 0x10;
-constexpr int BlankModel = 5;
-
-std::string Comment(const InfoRecordBytes& record, int offset)
-{
-    std::string text;
-    for (int i = 0; i < CommentLength; ++i) {
-        const uint8_t c = record[offset + i];
-        text += c >= 0x20 && c <= 0x7E ? static_cast<char>(c) : ' ';
-    }
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-}
-
-std::string StunKillText(uint8_t byte)
-{
-    static const char* const Kinds[] = {
-        nullptr,
-        "GI_Mess_CloneInfo_StunKill_DTMF",
-        "GI_Mess_CloneInfo_StunKill_2Tone",
-        "GI_Mess_CloneInfo_StunKill_5Tone",
-        "GI_Mess_CloneInfo_StunKill_VELT",
-        "GI_Mess_CloneInfo_StunKill_MDC",
-    };
-    const int kind = byte & 0x0F;
-    if (kind == 0 || kind > 5)
-        return "";
-    cmcGTex& lang = Globals::Lang();
-    return lang.Line(Kinds[kind], 0) + " " +
-           lang.Line((byte & KillBit) ? "GI_Mess_CloneInfo_Kill" : "GI_Mess_CloneInfo_Stun", 0);
-}
-
 std::string JsonString(const std::string& text)
 {
     std::string out = "\"";
@@ -79,16 +42,14 @@ std::string Hex4(int value)
 InfoReport DecodeInfo(const InfoRecordBytes& record)
 {
     InfoReport report;
-    const int model = InfoModelIndex(record.data());
-    report.model = model == BlankModel ? "" : Globals::Lang().Line("GI_AppInd_Model", model);
+    report.model = InfoModelText(record.data());
     report.revision = InfoRevisionText(record.data());
-    report.comment1 = Comment(record, Comment1Offset);
-    report.comment2 = Comment(record, Comment2Offset);
+    report.comment1 = InfoCommentText(record.data(), 1);
+    report.comment2 = InfoCommentText(record.data(), 2);
     report.serialNumber = InfoSerialText(record.data());
-    const uint8_t flags = record[inforecord::FlagsOffset];
-    report.overVoltage = (flags & OverVoltageBit) != 0;
-    report.locked = (flags & PasswordLockBit) != 0;
-    report.stunKill = StunKillText(record[inforecord::StunKillOffset]);
+    report.overVoltage = InfoOverVoltage(record.data());
+    report.locked = InfoLocked(record.data());
+    report.stunKill = InfoStunKillText(record.data());
     for (int i = 0; i < 4; ++i) {
         const uint8_t c = record[inforecord::LastAddressOffset + i];
         report.lastAddress += c >= 0x20 && c <= 0x7E ? static_cast<char>(c) : '?';

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "clone/CloneInfoRecord.h"
+#include "model/CloneInfoRecord.h"
 #include "clone/dst_CDrv_Result.h"
 #include "core/DocumentImages.h"
 #include "model/AddressRange.h"

@@ -2,6 +2,7 @@
 
 #include "model/CellBehaviours.h"
 #include "model/AddressCells.h"
+#include "model/CloneInfoCells.h"
 #include "model/KeyFunctionCells.h"
 #include "model/NumericCells.h"
 #include "model/RecordCodeCells.h"
@@ -19,6 +20,7 @@ void AddCellFamilies(CellBehaviours& behaviours)
     AddRecordCodeCells(behaviours);
     AddSelectionCells(behaviours);
     AddKeyFunctionCells(behaviours);
+    AddCloneInfoCells(behaviours);
 }
 
 const CellBehaviours& ProgramCellBehaviours()

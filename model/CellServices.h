@@ -4,6 +4,7 @@
 // installs the real services; a service that is not installed is reported to the user as not
 // available instead of being pretended.
 #include <cstdint>
+#include <span>
 #include <string>
 
 class cmcCellObj;
@@ -27,6 +28,8 @@ public:
     virtual bool IsModified() = 0;
     // The serial number from the last clone information exchange; empty when there was none.
     virtual std::string CloneSerialNumber() const = 0;
+    // The information record of the last clone information exchange; empty when there was none.
+    virtual std::span<const std::uint8_t> CloneInfo() const = 0;
     // Whether the memory channel window is open; channel views are notified only then.
     virtual bool ChannelWindowOpen() const = 0;
 };

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "clone/CloneInfoRecord.h"
+#include "model/CloneInfoRecord.h"
 
 namespace {
 

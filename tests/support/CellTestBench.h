@@ -35,6 +35,7 @@ public:
         return false;
     }
     std::string CloneSerialNumber() const override { return serial; }
+    std::span<const std::uint8_t> CloneInfo() const override { return info; }
     bool ChannelWindowOpen() const override { return channelWindowOpen; }
 
     int model = 0;
@@ -43,6 +44,7 @@ public:
     int warningChecks = 0;
     int modifiedChecks = 0;
     std::string serial;
+    std::vector<std::uint8_t> info;
     bool channelWindowOpen = false;
 };
 

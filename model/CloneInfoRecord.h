@@ -15,6 +15,9 @@ constexpr int ModelFlagsOffset = 54;
 constexpr int StunKillOffset = 57;
 constexpr int LastAddressOffset = 62;
 constexpr int ChecksumOffset = 66;
+constexpr int Comment1Offset = 2;
+constexpr int Comment2Offset = 18;
+constexpr int CommentLength = 16;
 
 } // namespace inforecord
 
@@ -37,3 +40,13 @@ std::string InfoChecksumText(const uint8_t* record);
 
 // Line of "GI_AppInd_Model" for the model flags; 5 means a blank.
 int InfoModelIndex(const uint8_t* record);
+
+// The model's name from the language store; empty for the blank model.
+std::string InfoModelText(const uint8_t* record);
+// Comment 1 or 2: printable characters, others as spaces, trailing spaces dropped.
+std::string InfoCommentText(const uint8_t* record, int comment);
+// E.g. "DTMF Stun" from the language store; empty when the radio has none.
+std::string InfoStunKillText(const uint8_t* record);
+bool InfoOverVoltage(const uint8_t* record);
+// A clone password protects the radio.
+bool InfoLocked(const uint8_t* record);

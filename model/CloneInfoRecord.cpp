@@ -1,11 +1,18 @@
-#include "clone/CloneInfoRecord.h"
+#include "model/CloneInfoRecord.h"
 
 #include <cctype>
 #include <cstdio>
 
+#include "base/Globals.h"
 #include "base/HexDigit.h"
+#include "overlay/cmcGTex.h"
 
 namespace {
+
+constexpr uint8_t OverVoltageBit = 0x20;
+constexpr uint8_t PasswordLockBit = 0x08;
+constexpr uint8_t KillBit = 0x10;
+constexpr int BlankModel = 5;
 
 // `count` characters as hex digits; any other character counts as the digit 0.
 long HexField(const uint8_t* text, int count)
@@ -81,3 +88,42 @@ int InfoModelIndex(const uint8_t* record)
         return 3;
     return 0;
 }
+
+std::string InfoModelText(const uint8_t* record)
+{
+    const int model = InfoModelIndex(record);
+    return model == BlankModel ? "" : Globals::Lang().Line("GI_AppInd_Model", model);
+}
+
+std::string InfoCommentText(const uint8_t* record, int comment)
+{
+    const uint8_t* field = record + (comment == 1 ? inforecord::Comment1Offset : inforecord::Comment2Offset);
+    std::string text;
+    for (int i = 0; i < inforecord::CommentLength; ++i)
+        text += field[i] >= 0x20 && field[i] <= 0x7E ? static_cast<char>(field[i]) : ' ';
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+std::string InfoStunKillText(const uint8_t* record)
+{
+    static const char* const Kinds[] = {
+        nullptr,
+        "GI_Mess_CloneInfo_StunKill_DTMF",
+        "GI_Mess_CloneInfo_StunKill_2Tone",
+        "GI_Mess_CloneInfo_StunKill_5Tone",
+        "GI_Mess_CloneInfo_StunKill_VELT",
+        "GI_Mess_CloneInfo_StunKill_MDC",
+    };
+    const uint8_t byte = record[inforecord::StunKillOffset];
+    const int kind = byte & 0x0F;
+    if (kind == 0 || kind > 5)
+        return "";
+    cmcGTex& lang = Globals::Lang();
+    return lang.Line(Kinds[kind], 0) + " " +
+           lang.Line((byte & KillBit) ? "GI_Mess_CloneInfo_Kill" : "GI_Mess_CloneInfo_Stun", 0);
+}
+
+bool InfoOverVoltage(const uint8_t* record) { return (record[inforecord::FlagsOffset] & OverVoltageBit) != 0; }
+
+bool InfoLocked(const uint8_t* record) { return (record[inforecord::FlagsOffset] & PasswordLockBit) != 0; }
