@@ -44,11 +44,13 @@ public:
 };
 
 // Context help: opens the help topic of the cell, shows the help pane (event 66 with 2) and turns
-// the "PHelp View" setting on.
+// the "PHelp View" setting on. A sheet calls FollowCell when its focused cell's help is to be
+// shown (after a click, a wheel step or a choice in a popup): the help pane follows the cell.
 class CellHelp {
 public:
     virtual ~CellHelp() = default;
     virtual void ShowContextHelp(const cmcCellObj& cell) = 0;
+    virtual void FollowCell(const cmcCellObj& cell) = 0;
 };
 
 // The record operations of the popup menu (commands 100 to 106) on the entries first ... last of

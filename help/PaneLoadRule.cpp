@@ -1,0 +1,23 @@
+#include "help/PaneLoadRule.h"
+
+bool PaneLoadRule::Request(HelpState& state, bool printing, bool docked, bool channelWindowActive)
+{
+    if (state.skipNextLoad) {
+        state.skipNextLoad = false;
+        return false;
+    }
+    const bool load = !printing && (!dockedAtLastLoad_ || state.currentPage != shown_);
+    if (load) {
+        shown_ = state.currentPage;
+        if (!channelWindowActive)
+            state.mainWindowPage = state.currentPage;
+    }
+    dockedAtLastLoad_ = docked;
+    return load;
+}
+
+void PaneLoadRule::Shown(HelpState& state, const std::string& page)
+{
+    shown_ = page;
+    state.currentPage = page;
+}

@@ -1,0 +1,113 @@
+#include "help/ui/HelpBrowser.h"
+
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+
+#include "base/Globals.h"
+#include "overlay/cmcGTex.h"
+#include "platform/ui/Cp1252.h"
+
+namespace {
+
+constexpr char MissingPageKey[] = "GI_Sys_HtmlHelp_MissingPage";
+constexpr char MenuKey[] = "GI_Sys_HtmlHelp_Menu"; // back, forward, copy, select all
+constexpr int FullSize = 100;
+
+QString Caption(int line) { return FromCp1252(Globals::Lang().Line(MenuKey, line)); }
+
+// The overlay's "%s" replaced by the page name, the name escaped: it may come from a link.
+QString MissingPageHtml(const std::string& page)
+{
+    QString text = FromCp1252(Globals::Lang().Line(MissingPageKey)).toHtmlEscaped();
+    text.replace(QStringLiteral("%s"), QStringLiteral("<b>%1</b>").arg(FromCp1252(page).toHtmlEscaped()));
+    return QStringLiteral("<p>%1</p>").arg(text);
+}
+
+std::string LocalPath(const QUrl& url) { return QFile::encodeName(url.toLocalFile()).toStdString(); }
+
+} // namespace
+
+HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent), normalPointSize_(font().pointSizeF())
+{
+    setOpenLinks(true);
+    setOpenExternalLinks(false);
+    connect(this, &QTextBrowser::sourceChanged, this, &HelpBrowser::OnSourceChanged);
+}
+
+void HelpBrowser::ShowPage(const HelpFolder& folder, const std::string& page)
+{
+    folder_ = folder;
+    Show(page, false);
+}
+
+void HelpBrowser::Show(const std::string& page, bool followed)
+{
+    page_ = page;
+    const std::string file = folder_.FileOf(page);
+    missing_ = file.empty() || !QFileInfo(QFile::decodeName(file.c_str())).isFile();
+    if (missing_) {
+        ShowMissing();
+    } else {
+        QUrl url = QUrl::fromLocalFile(QFile::decodeName(file.c_str()));
+        const std::string anchor = AnchorOf(page);
+        if (!anchor.empty())
+            url.setFragment(FromCp1252(anchor));
+        QTextBrowser::doSetSource(url, QTextDocument::HtmlResource);
+    }
+    if (followed)
+        emit PageFollowed();
+}
+
+void HelpBrowser::ShowMissing() { setHtml(MissingPageHtml(page_)); }
+
+// Back and forward restore pages without asking doSetSource.
+void HelpBrowser::OnSourceChanged(const QUrl& url)
+{
+    const std::string page = folder_.PageOf(LocalPath(url), ToCp1252(url.fragment()));
+    if (page.empty() || page == page_)
+        return;
+    page_ = page;
+    missing_ = false;
+    emit PageFollowed();
+}
+
+// Links arrive here resolved against the page that holds them. Only files of the help folder
+// are shown; links to anything else (other folders, the network) lead nowhere.
+void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType)
+{
+    if (!name.isLocalFile())
+        return;
+    const std::string page = folder_.PageOf(LocalPath(name), ToCp1252(name.fragment()));
+    Show(page.empty() ? ToCp1252(name.fileName()) : page, true);
+}
+
+// Pages are Windows-1252 text (plain ASCII with entities reads the same).
+QVariant HelpBrowser::loadResource(int type, const QUrl& name)
+{
+    if (type != QTextDocument::HtmlResource || !name.isLocalFile())
+        return QTextBrowser::loadResource(type, name);
+    QFile file(name.toLocalFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return FromCp1252(file.readAll().toStdString());
+}
+
+void HelpBrowser::Zoom(int percent)
+{
+    QFont zoomed = font();
+    zoomed.setPointSizeF(normalPointSize_ * percent / FullSize);
+    setFont(zoomed);
+}
+
+void HelpBrowser::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.addAction(Caption(0), this, &QTextBrowser::backward)->setEnabled(isBackwardAvailable());
+    menu.addAction(Caption(1), this, &QTextBrowser::forward)->setEnabled(isForwardAvailable());
+    menu.addSeparator();
+    menu.addAction(Caption(2), this, &QTextBrowser::copy)->setEnabled(textCursor().hasSelection());
+    menu.addAction(Caption(3), this, &QTextBrowser::selectAll);
+    menu.exec(event->globalPos());
+}

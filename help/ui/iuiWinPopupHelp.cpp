@@ -1,0 +1,177 @@
+#include "help/ui/iuiWinPopupHelp.h"
+
+#include <QCursor>
+#include <QDockWidget>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "base/Globals.h"
+#include "base/cmcEvMan.h"
+#include "help/ui/HelpBrowser.h"
+#include "help/ui/cuiHelpWindow.h"
+#include "help/ui/cuiHtmlHelp.h"
+#include "overlay/cmcGTex.h"
+#include "platform/ui/Cp1252.h"
+#include "platform/ui/Screens.h"
+#include "sheets/SheetServices.h"
+
+namespace {
+
+// The zoom the view applies to the user's font size percentage (80 % shows the text at 100 %).
+constexpr int ZoomOverFontSize = 20;
+
+QSize FloatingSize(const PaneSize& remembered)
+{
+    if (remembered.width > 0 && remembered.height > 0)
+        return {remembered.width, remembered.height};
+    return cuiHelpWindow::DefaultSize();
+}
+
+ScreenPoint StartPosition(ScreenPoint given)
+{
+    if (given.x != 0 && given.y != 0)
+        return given;
+    const QPoint pointer = QCursor::pos();
+    return {pointer.x(), pointer.y()};
+}
+
+} // namespace
+
+iuiWinPopupHelp::iuiWinPopupHelp(cuiHtmlHelp& access, ScreenPoint position, QWidget* parent)
+    : QWidget(parent, parent ? Qt::Widget : Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      access_(access), browser_(new HelpBrowser(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(FromCp1252(Globals::Lang().Line("GI_Sys_AppTitle")));
+    browser_->setFocusPolicy(Qt::NoFocus);
+    browser_->viewport()->installEventFilter(this);
+    connect(browser_, &HelpBrowser::PageFollowed, this, &iuiWinPopupHelp::PageFollowed);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(browser_);
+
+    const QSize size = FloatingSize(access_.Host().FloatingSize());
+    const ScreenPoint start = StartPosition(position);
+    const ScreenPoint at = MoveInside({start.x, start.y, start.x + size.width(), start.y + size.height()},
+                                      WorkAreaNearest(start.x, start.y));
+    resize(size);
+    move(at.x, at.y);
+
+    access_.SetPane(this);
+    Globals::EvMan().AddListener(&iuiWinPopupHelp::OnEvent, this);
+    LoadCurrentPage();
+}
+
+iuiWinPopupHelp::~iuiWinPopupHelp() { Detach(); }
+
+// A closed pane is gone for the controller at once, though Qt deletes it later: a new pane may
+// be made before then.
+void iuiWinPopupHelp::Detach()
+{
+    if (!attached_)
+        return;
+    attached_ = false;
+    Globals::EvMan().RemoveListener(&iuiWinPopupHelp::OnEvent, this);
+    if (access_.Pane() == this)
+        access_.SetPane(nullptr);
+}
+
+void iuiWinPopupHelp::closeEvent(QCloseEvent* event)
+{
+    Detach();
+    QWidget::closeEvent(event);
+}
+
+void iuiWinPopupHelp::OnEvent(void* context, const cmcEvent& event)
+{
+    static_cast<iuiWinPopupHelp*>(context)->Handle(event);
+}
+
+void iuiWinPopupHelp::Handle(const cmcEvent& event)
+{
+    switch (event.code) {
+    case ev::HelpPaneClose:
+        if (QDockWidget* dock = DockFrame())
+            dock->hide();
+        close();
+        break;
+    case ev::HelpPaneMoveAndLoad:
+        if (!Docked())
+            MoveToFloatingPosition();
+        LoadCurrentPage();
+        break;
+    case ev::HelpPaneLoad:
+        LoadCurrentPage();
+        break;
+    case ev::HelpPaneZoom:
+        browser_->Zoom(Sheets::Controller().FontSizePercentage() + ZoomOverFontSize);
+        break;
+    case ev::HelpPaneDock:
+        if (QDockWidget* dock = DockFrame())
+            dock->setFloating(false);
+        Frame().show();
+        break;
+    case ev::HelpPaneHide:
+        Frame().hide();
+        break;
+    case ev::HelpPaneShow:
+        Frame().show();
+        break;
+    default:
+        // Event 64 (stop loading) needs nothing: pages load at once, from local files.
+        break;
+    }
+}
+
+void iuiWinPopupHelp::LoadCurrentPage()
+{
+    HelpState& state = access_.State();
+    const bool printing = Sheets::Controller().Printing();
+    if (loads_.Request(state, printing, Docked(), access_.Host().ChannelWindowActive())) {
+        browser_->ShowPage(access_.Folder(), state.currentPage);
+        emit PageLoaded();
+    }
+}
+
+void iuiWinPopupHelp::PageFollowed() { loads_.Shown(access_.State(), browser_->Page()); }
+
+QDockWidget* iuiWinPopupHelp::DockFrame() const { return qobject_cast<QDockWidget*>(parentWidget()); }
+
+QWidget& iuiWinPopupHelp::Frame()
+{
+    if (QDockWidget* dock = DockFrame())
+        return *dock;
+    return *window();
+}
+
+bool iuiWinPopupHelp::Docked() const
+{
+    if (const QDockWidget* dock = DockFrame())
+        return !dock->isFloating();
+    return !isWindow();
+}
+
+void iuiWinPopupHelp::MoveToFloatingPosition()
+{
+    const ScreenPoint at = access_.State().floatingPosition;
+    Frame().move(at.x, at.y);
+}
+
+// A press in the page hands the keyboard back to the sheet; a right press still opens the
+// view's reduced menu.
+bool iuiWinPopupHelp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::LeftButton || button == Qt::RightButton)
+            access_.Host().FocusSheetArea();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void iuiWinPopupHelp::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!Docked())
+        access_.Host().RememberFloatingSize({width(), height()});
+}

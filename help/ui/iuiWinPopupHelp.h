@@ -1,0 +1,56 @@
+#pragma once
+// The help pane: shows the help page of the cell the user is on, floating or docked beside the
+// sheets (the main window docks it). It loads the current page when the controller or a sheet
+// asks (events 62 and 63), by the rule of PaneLoadRule; links inside it work as in the help
+// window, and the page it ends on becomes the current page. A click in it gives the keyboard
+// focus back to the sheet. At most one exists: the controller makes it on event 60 and it
+// deletes itself when it closes.
+#include <QWidget>
+
+#include "base/Placement.h"
+#include "help/PaneLoadRule.h"
+
+class HelpBrowser;
+class QDockWidget;
+class cuiHtmlHelp;
+struct cmcEvent;
+
+class iuiWinPopupHelp : public QWidget {
+    Q_OBJECT
+public:
+    // Opens at `position` (the pointer when either coordinate is 0), with the remembered
+    // floating size, kept inside the work area; then loads the current page.
+    iuiWinPopupHelp(cuiHtmlHelp& access, ScreenPoint position, QWidget* parent = nullptr);
+    ~iuiWinPopupHelp() override;
+
+    // Loads the current page when the load rule says so.
+    void LoadCurrentPage();
+    // Docked: inside the main window rather than a window of its own.
+    bool Docked() const;
+    HelpBrowser& Browser() { return *browser_; }
+
+signals:
+    // The current page was loaded (not every request loads).
+    void PageLoaded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    static void OnEvent(void* context, const cmcEvent& event);
+    void Handle(const cmcEvent& event);
+    void PageFollowed();
+    // The window that floats, hides and shows: the dock frame when docking is the main
+    // window's, else the pane itself.
+    QWidget& Frame();
+    QDockWidget* DockFrame() const;
+    void MoveToFloatingPosition();
+    void Detach();
+
+    cuiHtmlHelp& access_;
+    HelpBrowser* browser_;
+    PaneLoadRule loads_;
+    bool attached_ = true;
+};
