@@ -12,14 +12,19 @@
 namespace {
 
 constexpr char MissingPageKey[] = "GI_Sys_HtmlHelp_MissingPage";
+constexpr char NoPageKey[] = "GI_Sys_HtmlHelp_Error";
+constexpr int NoPageLine = 1;
 constexpr char MenuKey[] = "GI_Sys_HtmlHelp_Menu"; // back, forward, copy, select all
 constexpr int FullSize = 100;
 
 QString Caption(int line) { return FromCp1252(Globals::Lang().Line(MenuKey, line)); }
 
-// The overlay's "%s" replaced by the page name, the name escaped: it may come from a link.
+// The overlay's "%s" replaced by the page name, the name escaped: it may come from a link. A
+// cell without a page has an empty page name.
 QString MissingPageHtml(const std::string& page)
 {
+    if (page.empty())
+        return QStringLiteral("<p>%1</p>").arg(FromCp1252(Globals::Lang().Line(NoPageKey, NoPageLine)).toHtmlEscaped());
     QString text = FromCp1252(Globals::Lang().Line(MissingPageKey)).toHtmlEscaped();
     text.replace(QStringLiteral("%s"), QStringLiteral("<b>%1</b>").arg(FromCp1252(page).toHtmlEscaped()));
     return QStringLiteral("<p>%1</p>").arg(text);
