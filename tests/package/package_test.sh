@@ -44,6 +44,9 @@ for icon in "${icons[@]}"; do
   file "$icon" | grep -q "PNG image data, ${size/x/ x }," || fail "$icon is not a PNG of $size"
 done
 gzip -t "$share/man/man1/rt5064n-clone.1.gz" || fail "manual page"
+# The help's contents page as the language overlay names it, beside the overlays.
+help_file=$(grep -A1 -x '#GI_Sys_MyHelpFile' "$share/rt5064n/RT5064N_EN.OVL" | tail -1)
+[ -f "$share/rt5064n/$help_file" ] || fail "the help ($help_file) is not installed"
 
 home=$work/home
 mkdir -m 700 "$home"
