@@ -79,13 +79,19 @@ void HelpBrowser::OnSourceChanged(const QUrl& url)
 }
 
 // Links arrive here resolved against the page that holds them. Only files of the help folder
-// are shown; links to anything else (other folders, the network) lead nowhere.
+// are shown; a file elsewhere shows the missing-page text, and the network is never asked. A
+// link that leads nowhere leaves the current page as it was.
 void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType)
 {
     if (!name.isLocalFile())
         return;
     const std::string page = folder_.PageOf(LocalPath(name), ToCp1252(name.fragment()));
-    Show(page.empty() ? ToCp1252(name.fileName()) : page, true);
+    if (page.empty()) {
+        missing_ = true;
+        setHtml(MissingPageHtml(ToCp1252(name.fileName())));
+        return;
+    }
+    Show(page, true);
 }
 
 // Pages are Windows-1252 text (plain ASCII with entities reads the same).

@@ -113,6 +113,25 @@ TEST_F(HelpWindowTest, HelpContentsShowsTheContentsPageAndLinksWork)
     EXPECT_EQ(browser.Page(), "index.htm");
 }
 
+TEST_F(HelpWindowTest, LinksLeadOnlyToPagesOfTheHelpFolder)
+{
+    bench.access.ShowContents();
+    HelpBrowser& browser = Browser();
+    browser.setSource(QUrl("http://help.example.invalid/common.htm"));
+    EXPECT_EQ(browser.Page(), "index.htm");
+    EXPECT_FALSE(browser.ShowsMissingPage());
+
+    const QString folder = QString::fromStdString(bench.access.Folder().Folder());
+    browser.setSource(QUrl::fromLocalFile(folder + "../common.htm"));
+    EXPECT_TRUE(browser.ShowsMissingPage());
+    EXPECT_EQ(browser.Page(), "index.htm");
+    EXPECT_TRUE(browser.toPlainText().contains("common.htm is missing"));
+
+    browser.setSource(QUrl::fromLocalFile(folder + "retired.htm"));
+    EXPECT_TRUE(browser.ShowsMissingPage());
+    EXPECT_EQ(browser.Page(), "retired.htm");
+}
+
 TEST_F(HelpWindowTest, ACellWithoutAPageIsReported)
 {
     bench.access.ShowContextHelp(HelpBench::Cell(CL_Menu_File_New));
