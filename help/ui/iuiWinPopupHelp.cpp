@@ -1,7 +1,6 @@
 #include "help/ui/iuiWinPopupHelp.h"
 
 #include <QCursor>
-#include <QDockWidget>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -14,6 +13,7 @@
 #include "platform/ui/Cp1252.h"
 #include "platform/ui/Screens.h"
 #include "sheets/SheetServices.h"
+#include "sheets/ui/cuiDockPane.h"
 
 namespace {
 
@@ -91,9 +91,7 @@ void iuiWinPopupHelp::Handle(const cmcEvent& event)
 {
     switch (event.code) {
     case ev::HelpPaneClose:
-        if (QDockWidget* dock = DockFrame())
-            dock->hide();
-        close();
+        Close();
         break;
     case ev::HelpPaneMoveAndLoad:
         if (!Docked())
@@ -106,16 +104,12 @@ void iuiWinPopupHelp::Handle(const cmcEvent& event)
     case ev::HelpPaneZoom:
         browser_->Zoom(Sheets::Controller().FontSizePercentage() + ZoomOverFontSize);
         break;
-    case ev::HelpPaneDock:
-        if (QDockWidget* dock = DockFrame())
-            dock->setFloating(false);
+    case ev::HelpPaneDock: // where it docks is the main window's layout
+    case ev::HelpPaneShow:
         Frame().show();
         break;
     case ev::HelpPaneHide:
         Frame().hide();
-        break;
-    case ev::HelpPaneShow:
-        Frame().show();
         break;
     default:
         // Event 64 (stop loading) needs nothing: pages load at once, from local files.
@@ -135,20 +129,32 @@ void iuiWinPopupHelp::LoadCurrentPage()
 
 void iuiWinPopupHelp::PageFollowed() { loads_.Shown(access_.State(), browser_->Page()); }
 
-QDockWidget* iuiWinPopupHelp::DockFrame() const { return qobject_cast<QDockWidget*>(parentWidget()); }
+cuiDockPane* iuiWinPopupHelp::DockFrame() const { return qobject_cast<cuiDockPane*>(parentWidget()); }
 
 QWidget& iuiWinPopupHelp::Frame()
 {
-    if (QDockWidget* dock = DockFrame())
-        return *dock;
+    if (cuiDockPane* frame = DockFrame())
+        return *frame;
     return *window();
 }
 
 bool iuiWinPopupHelp::Docked() const
 {
-    if (const QDockWidget* dock = DockFrame())
-        return !dock->isFloating();
+    if (const cuiDockPane* frame = DockFrame())
+        return !frame->IsFloating();
     return !isWindow();
+}
+
+// A pane of its own closes and goes; a pane in the main window's frame is hidden with it and
+// stays there, inert, until the main window gives the frame a new pane.
+void iuiWinPopupHelp::Close()
+{
+    if (cuiDockPane* frame = DockFrame()) {
+        Detach();
+        frame->hide();
+    } else {
+        close();
+    }
 }
 
 void iuiWinPopupHelp::MoveToFloatingPosition()

@@ -1,17 +1,18 @@
 #pragma once
 // The help pane: shows the help page of the cell the user is on, floating or docked beside the
-// sheets (the main window docks it). It loads the current page when the controller or a sheet
-// asks (events 62 and 63), by the rule of PaneLoadRule; links inside it work as in the help
-// window, and the page it ends on becomes the current page. A click in it gives the keyboard
-// focus back to the sheet. At most one exists: the controller makes it on event 60 and it
-// deletes itself when it closes.
+// sheets (the main window puts it into its help frame, a cuiDockPane that docks or floats). It
+// loads the current page when the controller or a sheet asks (events 62 and 63), by the rule of
+// PaneLoadRule; links inside it work as in the help window, and the page it ends on becomes the
+// current page. A click in it gives the keyboard focus back to the sheet. At most one exists:
+// the controller makes it on event 60; on event 61 it deletes itself or, inside the main
+// window's frame, leaves the help and waits there to be replaced. The help access outlives it.
 #include <QWidget>
 
 #include "base/Placement.h"
 #include "help/PaneLoadRule.h"
 
 class HelpBrowser;
-class QDockWidget;
+class cuiDockPane;
 class cuiHtmlHelp;
 struct cmcEvent;
 
@@ -42,10 +43,11 @@ private:
     static void OnEvent(void* context, const cmcEvent& event);
     void Handle(const cmcEvent& event);
     void PageFollowed();
-    // The window that floats, hides and shows: the dock frame when docking is the main
-    // window's, else the pane itself.
+    // The window that floats, hides and shows: the main window's frame around the pane, else
+    // the pane's own window.
     QWidget& Frame();
-    QDockWidget* DockFrame() const;
+    cuiDockPane* DockFrame() const;
+    void Close();
     void MoveToFloatingPosition();
     void Detach();
 

@@ -3,12 +3,13 @@
 // settings page near the pointer. Closes after a few seconds.
 #include <QApplication>
 #include <QCursor>
-#include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
+#include <QSplitter>
 #include <QTimer>
 
 #include "help/ui/iuiWinPopupHelp.h"
+#include "sheets/ui/cuiDockPane.h"
 #include "support/ui/HelpBench.h"
 
 namespace {
@@ -24,10 +25,12 @@ int main(int argc, char** argv)
 
     QMainWindow window;
     window.setGeometry(20, 20, 900, 700);
-    window.setCentralWidget(new QLabel("sheet", &window));
-    auto* dock = new QDockWidget(&window);
-    dock->setWidget(new iuiWinPopupHelp(bench.access, {0, 0}, dock));
-    window.addDockWidget(Qt::BottomDockWidgetArea, dock);
+    auto* panes = new QSplitter(Qt::Vertical, &window);
+    panes->addWidget(new QLabel("sheet", panes));
+    auto* frame = new cuiDockPane(cuiDockPane::Frame::Grabber, "Help", panes);
+    frame->SetContent(new iuiWinPopupHelp(bench.access, {0, 0}));
+    panes->addWidget(frame);
+    window.setCentralWidget(panes);
     window.show();
 
     QCursor::setPos(700, 120);

@@ -15,6 +15,7 @@
 #include "base/cmcEvMan.h"
 #include "help/ui/HelpBrowser.h"
 #include "help/ui/iuiWinPopupHelp.h"
+#include "sheets/ui/cuiDockPane.h"
 #include "support/ui/HelpBench.h"
 #include "support/ui/WidgetTest.h"
 
@@ -116,6 +117,29 @@ TEST_F(HelpPaneTest, AnswersTheEventsOfTheController)
     EXPECT_EQ(bench.access.Pane(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(pane.isNull());
+}
+
+// The main window's frame decides: docked in the main window, or a window of its own.
+TEST_F(HelpPaneTest, InTheMainWindowsFrameThePaneFollowsTheFrame)
+{
+    auto* frame = new cuiDockPane(cuiDockPane::Frame::Grabber, "Help", &mainWindow);
+    pane = new iuiWinPopupHelp(bench.access, {0, 0});
+    frame->SetContent(pane);
+    EXPECT_TRUE(pane->Docked());
+    frame->setParent(nullptr);
+    EXPECT_FALSE(pane->Docked());
+    frame->setParent(&mainWindow);
+
+    // Closed, it leaves the help and stays in the hidden frame until the frame gets a new pane.
+    mainWindow.show();
+    Globals::EvMan().Send(ev::HelpPaneClose);
+    EXPECT_EQ(bench.access.Pane(), nullptr);
+    EXPECT_FALSE(frame->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(pane.isNull());
+    frame->SetContent(new iuiWinPopupHelp(bench.access, {0, 0}));
+    EXPECT_TRUE(pane.isNull());
+    EXPECT_NE(bench.access.Pane(), nullptr);
 }
 
 TEST_F(HelpPaneTest, ResizingAFloatingPaneRemembersItsSize)
