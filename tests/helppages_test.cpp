@@ -64,22 +64,26 @@ std::map<std::string, std::string> Topics(const Entries& help, const char* entry
     return topics;
 }
 
+// The first group of every match of `pattern` in `html`.
+std::vector<std::string> Matches(const std::string& html, const std::regex& pattern)
+{
+    std::vector<std::string> found;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), pattern); it != std::sregex_iterator(); ++it)
+        found.push_back((*it)[1]);
+    return found;
+}
+
 std::set<std::string> Anchors(const std::string& html)
 {
-    std::set<std::string> anchors;
     static const std::regex name(R"re(<a name="([^"]+)")re");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), name); it != std::sregex_iterator(); ++it)
-        anchors.insert((*it)[1]);
-    return anchors;
+    const std::vector<std::string> anchors = Matches(html, name);
+    return {anchors.begin(), anchors.end()};
 }
 
 std::vector<std::string> Links(const std::string& html)
 {
-    std::vector<std::string> links;
     static const std::regex href(R"re(href="([^"]+)")re");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), href); it != std::sregex_iterator(); ++it)
-        links.push_back((*it)[1]);
-    return links;
+    return Matches(html, href);
 }
 
 class HelpPagesTest : public ::testing::Test {
