@@ -8,6 +8,7 @@
 #include <QSplitter>
 #include <QTimer>
 
+#include "help/ui/cuiHelpWindow.h"
 #include "help/ui/iuiWinPopupHelp.h"
 #include "sheets/ui/cuiDockPane.h"
 #include "support/ui/HelpBench.h"
@@ -35,6 +36,8 @@ int main(int argc, char** argv)
 
     QCursor::setPos(700, 120);
     bench.access.ShowContextHelp(HelpBench::Cell(CL_Comm_Tot_Timer));
+    if (argc > 1)
+        bench.access.Window()->ShowPage(bench.access.Folder(), argv[1]);
     bench.access.FollowCell(CellTestBench::Cell(CT_Mch, CL_Mch_FreqR));
     QTimer::singleShot(ShowMs, &app, &QApplication::quit);
     return app.exec();
