@@ -93,6 +93,12 @@ void cuiSheet::SetCellHandler(CellHandler handler, void* context)
     handlerContext_ = context;
 }
 
+void cuiSheet::SetPrintDevice(QPaintDevice* device, double scale)
+{
+    fonts_ = CellFontCache(device);
+    printScale_ = scale;
+}
+
 void cuiSheet::SetRememberedFocus(int col, int row, int leftCol, int topRow)
 {
     rememberedCol_ = col;
@@ -223,8 +229,9 @@ void cuiSheet::LoadCells()
         id.cell.model = &basic_;
         id.cell.Reset();
     }
-    grid_->SetDefaultColWidth(BuiltSize);
-    grid_->SetDefaultRowHeight(BuiltSize);
+    const int builtSize = std::max(BuiltSize, static_cast<int>(printScale_));
+    grid_->SetDefaultColWidth(builtSize);
+    grid_->SetDefaultRowHeight(builtSize);
     firstSelectable_ = {cols_, rows_.Rows()};
 
     FillCells(lines);
@@ -316,10 +323,10 @@ void cuiSheet::FitCell(GridCell at)
     }
     if (cell.look.fitWidth)
         grid_->SetColWidth(at.col, std::max(grid_->ColWidth(at.col),
-                                            static_cast<int>(widest + FitWidthMargin + Rounding)));
+                                            static_cast<int>(widest + FitWidthMargin * printScale_ + Rounding)));
     if (cell.look.fitHeight)
         grid_->SetRowHeight(at.row, std::max(grid_->RowHeight(at.row),
-                                             static_cast<int>(height + FitHeightMargin + FitHeightAddition())));
+                                             static_cast<int>(height + FitHeightMargin * printScale_ + FitHeightAddition())));
 }
 
 std::string cuiSheet::RegistryName()

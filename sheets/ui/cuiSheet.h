@@ -63,6 +63,9 @@ public:
     void SetCellHandler(CellHandler handler, void* context);
     void SetPopup(bool popup) { popup_ = popup; }
     void SetFontHeight(int height) { fontHeight_ = height; }
+    // A sheet built for a printer or a page bitmap measures its cells on that device, and its
+    // margins and empty sizes grow by the printer's dots per screen pixel.
+    void SetPrintDevice(QPaintDevice* device, double scale);
     void SetRememberedFocus(int col, int row, int leftCol, int topRow);
     void SetDescriptor(const std::string& descriptor) { descriptor_ = descriptor; }
 
@@ -166,6 +169,7 @@ private:
     bool building_ = false;
     bool popup_ = false;
     int fontHeight_ = 0;
+    double printScale_ = 1.0;
     int rememberedCol_ = -1;
     int rememberedRow_ = -1;
     int rememberedLeft_ = -1;

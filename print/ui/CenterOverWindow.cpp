@@ -1,0 +1,14 @@
+#include "print/ui/CenterOverWindow.h"
+
+#include <QWidget>
+
+#include "base/Placement.h"
+#include "platform/ui/Screens.h"
+
+void CenterOverWindow(QWidget& dialog, const QWidget& over)
+{
+    const QRect frame = over.frameGeometry();
+    const ScreenRect rect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+    const ScreenPoint at = CenterOver(dialog.width(), dialog.height(), rect, WorkAreaNearest(rect.left, rect.top));
+    dialog.move(at.x, at.y);
+}
