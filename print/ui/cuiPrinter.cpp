@@ -136,9 +136,10 @@ void cuiPrinter::RenderPage(QImage& bitmap, const PreviewPage& page)
 
 void cuiPrinter::StartPrinting()
 {
+    // Modal without a loop of its own: the main window and the tool windows take no input while
+    // pages print, yet the dialog's Cancel button works between the sheets of a print-all job.
     dialog_ = std::make_unique<PrintingDialog>(owner_, store_, job_.cancel);
-    if (owner_)
-        owner_->setEnabled(false);
+    dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->show();
     QApplication::processEvents();
     QThread::msleep(DialogSettleTime);
@@ -187,8 +188,6 @@ void cuiPrinter::EndJob()
     job_.device = {};
     printer_.reset();
     dialog_.reset();
-    if (owner_) {
-        owner_->setEnabled(true);
+    if (owner_)
         owner_->activateWindow();
-    }
 }

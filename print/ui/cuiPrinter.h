@@ -26,7 +26,7 @@ public:
     // Runs the preview of a job; true when the user chose Print.
     using PreviewRun = std::function<bool(cuiPreview& preview)>;
 
-    // `owner` is the main window (parent of the dialogs, disabled while pages print);
+    // `owner` is the main window (parent of the dialogs, blocked while pages print);
     // `makeSheet` builds a sheet by descriptor; `fontSize` is the print font size setting in
     // points, which the preview's Setting dialog changes; `images` the program's image list.
     cuiPrinter(QWidget* owner, cmcGTex& store, SheetFactory makeSheet, int& fontSize,

@@ -1,0 +1,90 @@
+#include "support/ui/PrintBench.h"
+
+#include <QPrinter>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "model/BankQueries.h"
+#include "model/CellFamilies.h"
+#include "model/ImageBytes.h"
+#include "model/InitialImage.h"
+#include "model/MemoryMap.h"
+#include "sheets/ui/CreateSheet.h"
+
+namespace {
+
+const char* const NoSheets[] = {"#End_Of_Ovl"};
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+} // namespace
+
+PrintBench::PrintBench() : bench(NoSheets)
+{
+    bench.cells.behaviours = ProgramCellBehaviours();
+    BuildInitialImage(bench.cells.controller.image, 0);
+    std::uint8_t* image = bench.cells.controller.image.Data();
+    bench.SetBanks({MemMap::ChannelSlots});
+    for (int channel = 0; channel < MemMap::ChannelSlots; ++channel)
+        SetLong(image, MemMap::ChannelTable + channel * MemMap::ChannelRecordSize,
+                FirstFrequency + static_cast<std::uint32_t>(channel) * FrequencyStep);
+    owner.resize(640, 480);
+    owner.show();
+    cmcGTex& store = Store();
+    printer = std::make_unique<cuiPrinter>(
+        &owner, store,
+        [&store](QWidget* host, const std::string& descriptor) { return CreateSheet(host, descriptor, store, nullptr); },
+        fontSize);
+}
+
+void PrintBench::PrintTo(const std::string& path)
+{
+    printer->SetPrinterChoice([path](QPrinter& pdf, QWidget*) {
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(QString::fromStdString(path));
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    });
+}
+
+bool Pdf::LooksValid(const std::string& path)
+{
+    const std::string content = ReadAll(path);
+    return content.starts_with("%PDF-") && content.find("%%EOF") != std::string::npos;
+}
+
+int Pdf::Pages(const std::string& path)
+{
+    const std::string content = ReadAll(path);
+    const std::string page = "/Type /Page";
+    int pages = 0;
+    for (auto at = content.find(page); at != std::string::npos; at = content.find(page, at + 1))
+        if (content.compare(at, page.size() + 1, page + "s") != 0)
+            ++pages;
+    return pages;
+}
+
+std::string Pdf::ToolOutput(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
+    if (!pipe)
+        return output;
+    std::array<char, 4096> buffer{};
+    for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+        output.append(buffer.data(), n);
+    pclose(pipe);
+    return output;
+}
+
+std::string Pdf::Text(const std::string& path, int page)
+{
+    const std::string pages = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+    return ToolOutput("pdftotext -layout" + pages + " '" + path + "' -");
+}
