@@ -57,6 +57,20 @@ std::vector<std::string> LmrTreePages(cmcGTex& store)
     return pages;
 }
 
+// A sheet whose twelve headings are joined into one group wider than a page: it cannot be cut
+// between its columns, so its one tile is printed with a smaller font.
+const char* const WideSheet[] = {
+    "#GI_Sys_AppTitle", "Fixture programmer", "#GI_Sys_Rev", "Rev. 9", "#GI_Sys_Maker", "Made here",
+    "#GI_Sys_Printer_FrameFont", "8", "#GI_Sys_Printer_Margins", "10,10,10,10", "#GI_Sys_Printer_PrintingDialog",
+    "Printing", "Wait", "Cancel", "#GI_CellWidthRegList", "#GI_Sheet_Wide_Style", "(TitleString=Wide)(FixedRows=1)",
+    "#GI_Sheet_Wide_BasicCell", "", "#GI_Sheet_Wide_Cells",
+    "{WH}A heading of some width 1|{+WH}A heading of some width 2|{+WH}A heading of some width 3|"
+    "{+WH}A heading of some width 4|{+WH}A heading of some width 5|{+WH}A heading of some width 6|"
+    "{+WH}A heading of some width 7|{+WH}A heading of some width 8|{+WH}A heading of some width 9|"
+    "{+WH}A heading of some width 10|{+WH}A heading of some width 11|{+WH}A heading of some width 12",
+    "{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v", "#End_Of_Ovl",
+};
+
 template <typename Widget>
 Widget& Find(QWidget& parent, const char* name)
 {
@@ -94,6 +108,8 @@ protected:
     PrintBench p;
 };
 
+class PrintShrinkTest : public WidgetTest {};
+
 } // namespace
 
 TEST_F(PrintTest, BankOf240ChannelsPrintsTilesWithFrameAndTexts)
@@ -127,6 +143,13 @@ TEST_F(PrintTest, BankOf240ChannelsPrintsTilesWithFrameAndTexts)
     EXPECT_NE(first.find("Memory channels, bank 1"), std::string::npos) << "the printed title of the bank\n" << first;
     EXPECT_NE(first.find("Printed by the radio programmer"), std::string::npos) << first;
     EXPECT_NE(first.find("Bandwidth"), std::string::npos) << "the heading row\n" << first;
+    // The two frame bars run between the side margins (15 mm each on 210 mm: the middle 70 %).
+    const QImage page = Pdf::Render(pdf, 1, 150, p.folder);
+    ASSERT_FALSE(page.isNull());
+    const QImage between = page.copy(page.width() * 16 / 100, 0, page.width() * 68 / 100, page.height());
+    EXPECT_GE(Pdf::DarkRows(between.copy(0, 0, between.width(), between.height() / 8)), 1) << "top bar";
+    EXPECT_GE(Pdf::DarkRows(between.copy(0, between.height() * 7 / 8, between.width(), between.height() / 8)), 1)
+        << "bottom bar";
     // The last tile: the fixed columns again, then the bank's last columns.
     const std::string last = Pdf::Text(pdf, pages);
     EXPECT_NE(last.find("Memory channels, bank 1"), std::string::npos) << "every page carries the title";
@@ -282,4 +305,21 @@ TEST_F(PrintTest, ClosingThePreviewPrintsNothing)
         return preview.Run();
     });
     EXPECT_FALSE(std::filesystem::exists(p.PdfPath("closed.pdf")));
+}
+
+TEST_F(PrintShrinkTest, AGroupWiderThanThePageIsPrintedSmaller)
+{
+    PrintBench p(WideSheet);
+    p.PrintTo(p.PdfPath("wide.pdf"));
+    std::vector<PreviewPage> pages;
+    p.printer->SetPreviewRun([&](cuiPreview& preview) {
+        for (int page = 0; page < preview.Pages().Size(); ++page)
+            pages.push_back(preview.Pages().At(page));
+        return true;
+    });
+    p.printer->Print(false, "GI_Sheet_Wide");
+    ASSERT_EQ(pages.size(), 1U) << "one band of columns, one of rows";
+    EXPECT_LE(pages[0].tile.right, pages[0].margins.right) << "the shrunk tile fits";
+    EXPECT_GT(pages[0].tile.Width(), pages[0].margins.Width() / 2) << "shrunk to the page, not beyond";
+    EXPECT_EQ(Pdf::Pages(p.PdfPath("wide.pdf")), 1);
 }

@@ -25,7 +25,7 @@ std::string ReadAll(const std::string& path)
 
 } // namespace
 
-PrintBench::PrintBench() : bench(NoSheets)
+PrintBench::PrintBench(const char* const* fixture) : bench(fixture ? fixture : NoSheets), fixture_(fixture != nullptr)
 {
     bench.cells.behaviours = ProgramCellBehaviours();
     BuildInitialImage(bench.cells.controller.image, 0);
@@ -87,4 +87,26 @@ std::string Pdf::Text(const std::string& path, int page)
 {
     const std::string pages = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
     return ToolOutput("pdftotext -layout" + pages + " '" + path + "' -");
+}
+
+QImage Pdf::Render(const std::string& path, int page, int dpi, const TempFolder& folder)
+{
+    const std::string prefix = folder / "render";
+    const std::string number = std::to_string(page);
+    ToolOutput("pdftoppm -png -singlefile -r " + std::to_string(dpi) + " -f " + number + " -l " + number + " '" + path
+               + "' '" + prefix + "'");
+    return QImage(QString::fromStdString(prefix + ".png"));
+}
+
+int Pdf::DarkRows(const QImage& image)
+{
+    constexpr int Dark = 64;
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int dark = 0;
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < Dark ? 1 : 0;
+        rows += dark * 10 >= image.width() * 9 ? 1 : 0;
+    }
+    return rows;
 }

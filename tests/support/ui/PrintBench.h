@@ -1,7 +1,9 @@
 #pragma once
 // A world for printing the program's own pages: the sheet bench with the English overlay as the
-// sheets' store, every cell family, the initial image of the Lmr variant with one full bank of
-// channels, and a printer whose jobs go to PDF files in a temporary folder.
+// sheets' store (or a fixture overlay of sheets and print texts), every cell family, the
+// initial image of the Lmr variant with one full bank of channels, and a printer whose jobs go
+// to PDF files in a temporary folder.
+#include <QImage>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -19,9 +21,11 @@ public:
     // The bank page of the full bank.
     static constexpr const char* BankPage = "[St_ChBank]GI_Sheet_Mch_Lmr,Bank 0";
 
-    PrintBench();
+    // `fixture`, when given, is the overlay of the sheets and texts instead of the English one;
+    // it must end with "#End_Of_Ovl" and outlive the bench.
+    explicit PrintBench(const char* const* fixture = nullptr);
 
-    cmcGTex& Store() { return bench.cells.language.store(); }
+    cmcGTex& Store() { return fixture_ ? bench.store : bench.cells.language.store(); }
     // The next job goes to this PDF file.
     void PrintTo(const std::string& path);
     std::string PdfPath(const std::string& fileName) const { return folder / fileName; }
@@ -32,6 +36,9 @@ public:
     QWidget owner;
     int fontSize = 10;
     std::unique_ptr<cuiPrinter> printer;
+
+private:
+    bool fixture_;
 };
 
 // What a PDF file holds, read by the file itself and, where installed, by the poppler tools.
@@ -43,4 +50,8 @@ int Pages(const std::string& path);
 std::string ToolOutput(const std::string& command);
 // The text of page `page` (1-based; 0: all pages), through pdftotext.
 std::string Text(const std::string& path, int page = 0);
+// Page `page` rendered at `dpi` through pdftoppm into the folder; null when the tool is missing.
+QImage Render(const std::string& path, int page, int dpi, const TempFolder& folder);
+// Rows of the image that are dark across at least nine tenths of its width.
+int DarkRows(const QImage& image);
 } // namespace Pdf
