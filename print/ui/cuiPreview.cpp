@@ -182,6 +182,7 @@ bool cuiPreview::Run()
     const PreviewSize offset = PreviewWindowOffset({width(), height()}, {work.Width(), work.Height()});
     move(work.left + offset.width, work.top + offset.height);
     printChosen_ = false;
+    pageBox_->setFocus();
     return exec() == QDialog::Accepted && printChosen_;
 }
 

@@ -50,6 +50,7 @@ cuiPrinter::~cuiPrinter()
     timer_.reset();
     if (painter_ && painter_->isActive())
         painter_->end();
+    delete dialog_.data();
 }
 
 void cuiPrinter::Print(bool all, const std::string& currentSheet)
@@ -138,7 +139,7 @@ void cuiPrinter::StartPrinting()
 {
     // Modal without a loop of its own: the main window and the tool windows take no input while
     // pages print, yet the dialog's Cancel button works between the sheets of a print-all job.
-    dialog_ = std::make_unique<PrintingDialog>(owner_, store_, job_.cancel);
+    dialog_ = new PrintingDialog(owner_, store_, job_.cancel);
     dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->show();
     QApplication::processEvents();
@@ -187,7 +188,7 @@ void cuiPrinter::EndJob()
     job_.printer = nullptr;
     job_.device = {};
     printer_.reset();
-    dialog_.reset();
+    delete dialog_.data();
     if (owner_)
         owner_->activateWindow();
 }

@@ -6,6 +6,7 @@
 // so that the Cancel button of the printing dialog works between sheets.
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,7 +70,7 @@ private:
     std::vector<std::string> sheets_;
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
-    std::unique_ptr<PrintingDialog> dialog_;
+    QPointer<PrintingDialog> dialog_; // a child of the main window, which may go first
     PrintJob job_;
     cmcTaskPtr timer_;
     std::size_t sheetCounter_ = 0;
