@@ -71,6 +71,29 @@ const char* const WideSheet[] = {
     "{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v", "#End_Of_Ovl",
 };
 
+struct FrameBars {
+    int top = 0;           // dark rows across the top eighth of the page
+    int bottom = 0;        // and across the bottom eighth
+    double inkBetween = 0; // share of pixels that are not white between them
+};
+
+// The frame bars run between the side margins (15 mm each on 210 mm): looked for in the middle
+// 68 % of the page's width, inside the preview's outline of the page.
+FrameBars Bars(const QImage& page)
+{
+    const QImage middle = page.copy(page.width() * 16 / 100, 1, page.width() * 68 / 100, page.height() - 2);
+    const int eighth = middle.height() / 8;
+    FrameBars bars;
+    bars.top = Pdf::DarkRows(middle.copy(0, 0, middle.width(), eighth));
+    bars.bottom = Pdf::DarkRows(middle.copy(0, middle.height() - eighth, middle.width(), eighth));
+    int ink = 0;
+    for (int y = eighth; y < middle.height() - eighth; ++y)
+        for (int x = 0; x < middle.width(); ++x)
+            ink += middle.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    bars.inkBetween = static_cast<double>(ink) / (middle.width() * (middle.height() - 2 * eighth));
+    return bars;
+}
+
 template <typename Widget>
 Widget& Find(QWidget& parent, const char* name)
 {
@@ -143,13 +166,12 @@ TEST_F(PrintTest, BankOf240ChannelsPrintsTilesWithFrameAndTexts)
     EXPECT_NE(first.find("Memory channels, bank 1"), std::string::npos) << "the printed title of the bank\n" << first;
     EXPECT_NE(first.find("Printed by the radio programmer"), std::string::npos) << first;
     EXPECT_NE(first.find("Bandwidth"), std::string::npos) << "the heading row\n" << first;
-    // The two frame bars run between the side margins (15 mm each on 210 mm: the middle 70 %).
     const QImage page = Pdf::Render(pdf, 1, 150, p.folder);
     ASSERT_FALSE(page.isNull());
-    const QImage between = page.copy(page.width() * 16 / 100, 0, page.width() * 68 / 100, page.height());
-    EXPECT_GE(Pdf::DarkRows(between.copy(0, 0, between.width(), between.height() / 8)), 1) << "top bar";
-    EXPECT_GE(Pdf::DarkRows(between.copy(0, between.height() * 7 / 8, between.width(), between.height() / 8)), 1)
-        << "bottom bar";
+    const FrameBars bars = Bars(page);
+    EXPECT_GE(bars.top, 1);
+    EXPECT_GE(bars.bottom, 1);
+    EXPECT_GT(bars.inkBetween, 0.05) << "the cells";
     // The last tile: the fixed columns again, then the bank's last columns.
     const std::string last = Pdf::Text(pdf, pages);
     EXPECT_NE(last.find("Memory channels, bank 1"), std::string::npos) << "every page carries the title";
@@ -243,6 +265,11 @@ TEST_F(PrintTest, PreviewPagesZoomsAndCutsThePagesAgain)
             const int last = preview.Pages().Size() - 1;
             EXPECT_FALSE(top.isEnabled());
             EXPECT_EQ(count.text(), QStringLiteral(" / %1").arg(last + 1));
+            // The page drawn on the bitmap: its frame bars and, between them, the sheet.
+            const FrameBars bars = Bars(preview.Bitmap());
+            EXPECT_GE(bars.top, 1);
+            EXPECT_GE(bars.bottom, 1);
+            EXPECT_GT(bars.inkBetween, 0.05);
 
             QTest::mouseClick(&next, Qt::LeftButton);
             EXPECT_EQ(preview.CurrentPage(), 1);
