@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 #include "cells/ui/CellQtLook.h"
 #include "sheets/ui/CellPainter.h"
@@ -50,7 +51,7 @@ const QList<QIcon> NoImages;
 int ScreenPpi()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? static_cast<int>(screen->logicalDotsPerInchY()) : DefaultScreenPpi;
+    return screen ? std::max(static_cast<int>(screen->logicalDotsPerInchY()), 1) : DefaultScreenPpi;
 }
 
 PrintedSheet::PrintedSheet(QWidget* owner, const SheetFactory& makeSheet, const std::string& descriptor,

@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QThread>
+#include <algorithm>
 
 #include "base/EventNumbers.h"
 #include "base/Globals.h"
@@ -92,7 +93,8 @@ void cuiPrinter::SetUpJob(QPrinter& printer)
     job_.printer = &printer;
     job_.texts = ReadPrintTexts(store_);
     const int dpi = printer.resolution();
-    job_.device = {&printer, dpi, static_cast<double>(dpi / ScreenPpi())};
+    // A printer coarser than the screen still draws at one dot per pixel, never at none.
+    job_.device = {&printer, dpi, static_cast<double>(std::max(dpi / ScreenPpi(), 1))};
     const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
     job_.margins = PageMargins(job_.texts.margins, dpi, paper.width(), paper.height());
     job_.fontPoints = fontSize_;
