@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-
 #include <algorithm>
 
 #include "overlay/cmcGTex.h"
@@ -40,9 +39,9 @@ PreviewSetting::PreviewSetting(QWidget* preview, cmcGTex& store, int fontSize) :
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
     const int buttonsTop = std::max(label->y() + label->height(), sizes_->y() + sizes_->height()) + Spacing;
-    ok->adjustSize();
-    cancel->adjustSize();
-    const QSize button(std::max(ok->width(), cancel->width()), std::max(ok->height(), 2 * ok->fontMetrics().height()));
+    const QFontMetrics metrics = ok->fontMetrics();
+    const QSize button(metrics.horizontalAdvance(FromCp1252(store.Line("GI_AppInd_Opt_ComSel_SizeOfButtons", 0))),
+                       2 * metrics.height());
     ok->setGeometry(Spacing, buttonsTop, button.width(), button.height());
     cancel->setGeometry(ok->x() + button.width() + Spacing, buttonsTop, button.width(), button.height());
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
