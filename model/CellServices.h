@@ -4,6 +4,7 @@
 // installs the real services; a service that is not installed is reported to the user as not
 // available instead of being pretended.
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -41,6 +42,25 @@ public:
     virtual ~PopupLists() = default;
     virtual int OpenList(cmcCellCapsule& capsule, std::uint32_t itemCell, std::int32_t value,
                          const std::string& listKey) = 0;
+};
+
+// The flag-bits popup of a digit set: one check box per digit, headed by `digits` (one
+// character per digit, the one in the highest bit first). Enter hands the new value back as a
+// popup result whose chosen cell is `CL_FBits` with the value as its argument. Returns the
+// handler result (1 when shown).
+class FlagBitsPopup {
+public:
+    virtual ~FlagBitsPopup() = default;
+    virtual int OpenFlagBits(cmcCellCapsule& capsule, const std::string& digits, std::uint32_t value) = 0;
+};
+
+// The read/write password dialog of the password cells: both entries start with `current`;
+// returns the confirmed password (at most 16 characters, empty for none), or nothing when the
+// user cancelled.
+class PasswordDialog {
+public:
+    virtual ~PasswordDialog() = default;
+    virtual std::optional<std::string> AskReadWritePassword(const std::string& current) = 0;
 };
 
 // Context help: opens the help topic of the cell, shows the help pane (event 66 with 2) and turns
@@ -82,6 +102,8 @@ struct CellServices {
     CellController* controller = nullptr;        // required
     const CellBehaviours* behaviours = nullptr;  // required: the cell families
     PopupLists* lists = nullptr;
+    FlagBitsPopup* flagBits = nullptr;
+    PasswordDialog* passwords = nullptr;
     CellHelp* help = nullptr;
     RecordOperations* records = nullptr;
     ChannelWindowCommand* channelWindow = nullptr;
@@ -89,7 +111,9 @@ struct CellServices {
 };
 
 // Lines of "GI_Bottom_NotConnected", one per optional service.
-enum class Unconnected { RecordOperations = 0, ContextHelp = 1, ChannelWindow = 2, PopupLists = 3, Clipboard = 4 };
+enum class Unconnected {
+    RecordOperations = 0, ContextHelp = 1, ChannelWindow = 2, PopupLists = 3, Clipboard = 4, Passwords = 5
+};
 
 namespace Cells {
 // Installs the services and returns the previous set.

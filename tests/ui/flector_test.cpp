@@ -15,9 +15,11 @@
 
 #include "base/PrintingHold.h"
 #include "base/cmcEvMan.h"
+#include "model/FlagBitsRequest.h"
 #include "model/HandleCell.h"
 #include "platform/ui/Screens.h"
 #include "sheets/ui/FlectorLists.h"
+#include "sheets/ui/cuiFlagBits.h"
 #include "sheets/ui/cuiFlector.h"
 #include "sheets/ui/indFlector.h"
 #include "support/ui/SheetBench.h"
@@ -28,6 +30,7 @@ namespace {
 const char* const Overlay[] = {
     "#GI_CellWidthRegList", "#GI_Sheet_Page_Style", "", "#GI_Sheet_Page_BasicCell", "", "#GI_Sheet_Page_Cells",
     "{WH}Power-on password|{WHS(%CT_Null.CL_Comm_PwrOnPassword)}choose here",
+    "{WH}Digits|{WHS(%CT_Null.CL_Comm_ClonePassword)}_2_4_______",
     "#GI_Sheet_Sel_OnOff_Style", "", "#GI_Sheet_Sel_OnOff_BasicCell", "", "#GI_Sheet_Sel_OnOff_Cells",
     "{WHS(%Flex0[0])}OFF", "{WHS(%Flex0[1])}ON",
     "#GI_Sheet_Sel_Second_Style", "", "#GI_Sheet_Sel_Second_BasicCell", "", "#GI_Sheet_Sel_Second_Cells",
@@ -70,6 +73,23 @@ void ListCell(CellRequest& request)
         request.result = lists.OpenList(request.capsule, Flex0, 1, OnOffList);
 }
 
+constexpr const char* Digits = "123456789A";
+
+// A digit set of "123456789A" held in `digitValue` (digit 1 in bit 9): Enter opens the flag
+// bits, whose result is recorded.
+std::int32_t digitValue = 0;
+
+void DigitCell(CellRequest& request)
+{
+    if (request.capsule.inputKind == CellInput::Popup) {
+        const cmcCellObj& chosen = *request.capsule.parent->cell;
+        cellLog.choices.push_back({chosen.cell, chosen.argument});
+        return;
+    }
+    if (request.key == CellKey::Enter)
+        request.result = OpenFlagBitsPopup(request, Digits, digitValue);
+}
+
 QRect ToQRect(const ScreenRect& rect)
 {
     return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
@@ -81,7 +101,9 @@ protected:
     {
         cellLog = {};
         bench.cells.behaviours.Add(CL_Comm_PwrOnPassword, ListCell);
+        bench.cells.behaviours.Add(CL_Comm_ClonePassword, DigitCell);
         bench.cells.services.lists = &lists;
+        bench.cells.services.flagBits = &lists;
         bench.cells.Reinstall();
         bench.Build("GI_Sheet_Page");
     }
@@ -93,15 +115,17 @@ protected:
 
     cuiGrid& PageGrid() { return bench.sheet->Grid(); }
     GridCell ListCellAt() const { return {1, 0}; }
+    GridCell DigitCellAt() const { return {1, 1}; }
 
-    // Acts on the list cell with Enter as its sheet does, and returns the popup that opened.
-    cuiFlector* PressEnterOnCell()
+    // Acts on a cell with Enter as its sheet does, and returns the popup that opened.
+    cuiFlector* PressEnterOnCell() { return PressEnterOn(ListCellAt()); }
+    cuiFlector* PressEnterOn(GridCell at)
     {
         cuiGrid& grid = PageGrid();
-        const QRect r = grid.CellRect(ListCellAt().col, ListCellAt().row);
+        const QRect r = grid.CellRect(at.col, at.row);
         const CellRect rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
         cmcCellCapsule capsule;
-        capsule.cell = &bench.sheet->CellAt(ListCellAt());
+        capsule.cell = &bench.sheet->CellAt(at);
         capsule.grid = &grid;
         capsule.owner = &grid;
         capsule.sheet = bench.sheet.get();
@@ -310,6 +334,51 @@ TEST_F(FlectorTest, ListsWithAFormOpenAsListSheets)
 
     capsule.grid = nullptr;
     EXPECT_EQ(lists.OpenList(capsule, Flex0, 0, OnOffList), CellResult::Nothing) << "no cell to open at";
+}
+
+TEST_F(FlectorTest, TheFlagBitsOfADigitSetToggleAndComeBackOnEnter)
+{
+    digitValue = 0b0100000101; // digits 2, 8 and A
+    QPointer<cuiFlector> opened = PressEnterOn(DigitCellAt());
+    auto* popup = dynamic_cast<cuiFlagBits*>(opened.data());
+    ASSERT_NE(popup, nullptr);
+    cuiSheet& sheet = popup->Sheet();
+    const ScreenRect cell = [&] {
+        const QRect r = PageGrid().CellRect(DigitCellAt().col, DigitCellAt().row);
+        const QPoint at = PageGrid().viewport()->mapToGlobal(r.topLeft());
+        return ScreenRect{at.x(), at.y(), at.x() + r.width(), at.y() + r.height()};
+    }();
+    EXPECT_EQ(popup->pos(), QPoint(cell.left + 8, cell.bottom));
+
+    // Heading and boxes: a fixed empty column, then digit, gap, digit ...
+    ASSERT_EQ(sheet.Grid().RowCount(), 4);
+    EXPECT_EQ(sheet.CellAt({1, 1}).displayText, "1");
+    EXPECT_EQ(sheet.CellAt({19, 1}).displayText, "A");
+    EXPECT_EQ(sheet.CellAt({1, 3}).cell, CL_FBits);
+    EXPECT_EQ(sheet.CellAt({1, 3}).argument, 9) << "digit 1 is the highest bit";
+    EXPECT_EQ(sheet.Grid().Current(), (GridCell{1, 3})) << "on the first box";
+
+    cuiGrid& grid = sheet.Grid();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(1, 3).center());
+    EXPECT_EQ(popup->Value(), 0b1100000101u) << "the click set digit 1";
+    QTest::keyClick(&grid, Qt::Key_Space);
+    EXPECT_EQ(popup->Value(), 0b0100000101u) << "Space cleared it again";
+    QTest::keyClicks(&grid, "3a");
+    EXPECT_EQ(popup->Value(), 0b0110000100u) << "typing a digit toggles it";
+    EXPECT_TRUE(cellLog.choices.empty()) << "nothing goes back before Enter";
+
+    QTest::keyClick(&grid, Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(opened.isNull());
+    EXPECT_EQ(cellLog.choices, (std::vector<Choice>{{CL_FBits, 0b0110000100}}));
+
+    opened = PressEnterOn(DigitCellAt());
+    ASSERT_NE(opened, nullptr);
+    QTest::keyClick(&opened->Sheet().Grid(), Qt::Key_Space);
+    QTest::keyClick(&opened->Sheet().Grid(), Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(opened.isNull());
+    EXPECT_EQ(cellLog.choices.size(), 1u) << "Escape hands nothing back";
 }
 
 } // namespace
