@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "cells/cmcCellObj.h"
 #include "model/CellBehaviours.h"
 #include "model/CellRequest.h"
+#include "model/CellServices.h"
 #include "model/CellValue.h"
 #include "model/MemoryMap.h"
 #include "model/RadioText.h"
@@ -101,14 +103,30 @@ void StorePassword(std::span<std::uint8_t> field, const std::string& typed)
     }
 }
 
+// Enter and printable keys ask the read/write password dialog, starting from the stored password.
+void AskPassword(CellRequest& request, std::span<std::uint8_t> field)
+{
+    const std::int32_t key = request.key;
+    if (!request.Interactive() || request.capsule.inputKind != CellInput::None ||
+        (key != CellKey::Enter && !CellKey::IsPrintable(key)))
+        return;
+    PasswordDialog* dialog = Cells::Services().passwords;
+    if (!dialog) {
+        Cells::ReportUnconnected(Unconnected::Passwords);
+        return;
+    }
+    if (const std::optional<std::string> password = dialog->AskReadWritePassword(std::string(FieldText(field))))
+        StorePassword(field, *password);
+}
+
 void ClonePasswordCell(CellRequest& request)
 {
     const std::span<std::uint8_t> field(request.image + MemMap::ClonePassword, ClonePasswordLength);
     if (HasInput(request))
         StorePassword(field, request.capsule.input);
+    AskPassword(request, field);
     request.capsule.text = std::string(FieldText(field));
-    TakeEditorKey(request);
-    if (request.capsule.text.empty() && request.result == CellResult::Nothing) {
+    if (request.capsule.text.empty()) {
         request.capsule.text = EmptyPasswordText;
         if (request.capsule.canvas)
             request.capsule.canvas->fontColor = ColorNotAvailable;

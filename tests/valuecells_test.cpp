@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,43 @@ TEST_F(ValueCellsTest, ClonePasswordKeepsPrintableCharactersWithinItsField)
     Image()[MemMap::ClonePassword + 16] = 'X';
     EXPECT_EQ(Type(CL_Comm_ClonePasswordStr, "0123456789ABCDEFGH"), "0123456789ABCDEF");
     EXPECT_EQ(Image()[MemMap::ClonePassword + 16], 'X');
+}
+
+// Answers the password dialog as told and remembers what it was shown.
+class ScriptedPasswords final : public PasswordDialog {
+public:
+    std::optional<std::string> AskReadWritePassword(const std::string& current) override
+    {
+        shown.push_back(current);
+        return answer;
+    }
+    std::optional<std::string> answer;
+    std::vector<std::string> shown;
+};
+
+TEST_F(ValueCellsTest, ClonePasswordKeysAskTheDialogAndStoreOnlyAConfirmedPassword)
+{
+    std::string text;
+    Press(CL_Comm_ClonePasswordStr, CellKey::Enter, text);
+    EXPECT_EQ(bench.StatusTexts(),
+              std::vector<std::string>{bench.language.store().Line("GI_Bottom_NotConnected", 5)});
+
+    ScriptedPasswords passwords;
+    bench.services.passwords = &passwords;
+    bench.Reinstall();
+    passwords.answer = "open sesame";
+    Press(CL_Comm_ClonePasswordStr, 'x', text);
+    EXPECT_EQ(text, "open sesame");
+    passwords.answer = std::nullopt;
+    Press(CL_Comm_ClonePasswordStr, CellKey::Enter, text);
+    EXPECT_EQ(text, "open sesame") << "cancelled";
+    passwords.answer = "";
+    Press(CL_Comm_ClonePasswordStr, CellKey::Enter, text);
+    EXPECT_EQ(text, "[Input the password]") << "confirmed empty: no password";
+    EXPECT_EQ(Image()[MemMap::ClonePassword], 0);
+    Press(CL_Comm_ClonePasswordStr, CellKey::Left, text);
+    EXPECT_EQ(passwords.shown, (std::vector<std::string>{"", "open sesame", "open sesame"}))
+        << "each dialog starts from the stored password; other keys ask nothing";
 }
 
 TEST_F(ValueCellsTest, DtmfCodeKeepsTwentyFourDigits)

@@ -1,16 +1,6 @@
 #include "clone/ui/QtCloneWindows.h"
 
-#include "base/Placement.h"
 #include "platform/ui/Screens.h"
-
-namespace {
-
-ScreenRect ToScreenRect(const QRect& r)
-{
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
-} // namespace
 
 QtCloneWindows::QtCloneWindows(QWidget* mainWindow, std::function<QWidget*()> toolWindow,
                                std::function<int()> filledCells)
@@ -49,13 +39,7 @@ void QtCloneWindows::ShowProgress()
         return;
     progress_ = new CloneProgressWindow(filledCells_, main_);
     progress_->show();
-    // Centred over the main window by its frame, held inside the work area of its monitor.
-    const QRect frame = progress_->frameGeometry();
-    const QRect over = main_ ? main_->frameGeometry() : frame;
-    const QPoint centre = over.center();
-    const ScreenPoint at = CenterOver(frame.width(), frame.height(), ToScreenRect(over),
-                                      WorkAreaNearest(centre.x(), centre.y()));
-    progress_->move(at.x, at.y);
+    CenterOverOwner(*progress_, main_);
 }
 
 void QtCloneWindows::RepaintProgress()

@@ -2,12 +2,11 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <climits>
 
 namespace {
-
-ScreenRect FromQRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
 long long DistanceSquared(const QRect& r, int x, int y)
 {
@@ -29,11 +28,26 @@ ScreenRect WorkAreaNearest(int x, int y)
             nearest = screen;
         }
     }
-    return nearest ? FromQRect(nearest->availableGeometry()) : ScreenRect{0, 0, 1024, 768};
+    return nearest ? ToScreenRect(nearest->availableGeometry()) : ScreenRect{0, 0, 1024, 768};
 }
 
 ScreenRect PrimaryWorkArea()
 {
     QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? FromQRect(primary->availableGeometry()) : ScreenRect{0, 0, 1024, 768};
+    return primary ? ToScreenRect(primary->availableGeometry()) : ScreenRect{0, 0, 1024, 768};
+}
+
+ScreenRect ToScreenRect(const QRect& r)
+{
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+void CenterOverOwner(QWidget& window, const QWidget* owner)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect over = owner ? owner->frameGeometry() : frame;
+    const QPoint centre = over.center();
+    const ScreenPoint at = CenterOver(frame.width(), frame.height(), ToScreenRect(over),
+                                      WorkAreaNearest(centre.x(), centre.y()));
+    window.move(at.x, at.y);
 }

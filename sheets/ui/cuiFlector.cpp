@@ -19,11 +19,6 @@ namespace {
 
 constexpr int EscapeKey = 27;
 
-ScreenRect ToScreenRect(const QRect& rect)
-{
-    return {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
-}
-
 // The key as the cells know it: Escape, Enter, or a character of the code page's lower half.
 int KeyCode(const QKeyEvent& key)
 {
