@@ -121,26 +121,33 @@ protected:
     cuiFlector* PressEnterOnCell() { return PressEnterOn(ListCellAt()); }
     cuiFlector* PressEnterOn(GridCell at)
     {
-        cuiGrid& grid = PageGrid();
-        const QRect r = grid.CellRect(at.col, at.row);
-        const CellRect rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-        cmcCellCapsule capsule;
-        capsule.cell = &bench.sheet->CellAt(at);
-        capsule.grid = &grid;
-        capsule.owner = &grid;
-        capsule.sheet = bench.sheet.get();
-        capsule.rect = &rect;
+        cmcCellCapsule capsule = Opening(at);
         capsule.key = CellKey::Enter;
         EXPECT_EQ(HandleCell(nullptr, capsule, 1), CellResult::RedrawSheet);
         return OpenPopup();
     }
 
+    // A capsule for an action on the page's cell `at`, as its sheet fills it.
+    cmcCellCapsule Opening(GridCell at)
+    {
+        const QRect r = PageGrid().CellRect(at.col, at.row);
+        openingRect_ = {r.left(), r.top(), r.right() + 1, r.bottom() + 1};
+        cmcCellCapsule capsule;
+        capsule.cell = &bench.sheet->CellAt(at);
+        capsule.grid = &PageGrid();
+        capsule.owner = &PageGrid();
+        capsule.sheet = bench.sheet.get();
+        capsule.rect = &openingRect_;
+        return capsule;
+    }
+
     static cuiFlector* OpenPopup() { return dynamic_cast<cuiFlector*>(QApplication::activePopupWidget()); }
 
-    // The list cell's rectangle on the screen.
-    ScreenRect CellOnScreen()
+    // A cell's rectangle on the screen.
+    ScreenRect CellOnScreen() { return CellOnScreen(ListCellAt()); }
+    ScreenRect CellOnScreen(GridCell cell)
     {
-        const QRect r = PageGrid().CellRect(ListCellAt().col, ListCellAt().row);
+        const QRect r = PageGrid().CellRect(cell.col, cell.row);
         const QPoint at = PageGrid().viewport()->mapToGlobal(r.topLeft());
         return {at.x(), at.y(), at.x() + r.width(), at.y() + r.height()};
     }
@@ -164,6 +171,7 @@ protected:
 
     SheetBench bench{Overlay};
     FlectorLists lists{bench.store};
+    CellRect openingRect_;
 };
 
 TEST_F(FlectorTest, AListOpensNextToItsCellFocusedOnTheCurrentValue)
@@ -202,13 +210,7 @@ TEST_F(FlectorTest, NearTheBottomOfTheWorkAreaAListOpensAboveItsCell)
 
 TEST_F(FlectorTest, AListTallerThanTheWorkAreaScrollsAndTakesExactlyItsHeight)
 {
-    const QRect r = PageGrid().CellRect(ListCellAt().col, ListCellAt().row);
-    const CellRect rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-    cmcCellCapsule capsule;
-    capsule.cell = &bench.sheet->CellAt(ListCellAt());
-    capsule.grid = &PageGrid();
-    capsule.owner = &PageGrid();
-    capsule.rect = &rect;
+    cmcCellCapsule capsule = Opening(ListCellAt());
     auto* popup = new cuiFlector(capsule, Flex0, 51, bench.store, LongList);
 
     const ScreenRect work = WorkAreaNearest(0, 0);
@@ -319,13 +321,7 @@ TEST_F(FlectorTest, ClosingTheOpeningSheetTakesItsListAlong)
 
 TEST_F(FlectorTest, ListsWithAFormOpenAsListSheets)
 {
-    const QRect r = PageGrid().CellRect(ListCellAt().col, ListCellAt().row);
-    const CellRect rect{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
-    cmcCellCapsule capsule;
-    capsule.cell = &bench.sheet->CellAt(ListCellAt());
-    capsule.grid = &PageGrid();
-    capsule.owner = &PageGrid();
-    capsule.rect = &rect;
+    cmcCellCapsule capsule = Opening(ListCellAt());
     EXPECT_EQ(lists.OpenList(capsule, Flex0, 0, "GI_Sheet_Sel_ScanCHSel"), CellResult::RedrawSheet);
     cuiFlector* popup = OpenPopup();
     ASSERT_NE(popup, nullptr);
@@ -343,11 +339,7 @@ TEST_F(FlectorTest, TheFlagBitsOfADigitSetToggleAndComeBackOnEnter)
     auto* popup = dynamic_cast<cuiFlagBits*>(opened.data());
     ASSERT_NE(popup, nullptr);
     cuiSheet& sheet = popup->Sheet();
-    const ScreenRect cell = [&] {
-        const QRect r = PageGrid().CellRect(DigitCellAt().col, DigitCellAt().row);
-        const QPoint at = PageGrid().viewport()->mapToGlobal(r.topLeft());
-        return ScreenRect{at.x(), at.y(), at.x() + r.width(), at.y() + r.height()};
-    }();
+    const ScreenRect cell = CellOnScreen(DigitCellAt());
     EXPECT_EQ(popup->pos(), QPoint(cell.left + 8, cell.bottom));
 
     // Heading and boxes: a fixed empty column, then digit, gap, digit ...
