@@ -1,5 +1,6 @@
 #include "core/CloneDialogRules.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "clone/CloneSetupScript.h"
@@ -23,6 +24,17 @@ const char* ClonePasswordProblem(const std::string& password)
     if (!CanSendPassword(password))
         return "GI_AppInd_Opt_ClonePwd_Unsendable";
     return nullptr;
+}
+
+const char* ReadWritePasswordProblem(const std::string& entry, const std::string& confirmation)
+{
+    const auto storable = [](char c) { return c >= 0x20 && c <= 0x7E; };
+    if (entry.empty() && confirmation.empty())
+        return nullptr;
+    if (entry != confirmation || entry.find_first_not_of(' ') == std::string::npos ||
+        !std::all_of(entry.begin(), entry.end(), storable))
+        return "GI_AppInd_Opt_ClonePwd_OutofRange";
+    return ClonePasswordProblem(entry);
 }
 
 std::optional<int> PortFromText(const std::string& text)

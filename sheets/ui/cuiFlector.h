@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "base/PrintingHold.h"
 #include "model/cmcCellCapsule.h"
 #include "sheets/GridGeometry.h"
+#include "sheets/PopupOpen.h"
 
 class cmcCellObj;
 class cmcGTex;
@@ -72,7 +72,7 @@ private:
     cmcCellCapsule opening_;
     CellRect rect_{};
     std::unique_ptr<cuiSheet> sheet_;
-    PrintingHold printing_;
+    PopupOpen::Scope popupOpen_;
     bool ended_ = false;
     bool pressed_ = false;
 };

@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "core/ui/cuiClonePasswordDialog.h"
 #include "core/ui/cuiPortDialog.h"
+#include "core/ui/cuiReadWritePasswordDialog.h"
 #include "support/MessageCapture.h"
 #include "support/TestOverlay.h"
 #include "support/ui/WidgetTest.h"
@@ -124,6 +127,72 @@ TEST_F(CloneDialogsTest, EscapeCancelsWithoutAMessage)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_FALSE(dialog.Port());
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(CloneDialogsTest, ReadWritePasswordMustBeTypedTwiceAndFitTheImageAndTheCable)
+{
+    struct Case {
+        const char* name;
+        QString entry;
+        QString confirmation;
+        const char* problem; // null: accepted
+    };
+    const Case cases[] = {
+        {"the same twice", "secret", "secret", nullptr},
+        {"both empty: no password", "", "", nullptr},
+        {"the boxes stop at 16 characters", "0123456789abcdefXYZ", "0123456789abcdefXY", nullptr},
+        {"different", "secret", "secreT", "GI_AppInd_Opt_ClonePwd_OutofRange"},
+        {"only spaces", "   ", "   ", "GI_AppInd_Opt_ClonePwd_OutofRange"},
+        {"a letter the image cannot hold", "caf\u00e9", "caf\u00e9", "GI_AppInd_Opt_ClonePwd_OutofRange"},
+        {"a check value the cable cannot carry", "VVV", "VVV", "GI_AppInd_Opt_ClonePwd_Unsendable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        cuiReadWritePasswordDialog dialog(nullptr, "current");
+        EXPECT_EQ(dialog.Entry()->text(), "current");
+        EXPECT_EQ(dialog.Confirmation()->text(), "current");
+        EXPECT_EQ(dialog.Entry()->echoMode(), QLineEdit::Normal);
+        dialog.show();
+        QApplication::processEvents();
+        for (QLineEdit* box : {dialog.Confirmation(), dialog.Entry()}) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Delete);
+            // Characters past ASCII are typed as key events with their text.
+            for (const QChar ch : box == dialog.Entry() ? c.entry : c.confirmation)
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+        QTest::keyClick(dialog.Entry(), Qt::Key_Return);
+        if (c.problem) {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, Body(c.problem));
+            EXPECT_NE(dialog.result(), QDialog::Accepted);
+            EXPECT_TRUE(dialog.Entry()->hasFocus());
+        } else {
+            EXPECT_TRUE(messages.shown.empty());
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            EXPECT_EQ(dialog.Password(), c.entry.left(16).toStdString());
+        }
+    }
+}
+
+TEST_F(CloneDialogsTest, ThePasswordServiceAnswersTheConfirmedPasswordOrNothing)
+{
+    DialogPasswords passwords(nullptr);
+    const auto answerWith = [](const char* button) {
+        QTimer::singleShot(0, [button] {
+            auto* dialog = qobject_cast<cuiReadWritePasswordDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            for (auto* pushed : dialog->findChildren<QPushButton*>())
+                if (pushed->text() == button)
+                    QTest::mouseClick(pushed, Qt::LeftButton);
+        });
+    };
+    answerWith("OK");
+    EXPECT_EQ(passwords.AskReadWritePassword("kept"), std::optional<std::string>("kept"));
+    answerWith("Cancel");
+    EXPECT_EQ(passwords.AskReadWritePassword("kept"), std::nullopt);
 }
 
 } // namespace

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "base/PrintingHold.h"
 #include "base/cmcEvMan.h"
 #include "model/FlagBitsRequest.h"
 #include "model/HandleCell.h"
 #include "platform/ui/Screens.h"
+#include "sheets/PopupOpen.h"
 #include "sheets/ui/FlectorLists.h"
 #include "sheets/ui/cuiFlagBits.h"
 #include "sheets/ui/cuiFlector.h"
@@ -180,7 +180,7 @@ TEST_F(FlectorTest, AListOpensNextToItsCellFocusedOnTheCurrentValue)
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->ListKey(), OnOffList);
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_TRUE(PrintingHold::Held()) << "the help pane stays put while a list is open";
+    EXPECT_TRUE(PopupOpen::IsRaised()) << "the help pane stays put while a list is open";
 
     const ScreenRect cell = CellOnScreen();
     const ScreenRect work = WorkAreaNearest(cell.left, cell.top);
@@ -234,7 +234,7 @@ TEST_F(FlectorTest, ClickAndEnterChooseOnceAndEndTheList)
     EXPECT_EQ(cellLog.choices, (std::vector<Choice>{{Flex0, 0}}));
     Settle();
     EXPECT_TRUE(popup.isNull());
-    EXPECT_FALSE(PrintingHold::Held());
+    EXPECT_FALSE(PopupOpen::IsRaised());
 
     popup = PressEnterOnCell();
     ASSERT_NE(popup, nullptr);
