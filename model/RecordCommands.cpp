@@ -10,6 +10,7 @@
 #include "cells/CellIds.h"
 #include "cells/cmcCellObj.h"
 #include "model/BankQueries.h"
+#include "model/BankResize.h"
 #include "model/CellEvents.h"
 #include "model/CellRequest.h"
 #include "model/EntryShifts.h"
@@ -84,6 +85,30 @@ public:
         Recount();
     }
 
+    // The new-channel row: one blank channel after the bank's last. A bank that cannot grow
+    // (no bank operations, a full table or pool) is full, and nothing moves.
+    int InsertNewChannel()
+    {
+        const Growth growth = Growing();
+        Recount();
+        if (growth != Growth::Bank || !HasSlots(growth, 1) || !PoolHasRoom(image_, kind_, 1)) {
+            service_.ShowError(OverflowError);
+            return -1;
+        }
+        const int at = range_.last + 1;
+        InsertEntry(image_, blank_, kind_, at, MovingEnd(growth, 1));
+        Grow(growth, +1);
+        Recount();
+        AnnounceRows(growth, ev::RowsAdded, 1);
+        return at;
+    }
+
+    void ClearToBlank()
+    {
+        Blank({row_, row_});
+        request_.record.Reload();
+    }
+
 private:
     void Copy()
     {
@@ -138,9 +163,7 @@ private:
         const Block block = Limited(Marked());
         if (!ClearAllowed() || block.Empty() || !service_.Confirm(AskClear))
             return;
-        datClipCh blank;
-        blank.TakeBlank(blank_, kind_, block.first, block.Size());
-        blank.PutAllKeepMarks(image_, kind_, block.first, block.Size());
+        Blank(block);
         for (int i = block.first; i <= block.last; ++i)
             Globals::EvMan().Send(ev::RepaintIndex, 0, i);
         request_.record.Reload();
@@ -275,6 +298,14 @@ private:
         return AnyEntry(block, [](const datCh& r) { return (r.marks & (datCh::PriorityA | datCh::PriorityB)) != 0; });
     }
 
+    // The blank image's entries over the block; the slots keep their marks.
+    void Blank(Block block)
+    {
+        datClipCh blank;
+        blank.TakeBlank(blank_, kind_, block.first, block.Size());
+        blank.PutAllKeepMarks(image_, kind_, block.first, block.Size());
+    }
+
     bool AnyInUse(Block block) const
     {
         return AnyEntry(block, [](const datCh& r) { return r.inUse; });
@@ -399,4 +430,20 @@ void RecordCommands::Run(std::int32_t command, CellRequest& request, std::int32_
 bool RecordCommands::CanPaste(std::uint32_t kind) const
 {
     return service_.Clipboard().Accepts(kind);
+}
+
+std::int32_t RecordCommands::InsertNewChannel(CellRequest& request)
+{
+    const RecordRange range = RangeOfRecords(request.image, request.kind, request.bank);
+    return Operation(service_, request, range).InsertNewChannel();
+}
+
+void RecordCommands::ClearToBlank(CellRequest& request)
+{
+    Operation(service_, request, {request.index, request.index}).ClearToBlank();
+}
+
+bool RecordCommands::ResizeBank(CellRequest& request, int bank, int size)
+{
+    return ::ResizeBank(service_, request.controller.CurrentImage(), request.model, bank, size);
 }

@@ -11,9 +11,9 @@ namespace {
 
 // The one place where a cell gets its location once its byte and bits are known: take it out
 // of this table and register it with its family. Sorted by identifier for the binary search.
-constexpr std::array<std::uint32_t, 276> Unplaced = {
+constexpr std::array<std::uint32_t, 280> Unplaced = {
     // memory channel rows
-    CL_Mch_Scan_OnOff, CL_Mch_Scan_OnOff_Pmr,
+    CL_Mch_Scan_OnOff, CL_Mch_Scan_OnOff_Pmr, CL_Mch_Msk_Log, CL_Mch_Dig_ComID, CL_Mch_Dig_CC_R, CL_Mch_Dig_CC_T,
     // MSK signalling
     CL_Msk_AdrRange_CountryCode, CL_Msk_Msg_Status_Horn, CL_Msk_Msg_Status_SFunc,
     CL_Msk_TimingErr_NM, CL_Msk_TimingErr_NR, CL_Msk_TimingErr_BusyCheck, CL_Msk_TimingErr_LetAck,

@@ -1,0 +1,201 @@
+#include "model/ToneCells.h"
+
+#include <string>
+#include <vector>
+
+#include "base/Globals.h"
+#include "cells/cmcCellObj.h"
+#include "cells/cmcFCache.h"
+#include "model/CellBehaviours.h"
+#include "model/CellEvents.h"
+#include "model/CellRequest.h"
+#include "model/CellValue.h"
+#include "model/ChannelTones.h"
+#include "overlay/cmcGTex.h"
+
+namespace {
+
+constexpr const char* CtcssItems = "GI_AppItem_Ctcss";
+constexpr const char* DtcsItems = "GI_AppItem_Dtcs";
+constexpr const char* ToneList = "GI_Sheet_Sel_Mch_CTone";
+constexpr const char* FreeBandToneList = "GI_Sheet_Sel_Mch_CTone_ExUser";
+constexpr const char* DtcsList = "GI_Sheet_Sel_Mch_Dtcs";
+constexpr const char* PolarityList = "GI_Sheet_Sel_Mch_DtcsInv";
+constexpr const char* SameAsReceiveText = "<-";
+constexpr std::uint8_t DigitalOnly = 3;  // a digital channel has no analog tones
+
+struct ToneCell {
+    bool receive;
+    bool freeBand;  // the licence-free band's rules: DTCS codes only from its list
+};
+
+ToneCell ToneCellOf(std::uint32_t cell)
+{
+    switch (cell) {
+    case CL_Mch_CTone_R:
+    case CL_Mch_CTone_R_Pmr:
+    case CL_CTone_RX: return {true, false};
+    case CL_Mch_CTone_R_Pmr446: return {true, true};
+    case CL_Mch_CTone_T_Pmr446: return {false, true};
+    default: return {false, false};
+    }
+}
+
+std::vector<std::string> Items(const char* key)
+{
+    return CommaItems(Globals::Lang().Line(key, 0));
+}
+
+datTone& ToneOf(CellRequest& request, const ToneCell& tone)
+{
+    return tone.receive ? request.record.rxTone : request.record.txTone;
+}
+
+std::string ToneText(CellRequest& request, const ToneCell& cell, const datTone& tone)
+{
+    cmcFCache& texts = request.controller.ValueTexts();
+    const std::int32_t value = ToneListValue(tone);
+    if (value != ToneValue::Dtcs)
+        return texts.ItemText(cell.freeBand ? FreeBandToneList : ToneList, Flex0, value);
+    if (!cell.freeBand)
+        return DtcsDigits(tone.dtcs) + DtcsPolarityChar(tone);
+    const std::vector<std::string> codes = Items(DtcsItems);
+    std::int32_t position = 0;
+    while (position < static_cast<std::int32_t>(codes.size()) && DtcsCode(codes[position]) != tone.dtcs)
+        ++position;
+    return texts.ItemText(DtcsList, Flex1, position) + DtcsPolarityChar(tone);
+}
+
+int OpenList(CellRequest& request, std::uint32_t itemCell, std::int32_t value, const char* listKey)
+{
+    PopupLists* lists = Cells::Services().lists;
+    if (!lists) {
+        Cells::ReportUnconnected(Unconnected::PopupLists);
+        return CellResult::Nothing;
+    }
+    return lists->OpenList(request.capsule, itemCell, value, listKey);
+}
+
+// A popup choice: an item of the tone list, the DTCS item, a code of the band's DTCS list or a
+// polarity. True when `tone` was changed.
+bool TakeChoice(CellRequest& request, const ToneCell& cell, datTone& tone)
+{
+    const cmcCellCapsule* chosen = request.capsule.parent;
+    if (!chosen || !chosen->cell)
+        return false;
+    const std::int32_t value = chosen->cell->argument;
+    switch (chosen->cell->cell) {
+    case Flex0: tone = ToneOfListValue(value); return true;
+    case FlexDtcs:
+        if (cell.freeBand) {
+            request.result = OpenList(request, Flex1, 0, DtcsList);
+        } else if (request.capsule.editor) {
+            request.capsule.text = DtcsDigits(tone.dtcs) + DtcsPolarityChar(tone);
+            request.capsule.caretStart = 0;
+            request.capsule.caretLength = static_cast<std::int32_t>(request.capsule.text.size());
+            request.capsule.editor(request.capsule.editorData, request.capsule);
+        }
+        return false;
+    case Flex1: {
+        const std::vector<std::string> codes = Items(DtcsItems);
+        const auto code = value >= 0 && value < static_cast<std::int32_t>(codes.size()) ? DtcsCode(codes[value]) : std::nullopt;
+        if (!code)
+            return false;
+        tone = DtcsTone(*code, (tone.flags & datTone::Inverted) != 0);
+        request.result = OpenList(request, Flex2, 0, PolarityList);
+        return true;
+    }
+    case Flex2:
+        if (!(tone.flags & datTone::Dtcs))
+            return false;
+        tone = DtcsTone(tone.dtcs, (value & 1) != 0);
+        return true;
+    default: return false;
+    }
+}
+
+bool TakeInput(CellRequest& request, const ToneCell& cell, datTone& tone)
+{
+    switch (request.capsule.inputKind) {
+    case CellInput::Typed: {
+        const std::vector<std::string> dtcs = Items(DtcsItems);
+        const auto typed = ParseTypedTone(request.capsule.input, Items(CtcssItems), cell.freeBand ? &dtcs : nullptr);
+        if (typed)
+            tone = *typed;
+        return typed.has_value();
+    }
+    case CellInput::Popup: return TakeChoice(request, cell, tone);
+    default: break;
+    }
+    const bool polarityKey = request.key == CellKey::Space || request.key == CellKey::Backspace;
+    if (request.Interactive() && polarityKey && (tone.flags & datTone::Dtcs) && (tone.flags & datTone::On)) {
+        tone.flags ^= datTone::Inverted;
+        return true;
+    }
+    return false;
+}
+
+void TakeEditorKey(CellRequest& request, const ToneCell& cell, const datTone& tone)
+{
+    if (!request.Interactive() || request.capsule.inputKind != CellInput::None)
+        return;
+    if (request.key == CellKey::Enter) {
+        request.result = OpenList(request, Flex0, ToneListValue(tone), cell.freeBand ? FreeBandToneList : ToneList);
+    } else if (CellKey::IsPrintable(request.key)) {
+        request.capsule.text = std::string(1, static_cast<char>(request.key));
+        request.capsule.caretStart = 1;
+        request.capsule.caretLength = 0;
+        request.result = CellResult::OpenEditor;
+    }
+}
+
+void Store(CellRequest& request, const ToneCell& cell, const datTone& tone)
+{
+    datCh& r = request.record;
+    const bool followed = cell.receive && r.rxTone == r.txTone;
+    ToneOf(request, cell) = tone;
+    if (followed)
+        r.txTone = tone;
+    r.StoreRecord();
+    NotifyChannelViews(request, ChannelChange::Value);
+}
+
+void ShowText(CellRequest& request, const ToneCell& cell)
+{
+    const datCh& r = request.record;
+    const datTone& tone = cell.receive ? r.rxTone : r.txTone;
+    const bool sameAsReceive = !cell.receive && (r.rxTone.flags & datTone::On) && r.rxTone == r.txTone;
+    request.capsule.text = sameAsReceive ? SameAsReceiveText : ToneText(request, cell, tone);
+    if (IsChannelKind(request.kind) && r.channel.digitalSignalling == DigitalOnly && request.capsule.canvas)
+        request.capsule.canvas->fontColor = ColorNotAvailable;
+}
+
+void ToneBehaviour(CellRequest& request)
+{
+    if (IsChannelKind(request.kind) && request.newRow)
+        return;
+    const ToneCell cell = ToneCellOf(request.cell.cell);
+    const bool locked = request.rIva446 && !cell.freeBand && !cell.receive && IsChannelKind(request.kind);
+    if (locked) {
+        ShowText(request, cell);
+        ShowReadOnly(request, Editability::Locked);
+        return;
+    }
+    datTone tone = ToneOf(request, cell);
+    const datTone before = tone;
+    const bool changed = TakeInput(request, cell, tone);
+    if (changed && !(tone == before))
+        Store(request, cell, tone);
+    ShowText(request, cell);
+    if (!changed)
+        TakeEditorKey(request, cell, ToneOf(request, cell));
+}
+
+} // namespace
+
+void AddToneCells(CellBehaviours& behaviours)
+{
+    behaviours.Add({CL_Mch_CTone_R, CL_Mch_CTone_T, CL_Mch_CTone_R_Pmr, CL_Mch_CTone_T_Pmr, CL_CTone_RX, CL_CTone_TX,
+                    CL_Mch_CTone_R_Pmr446, CL_Mch_CTone_T_Pmr446},
+                   ToneBehaviour);
+}
