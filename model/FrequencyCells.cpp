@@ -72,6 +72,7 @@ void CommitReceive(CellRequest& request, std::int32_t hz)
 {
     datCh& r = request.record;
     if (!r.inUse) {
+        r.inUse = true;
         r.inhibit &= static_cast<std::uint8_t>(~datCh::ChannelInhibit);
         r.txFrequency = hz;
         r.channel.digitalSignalling = request.rIva446 ? DigitalOnly : AnalogOnly;
