@@ -7,6 +7,7 @@
 #include "cells/cmcCellObj.h"
 #include "cells/cmcFCache.h"
 #include "model/CellRequest.h"
+#include "model/ListValue.h"
 
 namespace {
 
@@ -19,16 +20,6 @@ constexpr std::int32_t LastCode = 32;
 bool IsCode(std::int32_t value)
 {
     return value >= FirstCode && value <= LastCode;
-}
-
-int Open(CellRequest& request, std::uint32_t itemCell, std::int32_t value, const char* list)
-{
-    PopupLists* lists = Cells::Services().lists;
-    if (!lists) {
-        Cells::ReportUnconnected(Unconnected::PopupLists);
-        return CellResult::Nothing;
-    }
-    return lists->OpenList(request.capsule, itemCell, value, list);
 }
 
 } // namespace
@@ -61,7 +52,7 @@ std::int32_t AbcSelectionValue::Step(CellRequest& request, std::int32_t value, i
 
 int AbcSelectionValue::OpenEditor(CellRequest& request, std::int32_t value)
 {
-    return Open(request, Flex0, IsCode(value) ? CodeItem : value, ChoiceList);
+    return OpenPopupList(request, Flex0, IsCode(value) ? CodeItem : value, ChoiceList);
 }
 
 bool AbcSelectionValue::Parse(CellRequest&, const std::string& text, std::int32_t& value)
@@ -83,7 +74,7 @@ bool AbcSelectionValue::TakePopupResult(CellRequest& request, std::int32_t& valu
     const std::int32_t choice = chosen->cell->argument;
     if (chosen->cell->cell == Flex0 && choice == CodeItem) {
         const std::int32_t current = Read(request);
-        request.result = Open(request, Flex1, IsCode(current) ? current : FirstCode, CodeList);
+        request.result = OpenPopupList(request, Flex1, IsCode(current) ? current : FirstCode, CodeList);
         return false;
     }
     if (chosen->cell->cell != Flex0 && chosen->cell->cell != Flex1)

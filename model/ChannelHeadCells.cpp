@@ -10,6 +10,7 @@
 #include "model/CellEvents.h"
 #include "model/CellRequest.h"
 #include "model/ChannelNumberText.h"
+#include "model/ListValue.h"
 #include "overlay/cmcGTex.h"
 
 namespace {
@@ -93,10 +94,7 @@ void AttributeBehaviour(CellRequest& request)
     request.capsule.text = AttributeText(request.record);
     if (!request.Interactive() || request.capsule.inputKind != CellInput::None || request.key != CellKey::Enter)
         return;
-    if (PopupLists* lists = Cells::Services().lists)
-        request.result = lists->OpenList(request.capsule, Flex0, 0, AttributeList);
-    else
-        Cells::ReportUnconnected(Unconnected::PopupLists);
+    request.result = OpenPopupList(request, Flex0, 0, AttributeList);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "model/CellBehaviours.h"
 #include "model/CellRequest.h"
 #include "model/CellValue.h"
+#include "model/ListValue.h"
 #include "model/ChannelNumberText.h"
 #include "model/MemoryMap.h"
 #include "overlay/cmcGTex.h"
@@ -68,16 +69,6 @@ bool Editable(const datScanList& list, Reference reference)
     return reference == Reference::Transmit ? list.scanType != 0 : list.scanType == PriorityScan;
 }
 
-int OpenList(CellRequest& request, std::uint32_t itemCell, std::int32_t value, const char* listKey)
-{
-    PopupLists* lists = Cells::Services().lists;
-    if (!lists) {
-        Cells::ReportUnconnected(Unconnected::PopupLists);
-        return CellResult::Nothing;
-    }
-    return lists->OpenList(request.capsule, itemCell, value, listKey);
-}
-
 // The channel at position k of the chosen zone; nothing when the zone has no such channel.
 std::optional<std::uint8_t> ChosenChannel(const CellRequest& request, std::int32_t k)
 {
@@ -129,13 +120,13 @@ private:
         case Flex0:
             SetMode(static_cast<std::uint8_t>(item.argument));
             if (item.argument == SpecificChannel)
-                request_.result = zoneForm_ ? OpenList(request_, FlexZoneSel, 0, ZoneList)
-                                            : OpenList(request_, FlexCHSel, 0, ChannelList);
+                request_.result = zoneForm_ ? OpenPopupList(request_, FlexZoneSel, 0, ZoneList)
+                                            : OpenPopupList(request_, FlexCHSel, 0, ChannelList);
             break;
         case FlexZoneSel:
             chosenZone = std::clamp(item.argument, 0, MemMap::Banks - 1);
-            request_.result = BankSize(request_.image, chosenZone) > 0 ? OpenList(request_, FlexCHSel, 0, ChannelList)
-                                                                      : OpenList(request_, FlexZoneSel, chosenZone, ZoneList);
+            request_.result = BankSize(request_.image, chosenZone) > 0 ? OpenPopupList(request_, FlexCHSel, 0, ChannelList)
+                                                                      : OpenPopupList(request_, FlexZoneSel, chosenZone, ZoneList);
             break;
         case FlexCHSel:
             if (const auto channel = ChosenChannel(request_, item.argument)) {
@@ -154,7 +145,7 @@ private:
             const int direction = request_.key == CellKey::Space ? +1 : -1;
             SetMode(static_cast<std::uint8_t>(request_.controller.ValueTexts().StepValue(cell_.modeList, Flex0, mode, direction)));
         } else if (request_.key == CellKey::Enter) {
-            request_.result = OpenList(request_, Flex0, mode, cell_.modeList);
+            request_.result = OpenPopupList(request_, Flex0, mode, cell_.modeList);
         }
     }
 
@@ -206,7 +197,7 @@ void FavouriteBehaviour(CellRequest& request)
     } else if (request.Interactive() && request.key == CellKey::Backspace) {
         value = static_cast<std::uint8_t>(value == 0 ? FavouriteChannelCount - 1 : value - 1);
     } else if (request.Interactive() && (request.key != CellKey::None || request.capsule.inputKind == CellInput::Typed)) {
-        request.result = OpenList(request, FlexCHSel, value, ChannelList);
+        request.result = OpenPopupList(request, FlexCHSel, value, ChannelList);
     }
     request.capsule.text = ChannelText(request, value, false);
 }

@@ -13,6 +13,7 @@
 #include "model/CellRequest.h"
 #include "model/CellValue.h"
 #include "model/ChannelFrequency.h"
+#include "model/ListValue.h"
 #include "overlay/cmcGTex.h"
 
 namespace {
@@ -203,16 +204,6 @@ void TakeFreeBandChoice(CellRequest& request)
     }
 }
 
-void OpenFreeBandList(CellRequest& request)
-{
-    PopupLists* lists = Cells::Services().lists;
-    if (!lists) {
-        Cells::ReportUnconnected(Unconnected::PopupLists);
-        return;
-    }
-    request.result = lists->OpenList(request.capsule, Flex0, FreeBandPosition(request.record.rxFrequency), FreeBandList);
-}
-
 void FreeBandBehaviour(CellRequest& request)
 {
     if (!BringIntoUse(request) || request.newRow)
@@ -228,7 +219,7 @@ void FreeBandBehaviour(CellRequest& request)
     ShowText(request);
     const std::int32_t key = request.key;
     if (Acting(request) && (key == CellKey::Enter || key == CellKey::Space || key == CellKey::Backspace || IsDigitKey(key)))
-        OpenFreeBandList(request);
+        request.result = OpenPopupList(request, Flex0, FreeBandPosition(request.record.rxFrequency), FreeBandList);
 }
 
 } // namespace

@@ -20,12 +20,17 @@ std::int32_t ListValue::Step(CellRequest& request, std::int32_t value, int direc
     return request.controller.ValueTexts().StepValue(listKey_, itemCell_, value, direction);
 }
 
-int ListValue::OpenEditor(CellRequest& request, std::int32_t value)
+int OpenPopupList(CellRequest& request, std::uint32_t itemCell, std::int32_t value, const std::string& listKey)
 {
     PopupLists* lists = Cells::Services().lists;
     if (!lists) {
         Cells::ReportUnconnected(Unconnected::PopupLists);
         return CellResult::Nothing;
     }
-    return lists->OpenList(request.capsule, itemCell_, value, listKey_);
+    return lists->OpenList(request.capsule, itemCell, value, listKey);
+}
+
+int ListValue::OpenEditor(CellRequest& request, std::int32_t value)
+{
+    return OpenPopupList(request, itemCell_, value, listKey_);
 }

@@ -7,6 +7,12 @@
 
 #include "model/ImageFieldValue.h"
 
+struct CellRequest;
+
+// Shows the popup list `listKey` of items `itemCell` with the focus on `value`; the handler
+// result, or nothing after telling the user that popup lists are not connected.
+int OpenPopupList(CellRequest& request, std::uint32_t itemCell, std::int32_t value, const std::string& listKey);
+
 class ListValue : public ImageFieldValue {
 public:
     ListValue(std::string listKey, ImageField field, std::uint32_t itemCell = Flex0);

@@ -54,10 +54,7 @@ bool SelectRangeValue::TakePopupResult(CellRequest& request, std::int32_t& value
         value = item;
         return true;
     }
-    if (PopupLists* lists = Cells::Services().lists)
-        request.result = lists->OpenList(request.capsule, Flex1, value, secondList_);
-    else
-        Cells::ReportUnconnected(Unconnected::PopupLists);
+    request.result = OpenPopupList(request, Flex1, value, secondList_);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "model/ToneCells.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,11 @@
 #include "model/CellEvents.h"
 #include "model/CellRequest.h"
 #include "model/CellValue.h"
+#include "model/ImageBytes.h"
+#include "model/ListValue.h"
+#include "model/MemoryMap.h"
+#include "model/NumberEditorValue.h"
+#include "model/NumberEditors.h"
 #include "model/ChannelTones.h"
 #include "overlay/cmcGTex.h"
 
@@ -66,16 +73,6 @@ std::string ToneText(CellRequest& request, const ToneCell& cell, const datTone& 
     return texts.ItemText(DtcsList, Flex1, position) + DtcsPolarityChar(tone);
 }
 
-int OpenList(CellRequest& request, std::uint32_t itemCell, std::int32_t value, const char* listKey)
-{
-    PopupLists* lists = Cells::Services().lists;
-    if (!lists) {
-        Cells::ReportUnconnected(Unconnected::PopupLists);
-        return CellResult::Nothing;
-    }
-    return lists->OpenList(request.capsule, itemCell, value, listKey);
-}
-
 // A popup choice: an item of the tone list, the DTCS item, a code of the band's DTCS list or a
 // polarity. True when `tone` was changed.
 bool TakeChoice(CellRequest& request, const ToneCell& cell, datTone& tone)
@@ -88,7 +85,7 @@ bool TakeChoice(CellRequest& request, const ToneCell& cell, datTone& tone)
     case Flex0: tone = ToneOfListValue(value); return true;
     case FlexDtcs:
         if (cell.freeBand) {
-            request.result = OpenList(request, Flex1, 0, DtcsList);
+            request.result = OpenPopupList(request, Flex1, 0, DtcsList);
         } else if (request.capsule.editor) {
             request.capsule.text = DtcsDigits(tone.dtcs) + DtcsPolarityChar(tone);
             request.capsule.caretStart = 0;
@@ -102,7 +99,7 @@ bool TakeChoice(CellRequest& request, const ToneCell& cell, datTone& tone)
         if (!code)
             return false;
         tone = DtcsTone(*code, (tone.flags & datTone::Inverted) != 0);
-        request.result = OpenList(request, Flex2, 0, PolarityList);
+        request.result = OpenPopupList(request, Flex2, 0, PolarityList);
         return true;
     }
     case Flex2:
@@ -140,7 +137,7 @@ void TakeEditorKey(CellRequest& request, const ToneCell& cell, const datTone& to
     if (!request.Interactive() || request.capsule.inputKind != CellInput::None)
         return;
     if (request.key == CellKey::Enter) {
-        request.result = OpenList(request, Flex0, ToneListValue(tone), cell.freeBand ? FreeBandToneList : ToneList);
+        request.result = OpenPopupList(request, Flex0, ToneListValue(tone), cell.freeBand ? FreeBandToneList : ToneList);
     } else if (CellKey::IsPrintable(request.key)) {
         request.capsule.text = std::string(1, static_cast<char>(request.key));
         request.capsule.caretStart = 1;
@@ -191,6 +188,39 @@ void ToneBehaviour(CellRequest& request)
         TakeEditorKey(request, cell, ToneOf(request, cell));
 }
 
+constexpr const char* UserToneBounds = "GI_Value_User_Ctcss";
+constexpr int LowestUserTone = 600;    // tenths of Hz
+constexpr int HighestUserTone = 3000;
+constexpr double TenthsPerHz = 10.0;
+
+// The user's own CTCSS tone, typed in Hz with one decimal within the overlay's bounds.
+class UserCtcssValue final : public NumberEditorValue {
+public:
+    UserCtcssValue()
+        : editor_(1, 1, std::max(LowestUserTone, Bound(0)) / TenthsPerHz, std::min(HighestUserTone, Bound(1)) / TenthsPerHz)
+    {
+    }
+    std::int32_t Read(CellRequest& request) override { return GetWord(request.image, MemMap::UserCtcss); }
+    void Write(CellRequest& request, std::int32_t value) override
+    {
+        SetWord(request.image, MemMap::UserCtcss, static_cast<std::uint16_t>(value));
+    }
+    // Space and Backspace leave the tone alone.
+    std::int32_t Step(CellRequest&, std::int32_t value, int) override { return value; }
+
+private:
+    static int Bound(int line) { return std::atoi(Globals::Lang().Line(UserToneBounds, line).c_str()); }
+    const NumberEditor& Editor(const CellRequest&) const override { return editor_; }
+    const NumberEditor& KeyEditor() const override { return editor_; }
+    EditDecimal editor_;
+};
+
+void UserCtcssBehaviour(CellRequest& request)
+{
+    UserCtcssValue value;
+    RunValueProtocol(request, value);
+}
+
 } // namespace
 
 void AddToneCells(CellBehaviours& behaviours)
@@ -198,4 +228,5 @@ void AddToneCells(CellBehaviours& behaviours)
     behaviours.Add({CL_Mch_CTone_R, CL_Mch_CTone_T, CL_Mch_CTone_R_Pmr, CL_Mch_CTone_T_Pmr, CL_CTone_RX, CL_CTone_TX,
                     CL_Mch_CTone_R_Pmr446, CL_Mch_CTone_T_Pmr446},
                    ToneBehaviour);
+    behaviours.Add(CL_Exp_UserCtcss, UserCtcssBehaviour);
 }

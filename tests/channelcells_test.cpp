@@ -324,6 +324,44 @@ TEST_F(ChannelCells, FavouriteChannelsWrap)
     EXPECT_EQ(Image()[MemMap::FavouriteChannels + 3], 159);
 }
 
+TEST_F(ChannelCells, UserCtcssStaysWithinItsBounds)
+{
+    const struct {
+        const char* text;
+        int tenths;
+    } cases[] = {{"100", 1000}, {"88.55", 886}, {"10", 600}, {"999", 2540}, {"x", 2540}};
+    for (const auto& c : cases) {
+        Type(CT_Null, CL_Exp_UserCtcss, 0, c.text);
+        EXPECT_EQ(GetWord(Image(), MemMap::UserCtcss), c.tenths) << c.text;
+    }
+    Press(CT_Null, CL_Exp_UserCtcss, 0, CellKey::Space);
+    EXPECT_EQ(GetWord(Image(), MemMap::UserCtcss), 2540);
+}
+
+class FreeBandChannelCells : public ChannelCells {
+protected:
+    FreeBandChannelCells() : ChannelCells(3) {}
+};
+
+TEST_F(FreeBandChannelCells, FixedListOrAFreeFrequency)
+{
+    Layout({4}, {1});
+    EXPECT_EQ(Choose(CT_Mch_Pmr446, CL_Mch_FreqR_Pmr446, 0, Flex0, 23), "446.196875");
+    EXPECT_FALSE(Channel(0).channel.freeFrequency);
+    Press(CT_Mch_Pmr446, CL_Mch_FreqR_Pmr446, 0, CellKey::Enter);
+    EXPECT_EQ(lists.calls.back(), (RecordingLists::Call{Flex0, 23, "GI_Sheet_Sel_Mch_Freq"}));
+
+    Choose(CT_Mch_Pmr446, CL_Mch_FreqR_Pmr446, 0, FlexAdjCh, 0);
+    EXPECT_TRUE(Channel(0).channel.freeFrequency);
+    EXPECT_EQ(Type(CT_Mch_Pmr446, CL_Mch_FreqR_Pmr446, 0, "446.1"), "446.100000");
+    EXPECT_EQ(Type(CT_Mch_Pmr446, CL_Mch_FreqR_Pmr446, 0, "446.0001"), "446.100000");  // off the raster
+
+    // A channel coming into use here is digital.
+    Press(CT_Mch_Pmr446, CL_Mch_FreqR_Pmr446, 1, '4');
+    Type(CT_Mch_Pmr446, CL_Mch_FreqR_Pmr446, 1, "446.00625");
+    EXPECT_EQ(Channel(1).channel.digitalSignalling, 3);
+}
+
 class VeltPmrChannelCells : public ChannelCells {
 protected:
     VeltPmrChannelCells() : ChannelCells(2) {}

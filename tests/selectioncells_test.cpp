@@ -157,7 +157,8 @@ TEST_F(SelectionCellsTest, ModelVariantChoosesTheList)
     EXPECT_EQ(lists.calls[1].listKey, "GI_Sheet_Sel_KDisp_Tenkey");
 }
 
-// A typed list over one image byte with the tone list: 67.0 ... 254.1, then OFF (52), DTCS (53).
+// A typed list over one image byte with the tone list: 67.0 ... 254.1, then OFF (52), on a cell
+// that no family claims.
 constexpr int TypedOffset = 0x0300;
 MatchMode typedMode = MatchMode::Nearest;
 
@@ -169,16 +170,17 @@ void TypedCell(CellRequest& request)
 
 class TypedListTest : public SelectionCellsTest {
 protected:
+    static constexpr std::uint32_t TypedListCell = CL_Check_SetMode;
     static constexpr std::uint8_t Unchanged = 0xFF;
 
-    TypedListTest() { bench.behaviours.Add(CL_Mch_CTone_R, TypedCell); }
+    TypedListTest() { bench.behaviours.Add(TypedListCell, TypedCell); }
 
     // The value after typing `text` on a value outside the list; -1 when nothing was selected.
     int Type(MatchMode mode, const char* text)
     {
         typedMode = mode;
         Byte(TypedOffset) = Unchanged;
-        cmcCellObj cell = CellTestBench::Cell(CT_Null, CL_Mch_CTone_R);
+        cmcCellObj cell = CellTestBench::Cell(CT_Null, TypedListCell);
         cmcCellCapsule capsule = bench.Action(cell);
         capsule.inputKind = CellInput::Typed;
         capsule.input = text;
@@ -189,7 +191,7 @@ protected:
     bool Begins(MatchMode mode, std::int32_t key)
     {
         typedMode = mode;
-        return Press(CL_Mch_CTone_R, key).text.size() == 1;
+        return Press(TypedListCell, key).text.size() == 1;
     }
 };
 
@@ -205,7 +207,7 @@ TEST_F(TypedListTest, TypedTextSelectsByTheModesRule)
         {"nearest, first of equally near, trimmed", MatchMode::Nearest, " 0 ", 52},
         {"OF means 0: the OFF item", MatchMode::Nearest, "of", 52},
         {"O and anything else selects nothing", MatchMode::Nearest, "ON", -1},
-        {"prefix, upper-cased", MatchMode::Prefix, "dt", 53},
+        {"prefix, upper-cased", MatchMode::Prefix, "of", 52},
         {"prefix, first in list order", MatchMode::Prefix, "1", 12},
         {"prefix without a match", MatchMode::Prefix, "X", -1},
         {"both: one character is too short", MatchMode::PrefixThenNearest, "1", -1},
