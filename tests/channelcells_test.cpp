@@ -268,7 +268,6 @@ TEST_F(ChannelCells, NumbersAndBankCounts)
 TEST_F(ChannelCells, ScanListReferencesPickAChannelOfAZone)
 {
     Layout({4, 0, 6}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    Edit(0, [](datCh&) {});
     datCh list(Image());
     list.LoadRecord(RecordKind::ScanList, 0);
     list.scanList.scanType = 2;
