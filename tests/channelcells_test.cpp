@@ -265,6 +265,50 @@ TEST_F(ChannelCells, NumbersAndBankCounts)
     EXPECT_EQ(names[0].value, 2);
 }
 
+TEST_F(ChannelCells, BankModeSizesAndTrunking)
+{
+    Layout({4, 0, 6}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    Recount();
+    Type(CT_BankOp, CL_Mch_Bank, 1, "3");
+    EXPECT_EQ(BankSize(Image(), 1), 3);
+    EXPECT_EQ(BankFirst(Image(), 2), 7);
+    EXPECT_EQ(Channel(7).rxFrequency, BaseHz + 5 * StepHz);  // bank 2's channels moved up
+
+    Type(CT_BankOp, CL_Mch_Bank, 0, "1");  // would drop channels in use
+    EXPECT_EQ(BankSize(Image(), 0), 4);
+    EXPECT_EQ(rig.service.errors.back(), "GI_AppMess_ChErr_NotBlank");
+
+    Choose(CT_BankOp, CL_Mch_SmarTrunk, 2, Flex0, 1);
+    EXPECT_TRUE(BankFlag(Image(), 2));
+    EXPECT_EQ(Bench().EventsOf(ev::RefreshBankIcons).size(), 1u);
+
+    Choose(CT_BankOp, CL_Bank_SelBankFree, 0, Flex0, 0);
+    EXPECT_EQ(BankSize(Image(), 0), MemMap::ChannelSlots);
+    EXPECT_EQ(BankSize(Image(), 1), 0);
+    EXPECT_EQ(Bench().EventsOf(ev::TreeRebuilt).size(), 1u);
+}
+
+TEST_F(ChannelCells, ScanMembershipAsASetOfDigits)
+{
+    Layout({4}, {1});
+    EXPECT_EQ(Paint(CT_Mch, CL_Mch_Scan, 0).text, "________________");
+    Press(CT_Mch, CL_Mch_Scan, 0, '3');
+    Press(CT_Mch, CL_Mch_Scan, 0, 'g');
+    EXPECT_EQ(Paint(CT_Mch, CL_Mch_Scan, 0).text, "__3____________G");
+    EXPECT_EQ(Channel(0).channel.scanMembership, 0x2001);
+    Press(CT_Mch, CL_Mch_Scan, 0, CellKey::Backspace);  // inverts
+    EXPECT_EQ(Channel(0).channel.scanMembership, 0xDFFE);
+    Press(CT_Mch, CL_Mch_Scan, 0, CellKey::Space);  // some set: all clear
+    EXPECT_EQ(Channel(0).channel.scanMembership, 0);
+    Press(CT_Mch, CL_Mch_Scan, 0, CellKey::Space);  // none set: all set
+    EXPECT_EQ(Channel(0).channel.scanMembership, 0xFFFF);
+    Type(CT_Mch, CL_Mch_Scan, 0, "1_5a");
+    EXPECT_EQ(Paint(CT_Mch, CL_Mch_Scan, 0).text, "1___5____A______");
+
+    Type(CT_Mch, CL_Mch_RxCNo2, 0, "190");  // the tenth code is "0"
+    EXPECT_EQ(Paint(CT_Mch, CL_Mch_RxCNo2, 0).text, "1_______90");
+}
+
 TEST_F(ChannelCells, ScanListReferencesPickAChannelOfAZone)
 {
     Layout({4, 0, 6}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
