@@ -13,11 +13,19 @@ bool IsCharacterKey(std::int32_t key)
     return key > 0 && key <= 255;
 }
 
-// `attribute` is the row's attribute cell, the only one shown on a channel not in use;
-// `frequency` the receive-frequency cell through which a channel comes into use.
+bool IsNumberCell(std::uint32_t cell)
+{
+    return cell == CL_Mch_No || cell == CL_Mch_No_Pmr || cell == CL_MchWin_No;
+}
+
+// `attribute` is the row's attribute cell, the only one shown on a channel not in use besides
+// the row's number (which names the new row, so that the user sees where a channel can be
+// added); `frequency` the receive-frequency cell through which a channel comes into use.
 void PrepareChannelRow(CellRequest& request, std::uint32_t attribute, std::uint32_t frequency)
 {
     const std::uint32_t cell = request.cell.cell;
+    if (IsNumberCell(cell) && request.key == CellKey::None)
+        return;
     const bool characterOrNone = request.key == CellKey::None || IsCharacterKey(request.key);
     if (!request.handled && !request.record.inUse && cell != attribute && characterOrNone) {
         request.capsule.text.clear();

@@ -250,6 +250,9 @@ TEST_F(ChannelCells, NumbersAndBankCounts)
 {
     Layout({4, 0, 6}, {1, 2, 0, 4, 5, 6, 7});
     EXPECT_EQ(Paint(CT_Mch, CL_Mch_No, 5, 2).text, "3-  2");
+    EXPECT_EQ(Paint(CT_Mch, CL_Mch_No, 2, 0).text, "1-  3");  // not in use, still numbered
+    EXPECT_EQ(Paint(CT_Mch, CL_Mch_No, 10, 2).text, "New");
+    EXPECT_EQ(Press(CT_Mch, CL_Mch_No, 10, '4', 2).jumpCell, CL_Mch_FreqR);  // a digit goes to the frequency
     EXPECT_EQ(Paint(CT_BankOp, CL_Mch_Bank_Total, 0).text, "10");
     EXPECT_EQ(Paint(CT_BankOp, CL_Mch_UsedCHs, 0).text, "3");
     EXPECT_EQ(Paint(CT_BankOp, CL_Mch_UsedCHs, 2).text, "3");
