@@ -95,11 +95,6 @@ void SystemLabelBehaviour(CellRequest& request)
     request.capsule.text = Numbered(SystemLabelFormat(request.cell.cell), request.index);
 }
 
-void EmptyBehaviour(CellRequest& request)
-{
-    request.capsule.text.clear();
-}
-
 void NotShownBehaviour(CellRequest& request)
 {
     request.capsule.text = NotShownText;
@@ -118,6 +113,5 @@ void AddListItemCells(CellBehaviours& behaviours)
     behaviours.Add({CL_Mdc_System_List_Text, CL_Mdc_General_Text, CL_Mdc_PttId_Text, CL_Mdc_RadioChk_Text, CL_Mdc_Emg_Text,
                     CL_Mdc_Stun_Text},
                    SystemLabelBehaviour);
-    behaviours.Add(CL_CloneInfo_Dummy, EmptyBehaviour);
     behaviours.Add({CL_TSetM_BERDisp, CL_SetM_BERDisp}, NotShownBehaviour);
 }
