@@ -1,7 +1,6 @@
 #include "base/MillisecondClock.h"
 
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -23,11 +22,3 @@ MillisecondClock* SetMillisecondClock(MillisecondClock* clock)
 }
 
 std::uint32_t NowMs() { return installed ? installed->Now() : SystemNow(); }
-
-void SleepMs(std::uint32_t ms)
-{
-    if (installed)
-        installed->Sleep(ms);
-    else
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}

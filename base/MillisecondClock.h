@@ -7,13 +7,9 @@ class MillisecondClock {
 public:
     virtual ~MillisecondClock() = default;
     virtual std::uint32_t Now() = 0;
-    // Lets `ms` pass without returning to the message loop: a test clock simply moves on.
-    virtual void Sleep(std::uint32_t ms) = 0;
 };
 
 // Installs a clock and returns the previous one; nullptr restores the system clock (and is
 // what is returned while the system clock is in use).
 MillisecondClock* SetMillisecondClock(MillisecondClock* clock);
 std::uint32_t NowMs();
-// Sleeps the thread on the installed clock, without spinning it.
-void SleepMs(std::uint32_t ms);

@@ -3,8 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "base/MillisecondClock.h"
+
+namespace {
+
+// The longest sleep of the loop, so that `busy` is looked at now and then.
+constexpr std::uint32_t MaxSleepMs = 10;
+
+} // namespace
 
 class PollingTimers::Timer final : public PeriodicTimer {
 public:
@@ -23,7 +31,7 @@ public:
     {
         interval_ = static_cast<std::uint32_t>(std::max(intervalMs, 1));
         running_ = true;
-        due_ = NowMs() + interval_;
+        Arm();
     }
 
     void Stop() override { running_ = false; }
@@ -32,11 +40,15 @@ public:
     // taken modulo 2^32.
     std::int32_t Remaining(std::uint32_t now) const { return static_cast<std::int32_t>(due_ - now); }
 
-    // Rearms past `now` before the tick, so that one pass fires it once; the client may
-    // destroy this timer.
-    void Fire(std::uint32_t now)
+    bool DueBefore(const Timer& other, std::uint32_t now) const
     {
-        due_ = now + interval_;
+        return std::pair(Remaining(now), order_) < std::pair(other.Remaining(now), other.order_);
+    }
+
+    // Rearms before the tick, so that one pass fires it once; the client may destroy this timer.
+    void Fire()
+    {
+        Arm();
         client_.OnTimer();
     }
 
@@ -44,7 +56,16 @@ public:
     TimerClient& client_;
     std::uint32_t interval_ = 1;
     std::uint32_t due_ = 0;
+    std::uint64_t order_ = 0;
     bool running_ = false;
+
+private:
+    void Arm()
+    {
+        due_ = NowMs() + interval_;
+        if (owner_)
+            order_ = ++owner_->armings_;
+    }
 };
 
 PollingTimers::PollingTimers() : previous_(SetTimerBackend(this)) {}
@@ -68,7 +89,7 @@ PollingTimers::Timer* PollingTimers::NextDue(std::uint32_t now) const
     for (Timer* timer : timers_) {
         if (!timer->running_ || timer->Remaining(now) > 0)
             continue;
-        if (!next || timer->Remaining(now) < next->Remaining(now))
+        if (!next || timer->DueBefore(*next, now))
             next = timer;
     }
     return next;
@@ -78,17 +99,25 @@ void PollingTimers::FireDue()
 {
     const std::uint32_t now = NowMs();
     while (Timer* timer = NextDue(now))
-        timer->Fire(now);
+        timer->Fire();
 }
 
-std::uint32_t PollingTimers::SleepBudget(std::uint32_t now, std::uint32_t cap) const
+std::optional<std::uint32_t> PollingTimers::NextDueIn() const
 {
-    std::uint32_t budget = cap;
+    const std::uint32_t now = NowMs();
+    std::optional<std::uint32_t> next;
     for (const Timer* timer : timers_) {
-        if (timer->running_)
-            budget = std::min(budget, static_cast<std::uint32_t>(std::max(timer->Remaining(now), 0)));
+        if (!timer->running_)
+            continue;
+        const auto in = static_cast<std::uint32_t>(std::max(timer->Remaining(now), 0));
+        next = std::min(next.value_or(in), in);
     }
-    return budget;
+    return next;
+}
+
+int PollingTimers::RunningTimers() const
+{
+    return static_cast<int>(std::ranges::count_if(timers_, [](const Timer* timer) { return timer->running_; }));
 }
 
 bool PollingTimers::RunWhile(const std::function<bool()>& busy, std::uint32_t limitMs)
@@ -101,7 +130,7 @@ bool PollingTimers::RunWhile(const std::function<bool()>& busy, std::uint32_t li
         FireDue();
         if (!busy())
             break;
-        const std::uint32_t sleep = SleepBudget(NowMs(), 10);
+        const std::uint32_t sleep = std::min(NextDueIn().value_or(MaxSleepMs), MaxSleepMs);
         if (sleep > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(sleep));
     }

@@ -6,6 +6,11 @@ namespace {
 TimerBackend* installed = nullptr;
 } // namespace
 
+std::unique_ptr<InputWatch> TimerBackend::WatchInput(int, std::function<void()>)
+{
+    return nullptr;
+}
+
 TimerBackend* SetTimerBackend(TimerBackend* backend)
 {
     TimerBackend* previous = installed;

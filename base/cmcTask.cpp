@@ -29,6 +29,12 @@ bool cmcTask::SetPeriod(int ms)
     return stopped_;
 }
 
+void cmcTask::RunNow()
+{
+    if (!busy_ && !deletePending_)
+        RunCallback();
+}
+
 void cmcTask::Stop()
 {
     SetCallback(nullptr);
@@ -63,6 +69,11 @@ void cmcTask::OnTimer()
         delete this;
         return;
     }
+    RunCallback();
+}
+
+void cmcTask::RunCallback()
+{
     if (!callback_)
         return;
     busy_ = true;

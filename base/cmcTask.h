@@ -33,6 +33,9 @@ public:
     // ms < 0 stops the timer; otherwise it runs every ms (0 taken as 1). Setting the period
     // it already runs at does not restart its count. Returns IsStopped().
     bool SetPeriod(int ms);
+    // Runs the callback now, as a tick would, without moving the next tick; nothing while the
+    // callback runs already or the task is going.
+    void RunNow();
     // Forgets the callback and stops.
     void Stop();
     // The task frees itself on its next tick (it ticks again after 1 ms). Whoever calls this
@@ -49,6 +52,7 @@ private:
     cmcTask();
     ~cmcTask();
     void OnTimer() override;
+    void RunCallback();
 
     Callback callback_;
     int period_ = -1;

@@ -2,6 +2,7 @@
 // The serial line as the clone driver sees it. The program hands the driver its serial port;
 // tests hand it a simulated cable with a radio behind it.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class ClonePort {
@@ -24,4 +25,8 @@ public:
     virtual bool WriteFailed() const = 0;
     // RTS line mode 0 ... 3, applied at once when open, else at the next open.
     virtual bool SetRtsControl(int mode) = 0;
+    // Calls `onInput` from the message loop as soon as bytes have arrived while the line is
+    // open, until called again (nullptr: no more calls). A line that cannot tell never calls,
+    // and its reader relies on its timer.
+    virtual void NotifyInput(std::function<void()> /*onInput*/) {}
 };

@@ -17,6 +17,7 @@ public:
     int Backlog() override { return comm_->Backlog(); }
     bool WriteFailed() const override { return comm_->WriteFailed(); }
     bool SetRtsControl(int mode) override { return comm_->SetRtsControl(mode); }
+    void NotifyInput(std::function<void()> onInput) override { comm_->NotifyInput(std::move(onInput)); }
 
 private:
     std::unique_ptr<cmcComm> comm_;

@@ -8,6 +8,16 @@ constexpr int TickPeriodMs = 10;
 // Sent bytes whose echo may still be on its way while the write loop goes on.
 constexpr int WriteEchoAllowance = 128;
 
+// The states that wait for bytes from the radio and are stepped as soon as they arrive. The
+// script and the openings before them go by the tick alone: a speed change never follows a
+// send sooner than it would on the tick.
+bool AwaitsRadio(int state)
+{
+    using namespace clonestate;
+    return state == InfoReply || state == ReadStream || state == FirstGoOn || state == GoOn ||
+           state == WriteReply;
+}
+
 } // namespace
 
 cmcCloneDrv::cmcCloneDrv(std::unique_ptr<ClonePort> port)
@@ -95,6 +105,7 @@ void cmcCloneDrv::Start(int operation, Completion done)
     result_->model = model_;
     result_->extra = extra_;
     result_->image.Resize(imageSize_);
+    opening_.Cancel();
     state_ = clonestate::Begin;
     task_->SetCallback([this](cmcTask*) { Tick(); });
     task_->SetPeriod(TickPeriodMs);
@@ -113,6 +124,19 @@ void cmcCloneDrv::Tick()
     // The completion may have started the next operation.
     if (state_ == clonestate::Idle)
         task_->Stop();
+    FollowInput();
+}
+
+void cmcCloneDrv::FollowInput()
+{
+    const bool wanted = AwaitsRadio(state_);
+    if (wanted == followingInput_)
+        return;
+    followingInput_ = wanted;
+    if (wanted)
+        port_->NotifyInput([this] { task_->RunNow(); });
+    else
+        port_->NotifyInput(nullptr);
 }
 
 void cmcCloneDrv::Step()

@@ -3,7 +3,10 @@
 // a serial line, one operation at a time (information exchange, read, write).
 //
 // It is a state machine stepped by a 10 ms timer task on the GUI thread: each tick reads what
-// arrived, runs at most one step and returns. Before each operation it plays the command script
+// arrived, runs at most one step and returns; its waits (a speed change, the port settling, the
+// echo probe) are counted down by the ticks, so the thread is never held. While it waits for
+// the radio, bytes that arrive step it at once (when the port can tell); the tick then only
+// keeps the timeouts. Before each operation it plays the command script
 // (port speed switches and set-up frames); at the end it closes the port and hands the result
 // record to the completion callback, which may start the next operation at once.
 #include <cstdint>
@@ -14,6 +17,7 @@
 #include "base/cmcBuff.h"
 #include "base/cmcTask.h"
 #include "base/cmcTick.h"
+#include "clone/CloneLineOpening.h"
 #include "clone/ClonePort.h"
 #include "clone/dst_CDrv_Result.h"
 #include "model/AddressRange.h"
@@ -93,6 +97,7 @@ private:
     void Tick();
     void Step();
     void Finish();
+    void FollowInput();
     int TimeoutFor(int state) const;
     bool CancelEcho(int& next, bool& progress);
 
@@ -112,11 +117,6 @@ private:
 
     void ReadChunk();
     bool CollectReply(cmcBuff& reply);
-    bool Reopen(const std::string& mode);
-    void Pause(int ms);
-    bool ReadOrRest(uint8_t& byte);
-    void ProbeEcho();
-    int CountReturnedFe();
 
     std::unique_ptr<ClonePort> port_;
 
@@ -153,8 +153,10 @@ private:
     const AddressRange* range_ = nullptr;
     int32_t address_ = 0;
     std::unique_ptr<dst_CDrv_Result> result_;
+    CloneLineOpening opening_; // the port being reopened in the script or for the operation
     Completion done_;
     int state_ = clonestate::Idle;
+    bool followingInput_ = false;
     cmcTick countdown_;
     cmcTaskPtr task_;
 };

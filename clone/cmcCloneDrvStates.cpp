@@ -19,6 +19,8 @@ constexpr int32_t LinkAddressLimit = 0x10000;
 constexpr int MaxBlocksPerTick = 8;
 // The write loop lets the line hold at most this many frames' worth of unsent bytes.
 constexpr int BacklogFrames = 4;
+// Time the bytes sent before a change of speed have to leave at the old speed.
+constexpr int SpeedChangeMs = 300;
 constexpr int MinReadFrame = 12;  // FE EF EE E4 and the eight characters of an empty block
 constexpr int MaxReadFrame = 522;
 
@@ -82,20 +84,25 @@ int cmcCloneDrv::BeginOperation()
     return Script;
 }
 
+// A mode piece reopens the port at its speed, once the bytes of the pieces before it have had
+// time to leave at the old one.
 int cmcCloneDrv::PlayScript()
 {
-    if (!script_.empty()) {
+    if (!opening_.Active() && !script_.empty()) {
         const ScriptPiece piece = TakeScriptPiece(script_);
-        if (piece.isMode) {
-            // Lets the bytes of the previous piece leave the line at the old speed.
-            Pause(300);
-            if (!Reopen(piece.text)) {
-                result_->result = clonecode::PortNotOpened;
-                script_.clear();
-                return Draining;
-            }
-        } else {
+        if (piece.isMode)
+            opening_.Begin(portNumber_, piece.text, SpeedChangeMs, false);
+        else
             Send(HexToBytes(piece.text.c_str()));
+    }
+    if (opening_.Active()) {
+        const CloneLineOpening::Outcome outcome = opening_.Step(*port_);
+        if (outcome == CloneLineOpening::Outcome::Waiting)
+            return Script;
+        if (outcome == CloneLineOpening::Outcome::NotOpened) {
+            result_->result = clonecode::PortNotOpened;
+            script_.clear();
+            return Draining;
         }
     }
     return !script_.empty() || port_->Backlog() != 0 ? Script : OpenLine;
@@ -103,12 +110,17 @@ int cmcCloneDrv::PlayScript()
 
 int cmcCloneDrv::OpenForOperation()
 {
-    if (!Reopen(cloneMode_)) {
+    if (!opening_.Active())
+        opening_.Begin(portNumber_, cloneMode_, 0, echoProbe_);
+    const CloneLineOpening::Outcome outcome = opening_.Step(*port_);
+    if (outcome == CloneLineOpening::Outcome::Waiting)
+        return OpenLine;
+    if (outcome == CloneLineOpening::Outcome::NotOpened) {
         result_->result = clonecode::PortNotOpened;
         return Draining;
     }
     if (echoProbe_)
-        ProbeEcho();
+        echo_ = opening_.Echo();
     switch (operation_) {
     case cloneop::Info:
         return SendInfoRequest;

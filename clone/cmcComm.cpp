@@ -35,6 +35,7 @@ bool cmcComm::Open(int port, const std::string& mode)
     if (!device_->Purge() || !Configure())
         return FailOpen(SerialOpenError::BadSettings, path);
     failure_ = {};
+    WatchInput();
     return true;
 }
 
@@ -61,6 +62,7 @@ bool cmcComm::Configure()
 
 void cmcComm::Close()
 {
+    inputWatch_.reset();
     pump_->Stop();
     device_->Close();
     sendQueue_.Clear();
@@ -98,6 +100,27 @@ bool cmcComm::SetRtsControl(int mode)
         return false;
     rtsControl_ = mode;
     return !IsOpen() || Configure();
+}
+
+void cmcComm::NotifyInput(std::function<void()> onInput)
+{
+    onInput_ = std::move(onInput);
+    WatchInput();
+}
+
+void cmcComm::WatchInput()
+{
+    inputWatch_.reset();
+    const int handle = device_->InputHandle();
+    if (!onInput_ || !IsOpen() || handle < 0)
+        return;
+    // The watch calls through this object: the callback may be replaced or the port closed
+    // while it runs.
+    inputWatch_ = ActiveTimerBackend().WatchInput(handle, [this] {
+        const std::function<void()> onInput = onInput_;
+        if (onInput)
+            onInput();
+    });
 }
 
 void cmcComm::RunPumpAgain()

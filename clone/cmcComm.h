@@ -4,6 +4,7 @@
 // hands to the system in pieces of at most 1024 bytes, each only once the system has sent the
 // one before, so that the GUI thread never blocks on a slow line.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,10 @@ public:
     // RTS line mode 0 ... 3 (rtscontrol), applied at once when open; false when that fails or
     // the mode is unknown.
     bool SetRtsControl(int mode);
+    // Calls `onInput` from the message loop whenever bytes have arrived while the port is open,
+    // until called again (nullptr: no more calls); never when the timer backend or the line
+    // cannot watch for input.
+    void NotifyInput(std::function<void()> onInput);
 
     int Port() const { return port_; }
     const cmcCommOpenFailure& LastOpenFailure() const { return failure_; }
@@ -59,6 +64,7 @@ private:
     bool FailOpen(SerialOpenError reason, const std::string& path);
     void Pump();
     void RunPumpAgain();
+    void WatchInput();
 
     std::unique_ptr<SerialDevice> device_;
     ComPortPaths paths_;
@@ -69,5 +75,7 @@ private:
     bool dtr_ = false;
     int rtsControl_ = rtscontrol::Enable;
     cmcTaskPtr pump_;
+    std::function<void()> onInput_;
+    std::unique_ptr<InputWatch> inputWatch_;
     cmcCommOpenFailure failure_;
 };

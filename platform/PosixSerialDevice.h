@@ -21,6 +21,7 @@ public:
     int OutputQueued() override;
     int Read(uint8_t* bytes, int count) override;
     int Write(const uint8_t* bytes, int count, int timeoutMs) override;
+    int InputHandle() const override { return fd_; }
 
 private:
     bool SetModemLines(const SerialLineSettings& settings);

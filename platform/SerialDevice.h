@@ -49,4 +49,7 @@ public:
     virtual int Read(uint8_t* bytes, int count) = 0;
     // Hands the bytes to the system, waiting at most timeoutMs for room; returns how many it took.
     virtual int Write(const uint8_t* bytes, int count, int timeoutMs) = 0;
+    // The handle a message loop can watch for input while the line is open; -1 when there is
+    // none to watch.
+    virtual int InputHandle() const { return -1; }
 };

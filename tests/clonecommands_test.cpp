@@ -29,7 +29,6 @@ class CloneCommandsTest : public ::testing::Test {
 protected:
     CloneCommandsTest()
     {
-        time.AdvanceOnRead(1); // the driver waits on a stopwatch between speed changes
         LoadTestDefaults(document, 0);
         cmcEeprom image;
         image.Resize(cmcEeprom::ImageSize);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,8 +21,6 @@ class CloneDriver : public ::testing::Test {
 protected:
     CloneDriver() : port(new FakeClonePort(radio)), driver(std::unique_ptr<ClonePort>(port))
     {
-        // Busy-waits on a stopwatch see time pass.
-        time.AdvanceOnRead(1);
         radio.FillPattern(0x5A);
         driver.SetModel(Model, 0);
         driver.SetImageSize(cmcEeprom::ImageSize);
@@ -276,16 +275,12 @@ TEST_F(CloneDriver, EachWaitEndsAfterTheTimeoutOfItsState)
         std::optional<uint32_t> gaveUpAt;
         while (driver.IsBusy() && !gaveUpAt) {
             time.Advance(1);
-            // Past the opening of the port nothing busy-waits, so the clock moves only here.
-            if (driver.State() >= clonestate::SendInfoRequest)
-                time.AdvanceOnRead(0);
             if (driver.State() == c.waitState && !waitFrom)
                 waitFrom = time.Now();
             if (driver.State() == clonestate::Draining)
                 gaveUpAt = time.Now();
         }
         Run();
-        time.AdvanceOnRead(1);
         ASSERT_TRUE(waitFrom && gaveUpAt);
         // Within the 10 ms of a tick.
         EXPECT_NEAR(*gaveUpAt - *waitFrom, c.timeoutMs, 10);
@@ -293,14 +288,23 @@ TEST_F(CloneDriver, EachWaitEndsAfterTheTimeoutOfItsState)
     }
 }
 
-TEST_F(CloneDriver, PausesSleepOnTheClockInsteadOfSpinning)
+TEST_F(CloneDriver, PausesAreWaitsThatLeaveTheLoopRunning)
 {
-    // A wait that spins on a stopwatch would never end now: the clock moves only when slept on.
-    time.AdvanceOnRead(0);
+    // A wait that spins or sleeps on a stopwatch would never end: the clock moves only between
+    // ticks. Another task keeps its 10 ms beat through every wait.
+    std::vector<uint32_t> beats;
+    cmcTaskPtr beat = cmcTask::Create();
+    beat->SetCallback([&](cmcTask*) { beats.push_back(time.Now()); });
+    beat->SetPeriod(10);
     const uint32_t start = time.Now();
     EXPECT_EQ(RunInfo().code, clonecode::Success);
     // Three speed changes of the script wait 300 ms each, four openings settle 100 ms each.
     EXPECT_GE(time.Now() - start, 3 * 300u + 4 * 100u);
+    uint32_t longestGap = 0;
+    for (size_t i = 1; i < beats.size(); ++i)
+        longestGap = std::max(longestGap, beats[i] - beats[i - 1]);
+    EXPECT_GE(beats.size(), 130u);
+    EXPECT_EQ(longestGap, 10u);
 }
 
 TEST_F(CloneDriver, PortThatDoesNotOpenSendsNothing)

@@ -70,7 +70,6 @@ protected:
               },
               [this] { return settings; })
     {
-        time.AdvanceOnRead(1);
         radio.FillPattern(0x3C);
         settings.highSpeed = false;
         manager.SetWindows(&windows);
@@ -256,8 +255,7 @@ TEST_F(CloneManager, WriteGivesTheRadioFiveSecondsForItsFirstGoOn)
     };
     RunWhile(time, [&] { return manager.IsBusy() && !requested(); });
     ASSERT_TRUE(manager.IsBusy());
-    // Nothing busy-waits any more: the clock moves only here.
-    time.AdvanceOnRead(0);
+    // The clock moves only here.
     uint32_t waited = 0;
     for (; manager.IsBusy() && waited < 10000; ++waited)
         time.Advance(1);

@@ -33,7 +33,6 @@ class DocumentSessionTest : public ::testing::Test {
 protected:
     DocumentSessionTest()
     {
-        time.AdvanceOnRead(1); // the driver waits on a stopwatch between speed changes
         cmcEeprom image;
         image.Resize(cmcEeprom::ImageSize);
         BuildInitialImage(image, RIva446);

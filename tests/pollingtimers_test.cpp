@@ -15,7 +15,6 @@ public:
     SetClock() : previous_(SetMillisecondClock(this)) {}
     ~SetClock() override { SetMillisecondClock(previous_); }
     std::uint32_t Now() override { return now; }
-    void Sleep(std::uint32_t ms) override { now += ms; }
     std::uint32_t now = 0xFFFFFFF0; // wraps during the test
 
 private:

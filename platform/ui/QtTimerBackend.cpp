@@ -1,6 +1,7 @@
 #include "platform/ui/QtTimerBackend.h"
 
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -34,6 +35,28 @@ private:
     int id_ = 0;
 };
 
+class QtTimerBackend::Watch final : public InputWatch {
+public:
+    Watch(QtTimerBackend& owner, int handle, std::function<void()> onInput)
+        : notifier_(new QSocketNotifier(handle, QSocketNotifier::Read, &owner))
+    {
+        QObject::connect(notifier_, &QSocketNotifier::activated, notifier_,
+                         [onInput = std::move(onInput)] { onInput(); });
+    }
+
+    // The watch may go while its notifier is on the stack: the notifier goes later.
+    ~Watch() override
+    {
+        if (!notifier_)
+            return;
+        notifier_->setEnabled(false);
+        notifier_->deleteLater();
+    }
+
+private:
+    QPointer<QSocketNotifier> notifier_; // owned by the backend should it go first
+};
+
 QtTimerBackend::QtTimerBackend() : previous_(SetTimerBackend(this)) {}
 
 QtTimerBackend::~QtTimerBackend() { SetTimerBackend(previous_); }
@@ -41,6 +64,11 @@ QtTimerBackend::~QtTimerBackend() { SetTimerBackend(previous_); }
 std::unique_ptr<PeriodicTimer> QtTimerBackend::CreateTimer(TimerClient& client)
 {
     return std::make_unique<Timer>(*this, client);
+}
+
+std::unique_ptr<InputWatch> QtTimerBackend::WatchInput(int handle, std::function<void()> onInput)
+{
+    return std::make_unique<Watch>(*this, handle, std::move(onInput));
 }
 
 void QtTimerBackend::timerEvent(QTimerEvent* event)

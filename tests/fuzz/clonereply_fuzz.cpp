@@ -143,7 +143,6 @@ void RunDriver(const uint8_t* data, size_t size)
     static const AddressRange WriteList[] = {{0x0000, 0x00FF}, RangeListEnd};
     const int operation = cloneop::Info + choice % 3;
     ManualTime time;
-    time.AdvanceOnRead(1);
     auto* port = new AnsweringPort(data + 1, size - 1);
     cmcCloneDrv driver{std::unique_ptr<ClonePort>(port)};
     driver.SetModel(0x5064, 0);
