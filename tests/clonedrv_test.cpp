@@ -307,6 +307,23 @@ TEST_F(CloneDriver, PausesAreWaitsThatLeaveTheLoopRunning)
     EXPECT_EQ(longestGap, 10u);
 }
 
+TEST_F(CloneDriver, AGoOnIsAnsweredAsSoonAsItArrives)
+{
+    // The line tells the driver of each byte (the simulated one looks every millisecond), so the
+    // blocks after a go-on do not wait for the next tick. After the last go-on the end of the
+    // data goes at the next tick.
+    const AddressRange pair[] = {{0x200, 0x5FF}, RangeListEnd};
+    EXPECT_EQ(RunWrite(ImagePattern(0x600, 0x21), pair, true).code, clonecode::Success);
+    const std::vector<uint32_t>& goOns = port->GoOnTimes();
+    const std::vector<uint32_t>& writes = port->WriteTimes();
+    ASSERT_EQ(goOns.size(), 9u); // the first, then one after every 128 bytes
+    for (size_t i = 0; i + 1 < goOns.size(); ++i) {
+        const auto next = std::ranges::lower_bound(writes, goOns[i]);
+        ASSERT_NE(next, writes.end());
+        EXPECT_LE(*next - goOns[i], 1u) << "go-on " << i;
+    }
+}
+
 TEST_F(CloneDriver, PortThatDoesNotOpenSendsNothing)
 {
     port->SetMissing(1);

@@ -1,6 +1,7 @@
 // A full read and a full write of the radio's memory through a pseudo-terminal, with the test
 // radio sending at the real line speed, through the program's serial port and Qt timers.
-// Reports the measured time beside the time the bytes exchanged need on the wire.
+// Reports the measured time beside the time the bytes exchanged need on the wire, and beside
+// that time plus the protocol's own waits.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -24,6 +25,11 @@ namespace {
 const AddressRange WholeRadio[] = {{0x0000, 0x7D7F}, RangeListEnd};
 const AddressRange WriteRange[] = {{0x0200, 0x7D7F}, RangeListEnd};
 
+// The waits every operation makes on a cable without echo: three speed changes of the set-up
+// script (300 ms, then 100 ms of settling each), the opening at the clone speed (100 ms) and an
+// echo probe that hears nothing back (a rest and two windows of 100 ms).
+constexpr double ProtocolWaitS = 3 * (0.3 + 0.1) + 0.1 + 3 * 0.1;
+
 void Transfer(benchmark::State& state, bool write)
 {
     const bool highSpeed = state.range(0) != 0;
@@ -36,7 +42,7 @@ void Transfer(benchmark::State& state, bool write)
         PtyRadioLink link(radio, true);
         MapComPortOverrides overrides({{1, link.Path()}});
         CloneLinkSettings settings{1, highSpeed, ""};
-        indCloneMan manager([&] { return MakeSerialClonePort(overrides); },
+        indCloneMan manager([&] { return link.MakePort(overrides); },
                             [&] { return settings; });
         manager.SetModel(0x5064, 0);
         manager.SetImageSize(cmcEeprom::ImageSize);
@@ -71,11 +77,13 @@ void Transfer(benchmark::State& state, bool write)
         state.counters["measured_s"] = measured;
         state.counters["wire_s"] = wire;
         state.counters["overhead"] = measured / wire;
+        state.counters["overhead_with_waits"] = measured / (wire + ProtocolWaitS);
         state.counters["bytes_to_radio"] = static_cast<double>(link.BytesFromPc());
         state.counters["bytes_from_radio"] = static_cast<double>(link.BytesToPc());
-        std::printf("%s at %s: measured %.2f s, wire time %.2f s (%.2fx)\n",
+        std::printf("%s at %s: measured %.2f s, wire time %.2f s (%.2fx), with the waits %.2f s "
+                    "(%.3fx)\n",
                     write ? "write" : "read", highSpeed ? "38400" : "9600", measured, wire,
-                    measured / wire);
+                    measured / wire, wire + ProtocolWaitS, measured / (wire + ProtocolWaitS));
     }
 }
 

@@ -4,19 +4,23 @@
 
 #include "base/HexText.h"
 #include "base/MillisecondClock.h"
+#include "clone/CloneFrame.h"
 #include "clone/cmcCommMode.h"
 
 namespace {
 
 constexpr double BitsPerByte = 10.0;
+constexpr int WatchPeriodMs = 1;
 
 // Moves bytes whose time on the line has come; credit carries the unused part of a byte time.
+// Each byte learns how many milliseconds before `now` it got across.
 template <typename HasByte, typename MoveByte>
 void Transmit(double& credit, double ms, int baud, HasByte hasByte, MoveByte moveByte)
 {
-    credit += ms * baud / (1000.0 * BitsPerByte);
+    const double perMs = baud / (1000.0 * BitsPerByte);
+    credit += ms * perMs;
     while (credit >= 1.0 && hasByte()) {
-        moveByte();
+        moveByte((credit - 1.0) / perMs);
         credit -= 1.0;
     }
     if (!hasByte())
@@ -31,9 +35,11 @@ void FakeClonePort::Pump()
     const double ms = clockStarted_ ? static_cast<double>(now - lastMs_) : 0.0;
     clockStarted_ = true;
     lastMs_ = now;
+    double radioHeardAgo = ms; // the radio answers only what it has heard
     Transmit(
         sendCredit_, ms, baud_, [&] { return !toRadio_.empty(); },
-        [&] {
+        [&](double ago) {
+            radioHeardAgo = ago;
             const uint8_t byte = toRadio_.front();
             toRadio_.pop_front();
             const auto echo = radio_.FromPc(byte, baud_);
@@ -45,10 +51,13 @@ void FakeClonePort::Pump()
         });
     Transmit(
         radioCredit_, ms, radio_.Baud(), [&] { return radio_.HasOutput(); },
-        [&] {
+        [&](double ago) {
             const uint8_t byte = radio_.TakeOutput();
-            if (open_)
-                toPc_.push_back(byte);
+            if (!open_)
+                return;
+            toPc_.push_back(byte);
+            if (byte == clonelink::GoOn)
+                goOnTimes_.push_back(now - static_cast<uint32_t>(std::min(ago, radioHeardAgo)));
         });
 }
 
@@ -95,6 +104,8 @@ void FakeClonePort::Write(const uint8_t* bytes, int count)
     }
     toRadio_.insert(toRadio_.end(), bytes, bytes + count);
     sent_.insert(sent_.end(), bytes, bytes + count);
+    writeTimes_.push_back(NowMs());
+
     const std::string hex =
         TextToHex(std::string_view(reinterpret_cast<const char*>(bytes), count));
     if (transcript_.empty() || transcript_.back().starts_with("("))
@@ -107,6 +118,24 @@ int FakeClonePort::Backlog()
 {
     Pump();
     return open_ ? static_cast<int>(toRadio_.size()) : 0;
+}
+
+void FakeClonePort::NotifyInput(std::function<void()> onInput)
+{
+    onInput_ = std::move(onInput);
+    if (!watch_)
+        watch_ = cmcTask::Create();
+    if (!onInput_) {
+        watch_->Stop();
+        return;
+    }
+    watch_->SetCallback([this](cmcTask*) {
+        Pump();
+        const std::function<void()> onInput = onInput_;
+        if (open_ && !toPc_.empty() && onInput)
+            onInput();
+    });
+    watch_->SetPeriod(WatchPeriodMs);
 }
 
 bool FakeClonePort::SetRtsControl(int mode)

@@ -4,11 +4,13 @@
 // backlog, the radio's answers and the echo of a one-wire cable arrive as on a real line.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "TestRadio.h"
+#include "base/cmcTask.h"
 #include "clone/ClonePort.h"
 
 class FakeClonePort final : public ClonePort {
@@ -30,6 +32,9 @@ public:
     // Every byte written, in order.
     const std::vector<uint8_t>& Sent() const { return sent_; }
     int Opens() const { return opens_; }
+    // When each go-on byte (FB) reached the PC (to the millisecond), and when each write left it.
+    const std::vector<uint32_t>& GoOnTimes() const { return goOnTimes_; }
+    const std::vector<uint32_t>& WriteTimes() const { return writeTimes_; }
     int RtsControl() const { return rtsControl_; }
 
     bool Open(int port, const std::string& mode) override;
@@ -40,6 +45,8 @@ public:
     int Backlog() override;
     bool WriteFailed() const override { return writeFailed_; }
     bool SetRtsControl(int mode) override;
+    // Looks every millisecond, as a watch on a real line would, and calls while bytes wait.
+    void NotifyInput(std::function<void()> onInput) override;
 
 private:
     void Pump();
@@ -63,4 +70,8 @@ private:
     int echoCount_ = 0;
     std::vector<std::string> transcript_;
     std::vector<uint8_t> sent_;
+    std::vector<uint32_t> goOnTimes_;
+    std::vector<uint32_t> writeTimes_;
+    std::function<void()> onInput_;
+    cmcTaskPtr watch_;
 };

@@ -1,5 +1,6 @@
 #include "PtyRadioLink.h"
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
 #include <vector>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr size_t MaxPiece = 256;
 constexpr size_t ChunkSize = 4096;
+constexpr auto CloseDrainLimit = std::chrono::seconds(5);
 
 double NowUs()
 {
@@ -160,8 +162,47 @@ void PtyRadioLink::Serve()
     }
 }
 
-std::unique_ptr<ClonePort> MakeSerialClonePort(const ComPortOverrides& overrides)
+// The terminal passes bytes on in the background, so the count of bytes the link has taken
+// and noted the speed of is what tells.
+void PtyRadioLink::AwaitTaken()
+{
+    const auto limit = std::chrono::steady_clock::now() + CloseDrainLimit;
+    while (fromPc_ < writtenByPc_ && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+class PtyRadioLink::DrainingDevice final : public SerialDevice {
+public:
+    DrainingDevice(PtyRadioLink& link) : link_(link), device_(MakeSystemSerialDevice()) {}
+
+    SerialOpenError Open(const std::string& path) override { return device_->Open(path); }
+    void Close() override
+    {
+        if (device_->IsOpen())
+            link_.AwaitTaken();
+        device_->Close();
+    }
+    bool IsOpen() const override { return device_->IsOpen(); }
+    bool Purge() override { return device_->Purge(); }
+    bool Configure(const SerialLineSettings& settings) override { return device_->Configure(settings); }
+    int InputQueued() override { return device_->InputQueued(); }
+    int OutputQueued() override { return device_->OutputQueued(); }
+    int Read(uint8_t* bytes, int count) override { return device_->Read(bytes, count); }
+    int Write(const uint8_t* bytes, int count, int timeoutMs) override
+    {
+        const int written = device_->Write(bytes, count, timeoutMs);
+        link_.writtenByPc_ += static_cast<uint64_t>(std::max(written, 0));
+        return written;
+    }
+    int InputHandle() const override { return device_->InputHandle(); }
+
+private:
+    PtyRadioLink& link_;
+    std::unique_ptr<SerialDevice> device_;
+};
+
+std::unique_ptr<ClonePort> PtyRadioLink::MakePort(const ComPortOverrides& overrides)
 {
     return std::make_unique<CommClonePort>(
-        std::make_unique<cmcComm>(MakeSystemSerialDevice(), ComPortPaths(&overrides)));
+        std::make_unique<cmcComm>(std::make_unique<DrainingDevice>(*this), ComPortPaths(&overrides)));
 }

@@ -26,6 +26,12 @@ public:
 
     const std::string& Path() const { return path_; }
 
+    // The program's own serial port, with port numbers resolved through `overrides` (which must
+    // outlive it): how the program reaches the terminal side. Closing it waits until the link
+    // has taken every byte written, as closing a real serial port waits for its output to leave,
+    // so that no byte is read at the speed the port is reopened with.
+    std::unique_ptr<ClonePort> MakePort(const ComPortOverrides& overrides);
+
     // Runs `use` on the radio while the link leaves it alone.
     template <typename Use>
     auto WithRadio(Use use)
@@ -42,6 +48,8 @@ public:
     double WireSeconds() const { return static_cast<double>(wireUs_) / 1e6; }
 
 private:
+    class DrainingDevice;
+    void AwaitTaken();
     void Serve();
     int PcBaud() const;
     void SendDue();
@@ -62,6 +70,7 @@ private:
     std::mutex mutex_;
     std::atomic<bool> stop_{false};
     std::atomic<uint64_t> fromPc_{0};
+    std::atomic<uint64_t> writtenByPc_{0}; // counted when the port hands them to the terminal
     std::atomic<uint64_t> toPc_{0};
     std::atomic<uint64_t> wireUs_{0}; // microseconds
     double nextSendUs_ = 0;    // steady-clock time at which the radio's next byte may go
@@ -69,7 +78,3 @@ private:
     std::deque<InFlight> inFlight_;
     std::thread thread_;
 };
-
-// The program's own serial port, with port numbers resolved through `overrides` (which must
-// outlive it): how the program reaches a link's terminal side.
-std::unique_ptr<ClonePort> MakeSerialClonePort(const ComPortOverrides& overrides);

@@ -36,7 +36,7 @@ protected:
     // Unpaced: the radio sends as fast as the terminal takes it.
     ClonePty()
         : link(radio, false), overrides({{1, link.Path()}}),
-          manager([this] { return MakeSerialClonePort(overrides); }, [this] { return settings; })
+          manager([this] { return link.MakePort(overrides); }, [this] { return settings; })
     {
         link.WithRadio([](TestRadio& r) {
             r.FillPattern(0x47);
