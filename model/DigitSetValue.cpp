@@ -4,6 +4,7 @@
 
 #include "model/CellEvents.h"
 #include "model/CellRequest.h"
+#include "model/FlagBitsRequest.h"
 
 namespace {
 constexpr char Unset = '_';
@@ -45,9 +46,12 @@ std::int32_t DigitSetValue::Step(CellRequest&, std::int32_t value, int direction
     return ~value & all;
 }
 
-int DigitSetValue::OpenEditor(CellRequest& request, std::int32_t)
+int DigitSetValue::OpenEditor(CellRequest& request, std::int32_t value)
 {
-    return OpenInPlaceEditor(request);
+    std::string digits;
+    for (int position = 0; position < Count(); ++position)
+        digits += DigitChar(position);
+    return OpenFlagBitsPopup(request, digits, value);
 }
 
 bool DigitSetValue::Parse(CellRequest&, const std::string& text, std::int32_t& value)

@@ -1,7 +1,7 @@
 #pragma once
 // A set of digits first ... last kept as one bit per digit, the first digit in the highest bit:
 // shown as the digits that are set ("_" for the others), toggled by typing a digit, all set or
-// cleared with Space and inverted with Backspace. The subclass says where the bits are kept.
+// cleared with Space and inverted with Backspace, or ticked in the flag-bits popup. The subclass says where the bits are kept.
 #include <cstdint>
 #include <string>
 
@@ -25,8 +25,10 @@ public:
     std::string Format(CellRequest& request, std::int32_t value) override;
     // +1 sets every digit when none is set and clears them all otherwise; -1 inverts them.
     std::int32_t Step(CellRequest& request, std::int32_t value, int direction) override;
-    // The digits are edited as text in place.
+    // Enter opens the flag-bits popup, one check box per digit.
     int OpenEditor(CellRequest& request, std::int32_t value) override;
+    // The popup answers with `CL_FBits` carrying the new value.
+    std::uint32_t ItemCell() const override { return CL_FBits; }
     // The digits the text names are set, every other digit cleared.
     bool Parse(CellRequest& request, const std::string& text, std::int32_t& value) override;
     bool BeginsValue(std::int32_t key) const override;

@@ -312,6 +312,29 @@ TEST_F(ChannelCells, ScanMembershipAsASetOfDigits)
     EXPECT_EQ(Paint(CT_Mch, CL_Mch_RxCNo2, 0).text, "1_______90");
 }
 
+// Enter opens the flag-bits popup with one box per digit; its answer is the new set.
+TEST_F(ChannelCells, DigitSetsAreTickedInTheFlagBitsPopup)
+{
+    struct Recording final : FlagBitsPopup {
+        int OpenFlagBits(cmcCellCapsule&, const std::string& shown, std::uint32_t current) override
+        {
+            digits = shown;
+            value = current;
+            return CellResult::Nothing;
+        }
+        std::string digits;
+        std::uint32_t value = 0;
+    } popup;
+    Bench().services.flagBits = &popup;
+    Bench().Reinstall();
+    Layout({4}, {1});
+    Press(CT_Mch, CL_Mch_RxCNo2, 0, '9');
+    Press(CT_Mch, CL_Mch_RxCNo2, 0, CellKey::Enter);
+    EXPECT_EQ(popup.digits, "1234567890");
+    EXPECT_EQ(popup.value, 2u);
+    EXPECT_EQ(Choose(CT_Mch, CL_Mch_RxCNo2, 0, CL_FBits, 0x201), "1________0");
+}
+
 TEST_F(ChannelCells, ScanListReferencesPickAChannelOfAZone)
 {
     Layout({4, 0, 6}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});

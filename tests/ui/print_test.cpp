@@ -166,6 +166,8 @@ TEST_F(PrintTest, BankOf240ChannelsPrintsTilesWithFrameAndTexts)
     EXPECT_NE(first.find("Memory channels, bank 1"), std::string::npos) << "the printed title of the bank\n" << first;
     EXPECT_NE(first.find("Printed by the radio programmer"), std::string::npos) << first;
     EXPECT_NE(first.find("Bandwidth"), std::string::npos) << "the heading row\n" << first;
+    EXPECT_NE(first.find("446.006250"), std::string::npos) << "the first channel's frequency\n" << first;
+    EXPECT_NE(first.find("446.018750"), std::string::npos) << "the second channel's frequency\n" << first;
     const QImage page = Pdf::Render(pdf, 1, 150, p.folder);
     ASSERT_FALSE(page.isNull());
     const FrameBars bars = Bars(page);
