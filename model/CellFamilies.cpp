@@ -17,6 +17,7 @@
 #include "model/SelectionCells.h"
 #include "model/TextCells.h"
 #include "model/ToneCells.h"
+#include "model/UserCharacterCells.h"
 
 void AddCellFamilies(CellBehaviours& behaviours)
 {
@@ -37,6 +38,7 @@ void AddCellFamilies(CellBehaviours& behaviours)
     AddChannelReferenceCells(behaviours);
     AddCheckCells(behaviours);
     AddListItemCells(behaviours);
+    AddUserCharacterCells(behaviours);
 }
 
 const CellBehaviours& ProgramCellBehaviours()

@@ -7,6 +7,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "cells/SegmentPattern.h"
 
 class cmcCellObj;
 class cmcEeprom;
@@ -102,6 +105,17 @@ public:
     virtual void ShowChannelWindow() = 0;
 };
 
+// The editors of radio texts and user characters: each shows itself next to the capsule's cell
+// and hands its result back to that cell later, as a popup result whose input is the text.
+class CharacterEditors {
+public:
+    virtual ~CharacterEditors() = default;
+    // Opened by Enter the whole text is selected, by a typed character the caret ends it.
+    virtual void OpenSegmentText(cmcCellCapsule& capsule, const std::vector<std::uint8_t>& text, bool selectAll,
+                                 int length, const UserPatterns& user) = 0;
+    virtual void OpenUserCharacter(cmcCellCapsule& capsule, std::uint16_t pattern) = 0;
+};
+
 class TextClipboard {
 public:
     virtual ~TextClipboard() = default;
@@ -118,11 +132,13 @@ struct CellServices {
     RecordOperations* records = nullptr;
     ChannelWindowCommand* channelWindow = nullptr;
     TextClipboard* clipboard = nullptr;
+    CharacterEditors* editors = nullptr;
 };
 
 // Lines of "GI_Bottom_NotConnected", one per optional service.
 enum class Unconnected {
-    RecordOperations = 0, ContextHelp = 1, ChannelWindow = 2, PopupLists = 3, Clipboard = 4, Passwords = 5
+    RecordOperations = 0, ContextHelp = 1, ChannelWindow = 2, PopupLists = 3, Clipboard = 4, Passwords = 5,
+    CharacterEditor = 6
 };
 
 namespace Cells {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cells/CellIds.h"
@@ -29,6 +30,8 @@ constexpr int SetModeCaptionLength = 4;
 constexpr int ItemCaptionLength = 3;
 constexpr int ClonePasswordLength = 16;
 constexpr const char* EmptyPasswordText = "[Input the password]";
+constexpr std::int32_t FullStop = 0x2E;
+constexpr std::uint8_t PointOnBlank = 0xA0;
 
 // In the order of their places in the image.
 constexpr std::array<std::uint32_t, 13> Messages = {
@@ -133,6 +136,40 @@ void ClonePasswordCell(CellRequest& request)
     }
 }
 
+// The cell shows its characters in the segment font; its text stays for those who read it.
+void DrawInSegments(CellRequest& request, std::span<const std::uint8_t> bytes)
+{
+    SegmentTextRequest segments;
+    segments.bytes.assign(bytes.begin(), bytes.end());
+    segments.length = static_cast<int>(bytes.size());
+    std::copy_n(request.image + MemMap::UserChars, segments.user.size(), segments.user.begin());
+    request.capsule.canvas->segments = std::move(segments);
+}
+
+// Enter, Backspace or a character opens the segment-text window, with the text without its
+// trailing spaces or with just the character typed; a typed "." is a point on its own.
+bool TakeSegmentTextKey(CellRequest& request, std::span<const std::uint8_t> bytes)
+{
+    CharacterEditors* editors = Cells::Services().editors;
+    const std::int32_t key = request.key;
+    const bool opening = key == CellKey::Enter || key == CellKey::Backspace || CellKey::IsPrintable(key);
+    if (!editors || !request.Interactive() || HasInput(request) || !opening)
+        return false;
+    std::vector<std::uint8_t> start;
+    const bool typed = CellKey::IsPrintable(key);
+    if (typed) {
+        start.push_back(key == FullStop ? PointOnBlank : static_cast<std::uint8_t>(key));
+    } else {
+        const std::string_view text = FieldText(bytes);
+        start.assign(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find_last_not_of(' ') + 1));
+    }
+    UserPatterns user{};
+    std::copy_n(request.image + MemMap::UserChars, user.size(), user.begin());
+    editors->OpenSegmentText(request.capsule, start, !typed, static_cast<int>(bytes.size()), user);
+    request.result = CellResult::RedrawSheet;
+    return true;
+}
+
 } // namespace
 
 bool EditRadioText(CellRequest& request, std::span<std::uint8_t> bytes)
@@ -143,10 +180,13 @@ bool EditRadioText(CellRequest& request, std::span<std::uint8_t> bytes)
         typed.resize(bytes.size(), ' ');
         std::copy(typed.begin(), typed.end(), bytes.begin());
     }
+    if (request.capsule.canvas && request.key == CellKey::None)
+        DrawInSegments(request, bytes);
     std::string text = RadioTextToEditable(bytes);
     text.erase(text.find_last_not_of(' ') + 1);
     request.capsule.text = text;
-    TakeEditorKey(request);
+    if (!TakeSegmentTextKey(request, bytes))
+        TakeEditorKey(request);
     return changed;
 }
 

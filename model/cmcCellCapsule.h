@@ -4,7 +4,10 @@
 // the handler answers with the text, the marks, the jump target and what to redraw. A capsule is
 // made per request and copied as a whole when a popup needs its own.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "cells/SegmentText.h"
 
 class cmcCellObj;
 class cuiGrid;
@@ -18,9 +21,11 @@ struct CellRect {
     int bottom = 0;
 };
 
-// What painting lets a cell change: the colour of the text it returns.
+// What painting lets a cell change: the colour of the text it returns, or a radio text to be
+// drawn in the segment font instead of the text.
 struct CellCanvas {
     std::uint32_t fontColor = 0;
+    std::optional<SegmentTextRequest> segments;
 };
 
 // Bits of the capsule's flags.

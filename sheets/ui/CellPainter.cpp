@@ -11,6 +11,7 @@
 #include "sheets/MarkShapes.h"
 #include "sheets/TextPlacement.h"
 #include "sheets/ui/CellFontCache.h"
+#include "sheets/ui/SegmentTextPainter.h"
 #include "sheets/ui/cuiGrid.h"
 
 namespace {
@@ -214,11 +215,12 @@ void DrawContent(CellDraw& draw)
     draw.fontColor = draw.background == ColorHighlight ? ColorHighlightText : font.color;
     std::string text = cell.displayText;
     cmcCellCapsule capsule;
+    std::optional<SegmentTextRequest> segments;
     const bool bound = cell.cell != CellNone;
     if (bound) {
         if (text.empty())
             text.push_back(' ');
-        CellCanvas canvas{draw.fontColor};
+        CellCanvas canvas{draw.fontColor, std::nullopt};
         // The capsule's rectangle ends one past the last pixel, as popups placed next to it expect.
         const CellRect cellRect{draw.rect.left(), draw.rect.top(), draw.rect.right() + 1, draw.rect.bottom() + 1};
         capsule.cell = &cell;
@@ -230,8 +232,15 @@ void DrawContent(CellDraw& draw)
         draw.sheet.HandlePaint(capsule);
         text = capsule.text;
         draw.fontColor = canvas.fontColor;
+        segments = std::move(canvas.segments);
     }
-    const int textEnd = DrawText(draw, draw.target.fonts->Get(font), FromCp1252(text));
+    // A radio text is drawn in the segment font instead of its text.
+    int textEnd = draw.rect.right();
+    if (segments)
+        DrawSegmentText(*draw.target.painter, *segments, draw.rect, ToColor(draw, OverriddenTextColor(draw)),
+                        draw.target.scale);
+    else
+        textEnd = DrawText(draw, draw.target.fonts->Get(font), FromCp1252(text));
     if (bound)
         DrawMarks(draw, capsule, textEnd);
 }
