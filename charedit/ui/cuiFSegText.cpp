@@ -115,6 +115,7 @@ cuiFSegText::cuiFSegText(QWidget* parent, const cmcCellCapsule& opening, cmcGTex
     table_->SetPopup(true);
     table_->Build();
     table_->Grid().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    table_->Grid().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableLayout->addWidget(table_);
     column->addWidget(tablePanel, 1);
 
@@ -153,11 +154,17 @@ cuiFSegText::~cuiFSegText()
 // The table shows every column and five eighths of its rows.
 void cuiFSegText::SizeToTable(QWidget& tablePanel)
 {
-    const QSize needed = table_->NeededSize();
-    const QSize outside = sizeHint() - tablePanel.sizeHint();
-    const int scrollBar = table_->Grid().verticalScrollBar()->sizeHint().width();
-    resize(outside.width() + needed.width() + scrollBar,
-           outside.height() + needed.height() * TableShownEighths / Eighths);
+    cuiGrid& grid = table_->Grid();
+    int width = 0;
+    for (int col = 0; col < grid.ColCount(); ++col)
+        width += grid.ColWidth(col);
+    int height = 0;
+    for (int row = 0; row < grid.RowCount(); ++row)
+        height += grid.RowHeight(row);
+    const int frame = 2 * grid.frameWidth();
+    tablePanel.setFixedSize(width + frame + grid.verticalScrollBar()->sizeHint().width(),
+                            height * TableShownEighths / Eighths + frame);
+    adjustSize();
 }
 
 void cuiFSegText::MemoChanged()
