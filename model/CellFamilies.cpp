@@ -18,6 +18,7 @@
 #include "model/TextCells.h"
 #include "model/ToneCells.h"
 #include "model/UserCharacterCells.h"
+#include "model/UserCtcssCell.h"
 
 void AddCellFamilies(CellBehaviours& behaviours)
 {
@@ -39,6 +40,7 @@ void AddCellFamilies(CellBehaviours& behaviours)
     AddCheckCells(behaviours);
     AddListItemCells(behaviours);
     AddUserCharacterCells(behaviours);
+    AddUserCtcssCell(behaviours);
 }
 
 const CellBehaviours& ProgramCellBehaviours()

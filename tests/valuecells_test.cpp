@@ -15,6 +15,7 @@
 #include "model/RecordCodeCells.h"
 #include "model/datCh.h"
 #include "model/TextCells.h"
+#include "model/UserCtcssCell.h"
 #include "support/CellTestBench.h"
 
 namespace {
@@ -27,6 +28,7 @@ protected:
         AddTextCells(bench.behaviours);
         AddAddressCells(bench.behaviours);
         AddRecordCodeCells(bench.behaviours);
+        AddUserCtcssCell(bench.behaviours);
     }
 
     // The record as the image now holds it.
@@ -337,6 +339,31 @@ TEST_F(ValueCellsTest, TwoToneDecodeFrequencySetsItsBounds)
     EXPECT_EQ(record.twoTone.low2, 9800);
     EXPECT_EQ(record.twoTone.high2, 10200);
     EXPECT_EQ(Type(CL_2T_RxFreq_2nd, "100", 3, CT_2Tone_Code), "250.0");
+}
+
+TEST_F(ValueCellsTest, UserCtcssToneWithinTheOverlaysBounds)
+{
+    const auto stored = [this] { return Image()[MemMap::UserCtcss] << 8 | Image()[MemMap::UserCtcss + 1]; };
+    const struct {
+        const char* typed;
+        const char* shown;
+        int tenths;
+    } cases[] = {
+        {"88.5", " 88.5", 885},
+        {"67", " 67.0", 670},     // the lowest bound
+        {"66.9", " 67.0", 670},   // below: refused
+        {"254.1", "254.1", 2541},
+        {"254.2", "254.1", 2541},  // above: refused
+        {"100.04", "100.0", 1000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Type(CL_Exp_UserCtcss, c.typed), c.shown) << c.typed;
+        EXPECT_EQ(stored(), c.tenths) << c.typed;
+    }
+    std::string text;
+    Press(CL_Exp_UserCtcss, CellKey::Space, text);
+    Press(CL_Exp_UserCtcss, CellKey::Backspace, text);
+    EXPECT_EQ(stored(), 1000);  // a tone is not stepped
 }
 
 } // namespace
