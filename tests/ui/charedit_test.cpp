@@ -76,6 +76,20 @@ protected:
         return window;
     }
 
+    // A request to finish editing; what the cell received by then.
+    int DeliveriesAfterFinishing()
+    {
+        bench.events.Send(ev::FinishEdit);
+        return received.deliveries;
+    }
+
+    template <typename Window>
+    static bool Destroyed(const QPointer<Window>& window)
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.isNull();
+    }
+
     CellTestBench bench;
     cmcCellObj userCell = CellTestBench::Cell(CT_CEdit, CL_CEdit, 3);
     cmcCellObj textCell = CellTestBench::Cell(CT_Null, CL_Dig_ProgMes_Busy);
@@ -105,8 +119,7 @@ TEST_F(CharEditTest, ClicksToggleOneSegmentAndOkStoresThePattern)
     EXPECT_EQ(UserChar(3)[0], 0x40);
     EXPECT_EQ(UserChar(3)[1], 0x18);
     EXPECT_EQ(UserChar(2)[1], 0x00);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(editor.isNull());
+    EXPECT_TRUE(Destroyed(editor));
 }
 
 TEST_F(CharEditTest, CancelStoresNothing)
@@ -117,8 +130,7 @@ TEST_F(CharEditTest, CancelStoresNothing)
     QTest::mouseClick(&editor->Drawing(), Qt::LeftButton, Qt::NoModifier, PixelOf(*editor, TopCentre));
     QTest::mouseClick(&editor->CancelButton(), Qt::LeftButton);
     EXPECT_EQ(UserChar(3)[0], 0x00);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(editor.isNull());
+    EXPECT_TRUE(Destroyed(editor));
 }
 
 TEST_F(CharEditTest, TextWindowAcceptsOnceWithTheTypedText)
@@ -139,10 +151,8 @@ TEST_F(CharEditTest, TextWindowAcceptsOnceWithTheTypedText)
         QEvent deactivated(QEvent::ActivationChange);
         QCoreApplication::sendEvent(window, &deactivated);
     }
-    bench.events.Send(ev::FinishEdit);
-    EXPECT_EQ(received.deliveries, 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(DeliveriesAfterFinishing(), 1);
+    EXPECT_TRUE(Destroyed(window));
 }
 
 TEST_F(CharEditTest, TextWindowCancelledByEscapeHandsBackNothing)
@@ -151,10 +161,8 @@ TEST_F(CharEditTest, TextWindowCancelledByEscapeHandsBackNothing)
     QTest::keyClicks(&window->Memo(), QStringLiteral("XY"));  // replaces the selected text
     EXPECT_EQ(window->Memo().toPlainText(), QStringLiteral("XY"));
     QTest::keyClick(&window->Memo(), Qt::Key_Escape);
-    bench.events.Send(ev::FinishEdit);
-    EXPECT_EQ(received.deliveries, 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(DeliveriesAfterFinishing(), 0);
+    EXPECT_TRUE(Destroyed(window));
 }
 
 TEST_F(CharEditTest, TextWindowFinishesOnRequestAndAnswersForItsOwner)
