@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QApplication>
 #include <QTest>
 #include <cstring>
 #include <string>
@@ -13,10 +14,12 @@
 #include "cells/CellIds.h"
 #include "cells/SharedSegmentFont.h"
 #include "charedit/SegEditGeometry.h"
+#include "charedit/ui/CharacterEditorWindows.h"
 #include "charedit/ui/cuiFSegText.h"
 #include "charedit/ui/cuiSegEdit.h"
 #include "model/MemoryMap.h"
 #include "model/UserCharacterCells.h"
+#include "sheets/ui/cuiGrid.h"
 #include "sheets/ui/cuiSheet.h"
 #include "support/CellTestBench.h"
 #include "support/ui/WidgetTest.h"
@@ -231,6 +234,46 @@ TEST_F(CharEditTest, CharacterTableInsertsAtTheCaretAndShowsGlyphs)
     cuiFSegText::TableCell(window.data(), accept, 1);
     EXPECT_EQ(received.deliveries, 1);
     EXPECT_EQ(received.input, "A%13ZkB");
+}
+
+template <typename Window>
+Window* OpenWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<Window*>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+TEST_F(CharEditTest, EditorsOpenBelowTheirCell)
+{
+    cuiGrid grid;
+    grid.setGeometry(100, 100, 400, 300);
+    grid.show();
+    const CellRect cellRect{20, 30, 120, 50};
+    CharacterEditorWindows editors(bench.language.store());
+
+    capsule = bench.Action(textCell, CellKey::Enter);
+    capsule.grid = &grid;
+    capsule.owner = &grid;
+    capsule.rect = &cellRect;
+    editors.OpenSegmentText(capsule, {'H', 'I'}, true, 8, {});
+    QPointer<cuiFSegText> text = OpenWindow<cuiFSegText>();
+    ASSERT_TRUE(text);
+    const QPoint cellBottomLeft = grid.viewport()->mapToGlobal(QPoint(cellRect.left, cellRect.bottom));
+    EXPECT_EQ(text->frameGeometry().topLeft(), cellBottomLeft + QPoint(8, 0));
+    EXPECT_EQ(text->Memo().toPlainText(), QStringLiteral("HI"));
+    text->Cancel();
+    EXPECT_TRUE(Destroyed(text));
+
+    capsule.cell = &userCell;
+    editors.OpenUserCharacter(capsule, 0x1234);
+    QPointer<cuiSegEdit> editor = OpenWindow<cuiSegEdit>();
+    ASSERT_TRUE(editor);
+    EXPECT_TRUE(editor->isModal());
+    EXPECT_EQ(editor->Font().Pattern(), 0x1234);
+    editor->reject();
+    EXPECT_TRUE(Destroyed(editor));
 }
 
 } // namespace
