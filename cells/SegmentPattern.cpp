@@ -2,12 +2,8 @@
 
 namespace {
 
-constexpr std::uint8_t FullStop = 0x2E;
-constexpr std::uint8_t PointOnBlank = 0xA0;
-constexpr std::uint8_t PointFlag = 0x80;
 constexpr std::uint8_t CharacterBits = 0x7F;
-constexpr std::uint8_t FirstUserCode = 0x10;
-constexpr std::uint8_t FirstTableCode = 0x20;
+constexpr std::uint16_t Blank = 0x0000;
 
 // Codes 0x20-0x7F in order.
 constexpr std::array<std::uint16_t, 96> Table = {
@@ -24,17 +20,17 @@ constexpr std::array<std::uint16_t, 96> Table = {
 std::uint16_t CharacterPattern(std::uint8_t byte, std::span<const std::uint8_t, UserPatternBytes> user)
 {
     // A full stop is a point on an empty position.
-    if (byte == FullStop)
-        byte = PointOnBlank;
+    if (byte == RadioChar::FullStop)
+        byte = RadioChar::PointAlone;
     const std::uint8_t code = byte & CharacterBits;
-    std::uint16_t pattern = Table[0];
-    if (code >= FirstTableCode) {
-        pattern = Table[code - FirstTableCode];
-    } else if (code >= FirstUserCode) {
-        const std::size_t at = 2u * (code - FirstUserCode);
+    std::uint16_t pattern = Blank;
+    if (code >= RadioChar::FirstPrintable) {
+        pattern = Table[code - RadioChar::FirstPrintable];
+    } else if (code >= RadioChar::FirstUser) {
+        const std::size_t at = 2u * (code - RadioChar::FirstUser);
         pattern = static_cast<std::uint16_t>(user[at] << 8 | user[at + 1]);
     }
-    if (byte & PointFlag)
+    if (byte & RadioChar::PointFlag)
         pattern |= DecimalPointBit;
     return pattern;
 }

@@ -2,35 +2,30 @@
 
 #include <algorithm>
 
+#include "cells/SegmentPattern.h"
 #include "model/NumberEditors.h"
 
 namespace {
 
 constexpr std::size_t MaxConverted = 255;
-constexpr std::uint8_t PointBit = 0x80;
-constexpr std::uint8_t PointAlone = 0xA0;  // a point on an empty position
-constexpr std::uint8_t FirstUserChar = 0x10;
-constexpr std::uint8_t LastUserChar = 0x1F;
-constexpr std::uint8_t FirstPrintable = 0x20;
-constexpr std::uint8_t LastPrintable = 0x7E;
 constexpr char HexDigits[] = "0123456789ABCDEF";
 
 bool IsPrintable(std::uint8_t byte)
 {
-    return byte >= FirstPrintable && byte <= LastPrintable;
+    return byte >= RadioChar::FirstPrintable && byte <= RadioChar::LastPrintable;
 }
 
 // Bytes that only an escape can carry.
 bool NeedsEscape(std::uint8_t byte)
 {
-    return (byte >= FirstUserChar && byte <= LastUserChar) || byte > LastPrintable;
+    return (byte >= RadioChar::FirstUser && byte <= RadioChar::LastUser) || byte > RadioChar::LastPrintable;
 }
 
 // A typed "." is the display's point, so the period character itself, with or without a point,
 // travels escaped to come back as it was.
 bool IsPeriod(std::uint8_t byte)
 {
-    return (byte & ~PointBit) == '.';
+    return (byte & ~RadioChar::PointFlag) == '.';
 }
 
 } // namespace
@@ -43,8 +38,8 @@ std::string RadioTextToEditable(std::span<const std::uint8_t> bytes)
             text += "%%";
         } else if (IsPrintable(byte) && !IsPeriod(byte)) {
             text += static_cast<char>(byte);
-        } else if (byte & PointBit && !IsPeriod(byte) && (IsPrintable(byte & ~PointBit) || (byte & ~PointBit) == 0)) {
-            const std::uint8_t low = byte & ~PointBit;
+        } else if (const std::uint8_t low = byte & ~RadioChar::PointFlag;
+                   byte & RadioChar::PointFlag && !IsPeriod(byte) && (IsPrintable(low) || low == 0)) {
             text += low == 0 ? ' ' : static_cast<char>(low);
             text += '.';
         } else if (NeedsEscape(byte) || IsPeriod(byte)) {
@@ -76,12 +71,12 @@ std::vector<std::uint8_t> RadioTextFromEditable(std::string_view text)
                 bytes.push_back('%');
             }
         } else if (c == '.') {
-            bytes.push_back(PointAlone);
+            bytes.push_back(RadioChar::PointAlone);
         } else if (IsPrintable(c) && i + 1 < text.size() && text[i + 1] == '.') {
-            bytes.push_back(c | PointBit);
+            bytes.push_back(c | RadioChar::PointFlag);
             ++i;
         } else {
-            bytes.push_back(IsPrintable(c) || c > LastPrintable ? c : ' ');
+            bytes.push_back(IsPrintable(c) || c > RadioChar::LastPrintable ? c : ' ');
         }
     }
     return bytes;

@@ -30,8 +30,6 @@ constexpr int SetModeCaptionLength = 4;
 constexpr int ItemCaptionLength = 3;
 constexpr int ClonePasswordLength = 16;
 constexpr const char* EmptyPasswordText = "[Input the password]";
-constexpr std::int32_t FullStop = 0x2E;
-constexpr std::uint8_t PointOnBlank = 0xA0;
 
 // In the order of their places in the image.
 constexpr std::array<std::uint32_t, 13> Messages = {
@@ -158,7 +156,7 @@ bool TakeSegmentTextKey(CellRequest& request, std::span<const std::uint8_t> byte
     std::vector<std::uint8_t> start;
     const bool typed = CellKey::IsPrintable(key);
     if (typed) {
-        start.push_back(key == FullStop ? PointOnBlank : static_cast<std::uint8_t>(key));
+        start.push_back(key == RadioChar::FullStop ? RadioChar::PointAlone : static_cast<std::uint8_t>(key));
     } else {
         const std::string_view text = FieldText(bytes);
         start.assign(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(text.find_last_not_of(' ') + 1));

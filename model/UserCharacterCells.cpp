@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::uint8_t FirstUserCharacter = 0x10;
 constexpr int ByteBits = 8;
 constexpr std::uint16_t LowByte = 0xFF;
 
@@ -35,7 +34,7 @@ void DrawCharacter(CellRequest& request)
 {
     const std::uint16_t pattern = request.record.userChar.pattern;
     SegmentTextRequest segments;
-    segments.bytes = {FirstUserCharacter};
+    segments.bytes = {RadioChar::FirstUser};
     segments.length = 1;
     segments.perRow = 1;
     segments.user[0] = static_cast<std::uint8_t>(pattern >> ByteBits);

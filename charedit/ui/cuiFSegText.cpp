@@ -39,10 +39,10 @@ constexpr int TableShownEighths = 5;
 constexpr int Eighths = 8;
 constexpr std::int32_t ClickKey = 256;
 constexpr std::int32_t EscapeKey = 27;
-constexpr std::int32_t FirstHighCharacter = 0x7F;
 constexpr std::int32_t LastCharacter = 0xFF;
 
-bool Inserts(std::int32_t key) { return (key >= 0x20 && key <= 0x7E) || (key >= FirstHighCharacter && key <= LastCharacter); }
+// Printable characters and everything above them.
+bool Inserts(std::int32_t key) { return key >= RadioChar::FirstPrintable && key <= LastCharacter; }
 
 } // namespace
 
