@@ -4,6 +4,8 @@
 #include <QTest>
 
 #include "cells/CellColors.h"
+#include "cells/SharedSegmentFont.h"
+#include "support/TestOverlay.h"
 #include "support/ui/SampleSheet.h"
 #include "support/ui/WidgetTest.h"
 
@@ -212,6 +214,31 @@ TEST_F(CellPainterTest, BoundCellsAskTheHandlerWithTheirState)
     EXPECT_EQ(asked.back(), (std::pair<std::string, int>{" ", CapsuleFlag::Focused}));
     EXPECT_GT(Count(image, Rect(1, 1), [](QColor c) { return c.green() > 100 && c.red() < 80; }), 0)
         << "the handler's text in the handler's colour";
+}
+
+TEST_F(CellPainterTest, ARadioTextIsDrawnInSegmentsInsteadOfItsText)
+{
+    ScopedLanguage english;  // the segment font
+    SegmentFonts::Forget();
+    cmcCellObj& cell = sheet.Cell(1, 1);
+    cell.cell = 7;
+    std::uint8_t character = '8';
+    sheet.handler = [&](cmcCellCapsule& capsule) {
+        capsule.text = "WWW";
+        capsule.canvas->fontColor = RgbColor(0, 160, 0);
+        SegmentTextRequest segments;
+        segments.bytes = {character, character};
+        segments.length = 2;
+        capsule.canvas->segments = segments;
+    };
+    const auto green = [](QColor c) { return c.green() > 100 && c.red() < 80; };
+    grid.viewport()->repaint();
+    const int eights = Count(Grab(), Rect(1, 1), green);
+    EXPECT_GT(eights, 40) << "two eights in the handler's colour";
+    character = ' ';
+    grid.viewport()->repaint();
+    EXPECT_EQ(Count(Grab(), Rect(1, 1), green), 0) << "blanks, and no text";
+    SegmentFonts::Forget();
 }
 
 TEST_F(CellPainterTest, ACellTiedToTheFocusedCellSharesItsSelection)
