@@ -18,7 +18,6 @@
 #include "model/TextCells.h"
 #include "model/ToneCells.h"
 #include "model/UserCharacterCells.h"
-#include "model/UserCtcssCell.h"
 
 void AddCellFamilies(CellBehaviours& behaviours)
 {
@@ -40,7 +39,6 @@ void AddCellFamilies(CellBehaviours& behaviours)
     AddCheckCells(behaviours);
     AddListItemCells(behaviours);
     AddUserCharacterCells(behaviours);
-    AddUserCtcssCell(behaviours);
 }
 
 const CellBehaviours& ProgramCellBehaviours()

@@ -15,7 +15,7 @@
 #include "model/RecordCodeCells.h"
 #include "model/datCh.h"
 #include "model/TextCells.h"
-#include "model/UserCtcssCell.h"
+#include "model/ToneCells.h"
 #include "support/CellTestBench.h"
 
 namespace {
@@ -28,7 +28,7 @@ protected:
         AddTextCells(bench.behaviours);
         AddAddressCells(bench.behaviours);
         AddRecordCodeCells(bench.behaviours);
-        AddUserCtcssCell(bench.behaviours);
+        AddToneCells(bench.behaviours);
     }
 
     // The record as the image now holds it.
