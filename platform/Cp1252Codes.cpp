@@ -1,0 +1,33 @@
+#include "platform/Cp1252Codes.h"
+
+namespace {
+
+constexpr std::uint8_t FirstDiffering = 0x80;
+constexpr std::uint8_t FirstLatin1 = 0xA0;
+
+// 0x80..0x9F differ from Latin-1; 0 marks the five undefined codes.
+constexpr char16_t High[FirstLatin1 - FirstDiffering] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+} // namespace
+
+char16_t Cp1252Character(std::uint8_t byte)
+{
+    if (byte >= FirstDiffering && byte < FirstLatin1 && High[byte - FirstDiffering] != 0)
+        return High[byte - FirstDiffering];
+    return byte;
+}
+
+std::optional<std::uint8_t> Cp1252Byte(char32_t character)
+{
+    if (character < FirstDiffering || (character >= FirstLatin1 && character <= 0xFF))
+        return static_cast<std::uint8_t>(character);
+    for (int i = 0; i < FirstLatin1 - FirstDiffering; ++i) {
+        const bool undefinedKept = High[i] == 0 && character == static_cast<char32_t>(FirstDiffering + i);
+        if (High[i] == character || undefinedKept)
+            return static_cast<std::uint8_t>(FirstDiffering + i);
+    }
+    return std::nullopt;
+}
