@@ -39,9 +39,6 @@ constexpr const char* ClearedStatus = "GI_AppMess_S_Clear";
 constexpr const char* DeletedStatus = "GI_AppMess_S_Delete";
 constexpr const char* InsertedStatus = "GI_AppMess_S_Insert";
 
-constexpr std::uint8_t SeveralRows = 1;       // selection flags: in
-constexpr std::uint8_t SelectionChanged = 2;  // out
-
 struct Block {
     int first;
     int last;
@@ -190,7 +187,7 @@ private:
         }
         if (reset)
             service_.ShowNotice(SettingsReset);
-        capsule_.selectionFlags &= static_cast<std::uint8_t>(~SelectionChanged);
+        capsule_.selectionFlags &= static_cast<std::uint8_t>(~CapsuleSelection::Changed);
         JumpTo(block.first);
         AnnounceRows(growth, ev::RowsRemoved, block.Size());
         Status(DeletedStatus);
@@ -380,7 +377,7 @@ private:
     // The selected rows when several are selected, else the row.
     Block Marked() const
     {
-        if (!(capsule_.selectionFlags & SeveralRows))
+        if (!(capsule_.selectionFlags & CapsuleSelection::SeveralRows))
             return {row_, row_};
         return {std::min(capsule_.selectionFirst, capsule_.selectionLast),
                 std::max(capsule_.selectionFirst, capsule_.selectionLast)};
@@ -395,7 +392,7 @@ private:
 
     void Select(Block block)
     {
-        capsule_.selectionFlags |= SelectionChanged;
+        capsule_.selectionFlags |= CapsuleSelection::Changed;
         capsule_.selectionFirst = block.first;
         capsule_.selectionLast = block.last;
     }

@@ -37,6 +37,12 @@ constexpr std::uint8_t OutOfRange = 8;  // out: second mark, a value outside its
 constexpr std::uint8_t Marks = Mismatch | OutOfRange;
 } // namespace CapsuleFlag
 
+// Bits of the capsule's selection flags.
+namespace CapsuleSelection {
+constexpr std::uint8_t SeveralRows = 1;       // in: a block of rows is marked, first ... last
+constexpr std::uint8_t Changed = 2;           // out: the handler selected first ... last
+} // namespace CapsuleSelection
+
 // Keys of an action; printable characters are their own codes.
 namespace CellKey {
 constexpr std::int32_t None = 0;          // painting and queries
@@ -115,7 +121,7 @@ struct cmcCellCapsule {
     std::int32_t jumpIndex = 0;
     std::int32_t repeatKey = 0;       // out: re-sent to the cell jumped to
     cuiSheet* sheet = nullptr;
-    std::uint8_t selectionFlags = 0;  // bit 0 in: several rows selected; bit 1 out: changed
+    std::uint8_t selectionFlags = 0;  // CapsuleSelection
     std::int32_t selectionFirst = 0;
     std::int32_t selectionLast = 0;
     RedrawCallback redraw = nullptr;

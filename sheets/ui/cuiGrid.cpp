@@ -123,6 +123,8 @@ bool cuiGrid::MoveColRow(int col, int row, bool /*moveAnchor*/, bool show)
         ScrollTo(shown.cols.First(), shown.rows.First());
     }
     InvalidateCells({previous, current_});
+    if (hooks.focusMoved)
+        hooks.focusMoved(previous, current_);
     return true;
 }
 
@@ -236,6 +238,7 @@ void cuiGrid::MoveBy(int dCol, int dRow)
 
 void cuiGrid::keyPressEvent(QKeyEvent* event)
 {
+    inputModifiers_ = event->modifiers();
     if (hooks.keyDown && hooks.keyDown(*event))
         return;
     const int page = std::max(VisibleRowCount(), 1);
@@ -252,7 +255,7 @@ void cuiGrid::keyPressEvent(QKeyEvent* event)
     }
 }
 
-int cuiGrid::SizingBorderAt(QPoint at) const
+int cuiGrid::ColumnBorderAt(QPoint at) const
 {
     if (!colSizing_ || at.y() < 0 || at.y() >= geometry_.rows.FixedExtent())
         return -1;
@@ -272,12 +275,13 @@ int cuiGrid::SizingBorderAt(QPoint at) const
 
 void cuiGrid::mousePressEvent(QMouseEvent* event)
 {
+    inputModifiers_ = event->modifiers();
     setFocus(Qt::MouseFocusReason);
     const QPoint at = event->position().toPoint();
     const GridCell cell = MouseCoord(at.x(), at.y());
     lastMouse_ = at;
     if (event->button() == Qt::LeftButton) {
-        sizingCol_ = SizingBorderAt(at);
+        sizingCol_ = ColumnBorderAt(at);
         if (sizingCol_ >= 0) {
             // The border keeps its distance from the pointer while it moves.
             const QRect heading = CellRect(sizingCol_, 0);
@@ -293,6 +297,7 @@ void cuiGrid::mousePressEvent(QMouseEvent* event)
 
 void cuiGrid::mouseMoveEvent(QMouseEvent* event)
 {
+    inputModifiers_ = event->modifiers();
     const QPoint at = event->position().toPoint();
     lastMouse_ = at;
     TrackMouse(at);
@@ -306,7 +311,7 @@ void cuiGrid::TrackMouse(QPoint at)
         SetColWidth(sizingCol_, at.x() - sizingOrigin_);
         return;
     }
-    viewport()->setCursor(SizingBorderAt(at) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+    viewport()->setCursor(ColumnBorderAt(at) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
     if (!selecting_)
         return;
     if (ScrollDirectionsAt(at) != 0) {

@@ -33,6 +33,8 @@ enum class WheelDirection { None = 0, Up = 1, Down = 2 };
 struct cuiGridHooks {
     // Allows or refuses moving the focus to the cell; asked before every move.
     std::function<bool(GridCell)> selectCell;
+    // After an allowed move, from the old focused cell to the new one (the same when it stays).
+    std::function<void(GridCell, GridCell)> focusMoved;
     std::function<void(QPainter&, GridCell, const QRect&, GridDrawState)> drawCell;
     // After the user or the sheet changed a column width.
     std::function<void()> colWidthsChanged;
@@ -110,6 +112,12 @@ public:
     // Whether dragging a scroll bar's thumb scrolls at once or only when it is released.
     void SetThumbTracking(bool on);
 
+    // The column whose right border lies within reach of the point in the fixed rows, or -1;
+    // only with column sizing.
+    int ColumnBorderAt(QPoint at) const;
+    // Shift, Ctrl and Alt as they were at the key or mouse event being handled.
+    Qt::KeyboardModifiers InputModifiers() const { return inputModifiers_; }
+
     static WheelDirection LastWheel() { return wheelDirection_; }
     static void ForgetWheel() { wheelDirection_ = WheelDirection::None; }
 
@@ -132,8 +140,6 @@ private:
     void LayoutChanged();
     void SyncScrollBars();
     void ScrollTo(int leftCol, int topRow);
-    // The column whose right border lies within reach of x in the fixed rows, or -1.
-    int SizingBorderAt(QPoint at) const;
     int ScrollDirectionsAt(QPoint at) const;
     void TimedScroll();
     void TrackMouse(QPoint at);
@@ -149,6 +155,7 @@ private:
     int sizingOrigin_ = 0;      // its left edge, shifted by where the border was grabbed
     bool selecting_ = false;    // left button held after a click on a cell
     QPoint lastMouse_;
+    Qt::KeyboardModifiers inputModifiers_;
     QTimer scrollTimer_;
     bool painting_ = false;
     QRegion paintRegion_;

@@ -71,6 +71,8 @@ cuiSheet::cuiSheet(QWidget* parent, const cmcCellCapsule* owner, std::uint32_t i
 
 cuiSheet::~cuiSheet()
 {
+    // Focus moves while windows close; the editor must not commit into a sheet going away.
+    DetachEditor();
     Globals::EvMan().RemoveListener(&cuiSheet::OnEvent, this);
     if (!cells_.empty())
         SaveColumnWidths();
@@ -82,6 +84,7 @@ void cuiSheet::ReleaseGrid()
 {
     // The grid may outlive this object for a moment (it is a child widget) and loses the
     // focus as it goes: it must not call back.
+    DetachEditor();
     if (grid_)
         grid_->hooks = {};
     popupMenu_.reset();
@@ -122,8 +125,11 @@ void cuiSheet::Build()
     rows_ = SheetRowPlan{};
     rows_.selectSwitches = selectSwitches;
     printing_ = Sheets::Controller().Printing();
+    marks_.Reset();
+    edited_ = NoCell;
 
     ApplyStyle();
+    marks_.SetMode(style_.multiSelect);
     MakeTitleBar();
     MakeGrid();
     LoadCells();
@@ -140,6 +146,7 @@ void cuiSheet::Build()
     grid_->viewport()->update();
     if (grid_->hasFocus())
         popupMenu_->FocusedCellChanged(true);
+    ShowHelp();
 }
 
 void cuiSheet::ApplyStyle()
@@ -308,25 +315,52 @@ double cuiSheet::FitHeightAddition() const
     return name_ == TopPageCells ? FitHeightAdditionTopPage : FitHeightAdditionNormal;
 }
 
+QSize cuiSheet::TextExtent(const cmcCellObj& cell, const std::string& text)
+{
+    const cmcFont* font = cell.Font() ? cell.Font() : basic_.Font();
+    const QFontMetrics& metrics = fonts_.Get(font ? *font : cmcFont{}).metrics;
+    int widest = 0;
+    int height = 0;
+    for (std::string_view line : TextLines(text)) {
+        widest = std::max(widest, metrics.horizontalAdvance(FromCp1252(std::string(line))));
+        height += metrics.height();
+    }
+    return {widest, height};
+}
+
+int cuiSheet::FittedWidth(int textWidth) const
+{
+    return static_cast<int>(textWidth + FitWidthMargin * printScale_ + Rounding);
+}
+
 void cuiSheet::FitCell(GridCell at)
 {
     const cmcCellObj& cell = cells_[Index(at)].cell;
     if (!cell.look.fitWidth && !cell.look.fitHeight)
         return;
-    const cmcFont* font = cell.Font() ? cell.Font() : basic_.Font();
-    const QFontMetrics& metrics = fonts_.Get(font ? *font : cmcFont{}).metrics;
-    int widest = 0;
-    int height = 0;
-    for (std::string_view line : TextLines(cell.displayText)) {
-        widest = std::max(widest, metrics.horizontalAdvance(FromCp1252(std::string(line))));
-        height += metrics.height();
-    }
+    const QSize extent = TextExtent(cell, cell.displayText);
     if (cell.look.fitWidth)
-        grid_->SetColWidth(at.col, std::max(grid_->ColWidth(at.col),
-                                            static_cast<int>(widest + FitWidthMargin * printScale_ + Rounding)));
+        grid_->SetColWidth(at.col, std::max(grid_->ColWidth(at.col), FittedWidth(extent.width())));
     if (cell.look.fitHeight)
         grid_->SetRowHeight(at.row, std::max(grid_->RowHeight(at.row),
-                                             static_cast<int>(height + FitHeightMargin * printScale_ + FitHeightAddition())));
+                                             static_cast<int>(extent.height() + FitHeightMargin * printScale_ + FitHeightAddition())));
+}
+
+void cuiSheet::FitColumn(int col)
+{
+    int widest = 0;
+    for (int row = 0; row < grid_->RowCount(); ++row) {
+        cmcCellObj& cell = CellAt({col, row});
+        std::string text = cell.displayText;
+        if (cell.category != CategoryNone) {
+            cmcCellCapsule capsule;
+            PrepareCapsule(capsule, {col, row});
+            handler_(handlerContext_, capsule, 0);
+            text = capsule.text;
+        }
+        widest = std::max(widest, TextExtent(cell, text).width());
+    }
+    grid_->SetColWidth(col, FittedWidth(widest));
 }
 
 std::string cuiSheet::RegistryName()
@@ -404,28 +438,39 @@ void cuiSheet::ClampColumnWidths()
 void cuiSheet::HookGrid()
 {
     cuiGridHooks& hooks = grid_->hooks;
-    hooks.selectCell = [this](GridCell cell) {
-        if (!IsSelectable(cell))
-            return false;
-        if (!building_)
-            FocusChanged(cell);
-        return true;
-    };
+    hooks.selectCell = [this](GridCell cell) { return AllowFocus(cell); };
+    hooks.focusMoved = [this](GridCell from, GridCell to) { FocusMoved(from, to); };
     hooks.drawCell = [this](QPainter& painter, GridCell cell, const QRect& rect, GridDrawState) {
         DrawCell(painter, cell, rect);
     };
     hooks.colWidthsChanged = [this] { ClampColumnWidths(); };
-    hooks.focusGained = [this](Qt::FocusReason) { popupMenu_->FocusedCellChanged(true); };
-    hooks.focusLost = [this](Qt::FocusReason reason) {
-        // A menu opening over the grid leaves the sheet's menu in place.
-        if (reason != Qt::PopupFocusReason)
-            popupMenu_->FocusLost();
+    hooks.focusGained = [this](Qt::FocusReason) {
+        popupMenu_->FocusedCellChanged(true);
+        grid_->viewport()->update(); // the selection changes colour
     };
+    hooks.focusLost = [this](Qt::FocusReason reason) {
+        // The sheet's own popup menu opening over the grid is no loss.
+        if (reason == Qt::PopupFocusReason)
+            return;
+        popupMenu_->FocusLost();
+        grid_->viewport()->update();
+    };
+    hooks.timedScroll = [this](int directions) {
+        const auto has = [directions](int bit) { return (directions & bit) ? 1 : 0; };
+        StepBy(has(ScrollDirection::Right) - has(ScrollDirection::Left),
+               has(ScrollDirection::Down) - has(ScrollDirection::Up), false);
+    };
+    hooks.keyDown = [this](QKeyEvent& event) { return KeyDown(event); };
+    hooks.wheel = [this](QWheelEvent& event) { return Wheel(event); };
+    hooks.mouseDown = [this](QMouseEvent& event, GridCell cell) { MouseDown(event, cell); };
+    hooks.mouseMove = [this](QMouseEvent&, GridCell cell) { MouseMove(cell); };
+    hooks.mouseUp = [this](QMouseEvent& event, GridCell cell) { MouseUp(event, cell); };
+    hooks.doubleClick = [this](QMouseEvent& event, GridCell cell) { DoubleClick(event, cell); };
 }
 
 void cuiSheet::PlaceInitialFocus()
 {
-    grid_->MoveColRow(0, 0, true, true);
+    FocusCell({0, 0});
     StepFocus(0, 1);
     StepFocus(0, -1);
     StepFocus(1, 0);
@@ -440,7 +485,7 @@ void cuiSheet::PlaceInitialFocus()
             for (int col = 0; col < cols_; ++col) {
                 const cmcCellObj& cell = cells_[Index({col, row})].cell;
                 if (IsSelectable({col, row}) && cell.cell == initialCell_ && cell.argument == initialArgument_) {
-                    grid_->MoveColRow(col, row, true, true);
+                    FocusCell({col, row});
                     row = grid_->RowCount();
                     break;
                 }
@@ -450,32 +495,9 @@ void cuiSheet::PlaceInitialFocus()
             grid_->SetLeftCol(rememberedLeft_);
         if (rememberedTop_ >= 0)
             grid_->SetTopRow(rememberedTop_);
-        grid_->MoveColRow(rememberedCol_, rememberedRow_, true, false);
+        FocusCell({rememberedCol_, rememberedRow_}, false);
     }
     grid_->setEnabled(IsSelectable(grid_->Current()));
-}
-
-bool cuiSheet::StepFocus(int dCol, int dRow)
-{
-    const GridCell from = grid_->Current();
-    const auto inside = [this](GridCell at) {
-        return at.col >= 0 && at.row >= 0 && at.col < grid_->ColCount() && at.row < grid_->RowCount();
-    };
-    for (GridCell at{from.col + dCol, from.row + dRow}; inside(at); at = {at.col + dCol, at.row + dRow})
-        if (IsSelectable(at))
-            return grid_->MoveColRow(at.col, at.row, true, true);
-    // Nothing straight ahead: the selectable cell of a following line nearest to where the
-    // focus was.
-    const bool vertical = dRow != 0;
-    const int lines = vertical ? grid_->ColCount() : grid_->RowCount();
-    for (GridCell line{from.col + dCol, from.row + dRow}; inside(line); line = {line.col + dCol, line.row + dRow})
-        for (int distance = 0; distance < lines; ++distance)
-            for (int side : {-distance, distance}) {
-                const GridCell at = vertical ? GridCell{from.col + side, line.row} : GridCell{line.col, from.row + side};
-                if (inside(at) && IsSelectable(at))
-                    return grid_->MoveColRow(at.col, at.row, true, true);
-            }
-    return false;
 }
 
 bool cuiSheet::IsSelectable(GridCell cell) const
@@ -522,8 +544,9 @@ cmcCellObj& cuiSheet::CellAt(GridCell cell)
 
 bool cuiSheet::IsSelected(GridCell cell) const
 {
-    constexpr std::uint8_t marks = clsSheetCellId::Marked | clsSheetCellId::LineMarked;
-    return cell == grid_->Current() || (CellIdAt(cell).flags & marks);
+    const clsSheetCellId& id = CellIdAt(cell);
+    return cell == grid_->Current() ||
+           (id.Has(clsSheetCellId::InMultiSelection) && id.Has(clsSheetCellId::Marked | clsSheetCellId::LineMarked));
 }
 
 void cuiSheet::HandlePaint(cmcCellCapsule& capsule)
@@ -543,20 +566,8 @@ const cmcCellObj* cuiSheet::FocusedCell() const
 
 void cuiSheet::ActOnFocusedCell(std::int32_t command)
 {
-    if (cells_.empty())
-        return;
-    cmcCellCapsule capsule;
-    capsule.parent = owner_ ? &*owner_ : nullptr;
-    capsule.cell = &CellAt(grid_->Current());
-    capsule.command = command;
-    capsule.grid = grid_;
-    capsule.owner = grid_;
-    capsule.sheet = this;
-    capsule.imageList = images_;
-    capsule.redraw = [](void* data, int) { static_cast<cuiGrid*>(data)->viewport()->update(); };
-    capsule.redrawData = grid_;
-    handler_(handlerContext_, capsule, 1);
-    Globals::EvMan().Send(ev::RefreshMenu);
+    if (!cells_.empty())
+        ActOnCell(grid_->Current(), CellKey::None, command);
 }
 
 QSize cuiSheet::NeededSize() const
@@ -665,6 +676,9 @@ void cuiSheet::OnEvent(void* context, const cmcEvent& event)
         break;
     case ev::RepaintIndexAndAfter:
         sheet->RepaintWhere([value](const cmcCellObj& cell) { return cell.argument >= value; });
+        break;
+    case ev::FinishEdit:
+        sheet->CommitEditor();
         break;
     default:
         break;

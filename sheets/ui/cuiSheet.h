@@ -3,10 +3,13 @@
 // named after it (its style, its basic cell and its cells), makes one cell object per grid
 // cell, sizes rows and columns from the cells' texts, restores the column widths the user
 // saved and asks the cell handler for every cell's text. The model sheets derive from it and
-// override its hooks; keys, mouse and the in-place editor come on top of the focus stepping
-// and the cell actions here.
+// override its hooks. Keys, the mouse and the in-place editor drive it: the focus goes only to
+// selectable cells, actions reach the focused cell through the cell handler, and the handler's
+// answer moves the focus, repeats a key, opens the editor, marks a block or redraws (the
+// interaction lives in cuiSheetInteraction.cpp).
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -20,10 +23,14 @@
 #include "cells/cmcCellObj.h"
 #include "model/cmcCellCapsule.h"
 #include "model/indActiveCell.h"
+#include "sheets/MarkedBlock.h"
+#include "sheets/RedrawScopeMatch.h"
+#include "sheets/SheetCellId.h"
 #include "sheets/SheetRowPlan.h"
 #include "sheets/SheetStyle.h"
 #include "sheets/ui/CellFontCache.h"
 #include "sheets/ui/CellPainter.h"
+#include "sheets/ui/cuiCellEditor.h"
 #include "sheets/ui/cuiCellPopupMenu.h"
 #include "sheets/ui/cuiGrid.h"
 
@@ -31,16 +38,6 @@ class QFrame;
 class QLabel;
 class cmcGTex;
 struct cmcEvent;
-
-// One grid cell of a sheet: its cell object and its selection bits.
-struct clsSheetCellId {
-    static constexpr std::uint8_t InMultiSelection = 1;
-    static constexpr std::uint8_t Marked = 2;
-    static constexpr std::uint8_t LineMarked = 4;
-
-    cmcCellObj cell;
-    std::uint8_t flags = InMultiSelection;
-};
 
 class cuiSheet : public QWidget, public CellPaintSheet, public PopupMenuHost {
 public:
@@ -86,15 +83,33 @@ public:
     GridCell FirstSelectable() const { return firstSelectable_; }
     bool IsSelectable(GridCell cell) const;
 
-    // Moves the focus to the next selectable cell in the direction, when there is one.
+    // Keyboard steps: |dCol| steps left or right, else |dRow| steps up or down, each to the next
+    // selectable cell (FocusStep.h); they update the remembered position. True when the focus
+    // moved.
     bool StepFocus(int dCol, int dRow);
+    // Moves the focus without asking the focus-change handler, then updates the marks and the
+    // popup menu.
+    void FocusCell(GridCell cell, bool show = true);
+    // Focuses the selectable cell bound to the three values; false when there is none.
+    bool FocusMatching(std::uint32_t category, std::uint32_t cell, std::int32_t argument);
+    // Hands the cell an action: a key, a popup-menu command or, with `input`, the editor's
+    // text; follows the handler's jump, repeat key, editor and selection.
+    void ActOnCell(GridCell cell, std::int32_t key, std::int32_t command,
+                   const std::optional<std::string>& input = std::nullopt);
+    // Repaints the visible cells the scope selects, compared with the cell that acted last.
+    void RedrawScope(int scope);
+    // Commits an open in-place editor (event 21 does the same).
+    void CommitEditor();
+    // The in-place editor while it is open, else nullptr.
+    cuiCellEditor* InPlaceEditor() const;
+    const MarkedBlock& Marks() const { return marks_; }
 
     // CellPaintSheet
     bool CellsReady() const override { return !building_ && !cells_.empty(); }
     cmcCellObj& CellAt(GridCell cell) override;
     bool IsSelected(GridCell cell) const override;
     void HandlePaint(cmcCellCapsule& capsule) override;
-    void SelectionPainted() override {}
+    void SelectionPainted() override;
     void RepaintTied(GridCell cell) override { grid_->InvalidateCell(cell.col, cell.row); }
 
     // PopupMenuHost
@@ -134,6 +149,34 @@ protected:
 
 private:
     static void OnEvent(void* context, const cmcEvent& event);
+    static void RedrawCallback(void* data, int scope);
+    static void EditorCallback(void* data, cmcCellCapsule& capsule);
+    void PrepareCapsule(cmcCellCapsule& capsule, GridCell cell);
+    // One action without its repeats; returns the handler's repeat key.
+    std::int32_t ActOnce(GridCell cell, std::int32_t key, std::int32_t command,
+                         const std::optional<std::string>& input);
+    std::int32_t ChooseInPopup(GridCell cell, std::int32_t key);
+    void FollowSelection(const cmcCellCapsule& capsule);
+    // Steps without touching the remembered position (wheel, timed scroll); `keyboard` steps do.
+    bool StepBy(int dCol, int dRow, bool keyboard);
+    MarkField MarkCells();
+    void UpdateMarks(GridCell from, GridCell to);
+    void ClearMarkedRange();
+    bool AllowFocus(GridCell target);
+    void FocusMoved(GridCell from, GridCell to);
+    void ShowEditor(GridCell cell, const cmcCellCapsule& capsule);
+    void EditorExit(cuiCellEditor::Exit how);
+    void DetachEditor();
+    bool KeyDown(QKeyEvent& event);
+    bool Wheel(QWheelEvent& event);
+    void MouseDown(QMouseEvent& event, GridCell cell);
+    void MouseMove(GridCell cell);
+    void MouseUp(QMouseEvent& event, GridCell cell);
+    void DoubleClick(QMouseEvent& event, GridCell cell);
+    void FitColumn(int col);
+    // The cell itself when selectable; for a cell tied to the left the selectable cell it acts for.
+    GridCell ActingCellOf(GridCell cell) const;
+    void ShowHelp();
     // Repaints the bound cells that match (events 13 to 18).
     void RepaintWhere(const std::function<bool(const cmcCellObj&)>& match);
     void ApplyStyle();
@@ -143,6 +186,9 @@ private:
     void FillRow(const std::vector<std::string>& lines, int row);
     void RepeatRow(int row);
     void FitCell(GridCell at);
+    // The widest line and the height of a text in the cell's font.
+    QSize TextExtent(const cmcCellObj& cell, const std::string& text);
+    int FittedWidth(int textWidth) const;
     void ApplyColumnWidths();
     void HookGrid();
     void ReleaseGrid();
@@ -188,4 +234,13 @@ private:
     int cols_ = 0;
     indActiveCell activeCell_;
     CellFontCache fonts_;
+
+    GridCell navigation_ = NoCell;   // where keyboard steps left the focus
+    MarkedBlock marks_;
+    bool programmaticFocus_ = false;
+    bool mouseHeld_ = false;         // the left button, which extends the marked block
+    QPointer<cuiCellEditor> editor_; // a child of the grid, so it goes with a rebuild
+    GridCell edited_ = NoCell;
+    CellBinding acting_;             // the cell of the last action, for redraw scopes
+    CellRect actingRect_;
 };
