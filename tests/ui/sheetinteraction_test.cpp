@@ -253,6 +253,7 @@ TEST_F(SheetInteractionTest, AnOpenEditorDoesNotCommitIntoASheetThatGoes)
     static QLineEdit* elsewhere = nullptr;
     QLineEdit other(&bench.window);
     bench.window.layout()->addWidget(&other);
+    other.show();
     elsewhere = &other;
     bench.cells.events.AddListener(
         [](void*, const cmcEvent& event) {
