@@ -376,6 +376,9 @@ bool cuiSheet::KeyDown(QKeyEvent& event)
         ActOnCell(focused, *CellKeyCodes::FunctionKey(event.key() - Qt::Key_F1 + 1), CellCommand::None);
         return true;
     }
+    // Ctrl, Alt and Meta with a character belong to shortcuts and menus, not to the cell.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     const QString text = event.text();
     const auto key = text.size() == 1 ? CellKeyCodes::CharacterKey(text.front().unicode()) : std::nullopt;
     if (!key)

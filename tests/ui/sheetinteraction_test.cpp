@@ -174,6 +174,14 @@ TEST_F(SheetInteractionTest, KeysStepOverUnselectableCellsKeepingTheRememberedCo
     Key(Qt::Key_F5);
     ASSERT_EQ(acts.size(), 2u);
     EXPECT_EQ(acts[1].key, 0x7400);
+    QTest::keyClick(&sheet.Grid(), 'x', Qt::AltModifier);
+    QTest::keyClick(&sheet.Grid(), Qt::Key_Escape);
+    EXPECT_EQ(acts.size(), 2u) << "Alt with a letter and Escape are not typed into the cell";
+    QTest::keyClick(&sheet.Grid(), Qt::Key_Backspace);
+    QTest::keyClick(&sheet.Grid(), Qt::Key_Space);
+    ASSERT_EQ(acts.size(), 4u);
+    EXPECT_EQ(acts[2].key, CellKey::Backspace);
+    EXPECT_EQ(acts[3].key, CellKey::Space);
 }
 
 TEST_F(SheetInteractionTest, TypingOpensTheEditorThatEnterCommitsAndEscapeCancels)
