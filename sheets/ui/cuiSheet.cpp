@@ -514,6 +514,7 @@ void cuiSheet::DrawCell(QPainter& painter, GridCell cell, const QRect& rect)
     CellPaintTarget target = ScreenTarget(painter, *grid_, fonts_);
     target.colorSelectLine = style_.colorSelectLine;
     target.popup = popup_;
+    target.editorVisible = InPlaceEditor() != nullptr;
     target.images = images_ && !images_->isEmpty() ? images_ : nullptr;
     PaintCell(target, *this, cell, rect);
 }

@@ -1,5 +1,7 @@
 // The interactive half of cuiSheet: focus steps and moves, actions on cells with the handler's
 // answers, keys, the mouse, the in-place editor and the marked block.
+#include "sheets/ui/cuiSheet.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QThread>
@@ -19,7 +21,6 @@
 #include "sheets/EditorPlacement.h"
 #include "sheets/FocusStep.h"
 #include "sheets/SheetServices.h"
-#include "sheets/ui/cuiSheet.h"
 
 namespace {
 
@@ -331,6 +332,9 @@ void cuiSheet::EditorExit(cuiCellEditor::Exit how)
     } else {
         CommitEditor();
     }
+    // A cell that did not take the text may have opened the editor again.
+    if (InPlaceEditor())
+        return;
     grid_->setFocus(Qt::OtherFocusReason);
     if (how == Exit::CommitUp || how == Exit::CommitDown)
         StepFocus(0, how == Exit::CommitUp ? -1 : 1);

@@ -294,6 +294,31 @@ TEST_F(SheetInteractionTest, TheHandlerCanRefreshTheOpenEditor)
     EXPECT_EQ(sheet.InPlaceEditor()->textCursor().selectedText(), "2.");
 }
 
+TEST_F(SheetInteractionTest, ACellThatRefusesTheTextKeepsTheEditorOpen)
+{
+    cuiSheet& sheet = Build("GI_Sheet_Edit");
+    Record(sheet);
+    answer = [](cmcCellCapsule& capsule) {
+        if (capsule.inputKind == CellInput::Typed && capsule.input == "7x") {
+            capsule.text = "7";
+            capsule.caretStart = 1;
+            return CellResult::OpenEditor;
+        }
+        return OpenOnCharacter(capsule);
+    };
+    QTest::keyClick(&sheet.Grid(), '7');
+    QTest::keyClicks(sheet.InPlaceEditor(), "x");
+    QTest::keyClick(sheet.InPlaceEditor(), Qt::Key_Down);
+    EXPECT_EQ(Inputs(), std::vector<std::string>{"7x"});
+    ASSERT_NE(sheet.InPlaceEditor(), nullptr);
+    EXPECT_EQ(EditorText(), "7");
+    EXPECT_TRUE(sheet.InPlaceEditor()->hasFocus());
+    EXPECT_EQ(Focus(), (GridCell{0, 0})) << "no step while the cell wants another text";
+    QTest::keyClick(sheet.InPlaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(Inputs(), (std::vector<std::string>{"7x", "7"}));
+    EXPECT_EQ(sheet.InPlaceEditor(), nullptr);
+}
+
 // The frequency cell of a channel row: opens the editor on a typed character, or sends the key
 // back to the name.
 std::vector<std::int32_t> frequencyKeys;
