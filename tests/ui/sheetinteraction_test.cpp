@@ -322,10 +322,13 @@ TEST_F(SheetInteractionTest, ACellThatRefusesTheTextKeepsTheEditorOpen)
 // The frequency cell of a channel row: opens the editor on a typed character, or sends the key
 // back to the name.
 std::vector<std::int32_t> frequencyKeys;
+std::vector<std::string> frequencyInputs;
 bool frequencyJumpsBack = false;
 
 void FrequencyCell(CellRequest& request)
 {
+    if (request.capsule.inputKind == CellInput::Typed)
+        frequencyInputs.push_back(request.capsule.input);
     if (request.key == CellKey::None)
         return;
     frequencyKeys.push_back(request.key);
@@ -341,6 +344,7 @@ void FrequencyCell(CellRequest& request)
 TEST_F(SheetInteractionTest, ADigitInTheNameColumnReachesTheFrequencyThroughTheRepeatKey)
 {
     frequencyKeys.clear();
+    frequencyInputs.clear();
     frequencyJumpsBack = false;
     bench.cells.behaviours.Add({CL_Mch_FreqR}, FrequencyCell);
     cuiSheet& sheet = Build("GI_Sheet_Chan");
@@ -349,6 +353,9 @@ TEST_F(SheetInteractionTest, ADigitInTheNameColumnReachesTheFrequencyThroughTheR
     EXPECT_EQ(Focus(), (GridCell{1, 0})) << "the unused channel's name jumps to its frequency";
     EXPECT_EQ(frequencyKeys, std::vector<std::int32_t>{'5'});
     EXPECT_EQ(EditorText(), "5");
+    QTest::keyClicks(sheet.InPlaceEditor(), "0");
+    QTest::keyClick(sheet.InPlaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(frequencyInputs, std::vector<std::string>{"50"}) << "the frequency's behaviour gets the text once";
 }
 
 TEST_F(SheetInteractionTest, AMissingJumpTargetEndsTheRepeat)
@@ -524,6 +531,20 @@ TEST_F(SheetInteractionTest, WheelStepsOverUnselectableRowsUnlessAnEditorOfTheGr
         nullptr);
     turn(120);
     EXPECT_EQ(Focus(), (GridCell{3, 3})) << "an open popup editor keeps the wheel";
+}
+
+TEST_F(SheetInteractionTest, DraggingBelowTheGridStepsTheFocusAndMarksRows)
+{
+    cuiSheet& sheet = Build("GI_Sheet_Rows");
+    sheet.Grid().SetTopRow(1);
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, Centre({2, 1}));
+    QTest::mouseMove(Viewport(), QPoint(Centre({2, 1}).x(), Viewport()->height() + 20));
+    QTest::qWait(250); // a few ticks of the timed scroll
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, QPoint(Centre({2, 1}).x(), Viewport()->height() + 20));
+    EXPECT_GT(Focus().row, 1);
+    EXPECT_EQ(Focus().col, 2);
+    EXPECT_TRUE(sheet.Marks().RangeMarked()) << "the held button extends the block";
+    EXPECT_TRUE(sheet.IsSelected({1, 1}));
 }
 
 TEST_F(SheetInteractionTest, DoubleClickOnAHeadingBorderFitsTheColumn)
