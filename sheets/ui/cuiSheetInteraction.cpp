@@ -63,10 +63,10 @@ bool cuiSheet::StepBy(int dCol, int dRow, bool keyboard)
         at = *next;
         remembered = at;
     }
-    if (keyboard)
-        navigation_ = remembered;
     if (at == from || !grid_->MoveColRow(at.col, at.row, true, true))
         return false;
+    if (keyboard)
+        navigation_ = at;
     // Headings and notes above and left of the first selectable cell come back into view.
     if (at.col <= firstSelectable_.col)
         grid_->SetLeftCol(grid_->FixedCols());

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +84,7 @@ protected:
             [](void* self, cmcCellCapsule& capsule, int notify) -> std::int32_t {
                 auto& test = *static_cast<SheetInteractionTest*>(self);
                 if (notify == 0) {
+                    test.painted.push_back(test.Where(*capsule.cell));
                     capsule.text = capsule.cell->displayText;
                     return 0;
                 }
@@ -125,6 +127,7 @@ protected:
 
     SheetBench bench{Overlay};
     std::vector<Act> acts;
+    std::vector<GridCell> painted;
     std::function<std::int32_t(cmcCellCapsule&)> answer;
 };
 
@@ -317,6 +320,30 @@ TEST_F(SheetInteractionTest, ACellThatRefusesTheTextKeepsTheEditorOpen)
     QTest::keyClick(sheet.InPlaceEditor(), Qt::Key_Return);
     EXPECT_EQ(Inputs(), (std::vector<std::string>{"7x", "7"}));
     EXPECT_EQ(sheet.InPlaceEditor(), nullptr);
+}
+
+TEST_F(SheetInteractionTest, TheRedrawScopeRepaintsTheCellsItSelectsInOneUpdate)
+{
+    cuiSheet& sheet = Build("GI_Sheet_Edit");
+    Record(sheet);
+    answer = [](cmcCellCapsule& capsule) {
+        capsule.redraw(capsule.redrawData, capsule.key == 'c' ? RedrawScope::SameCategory : RedrawScope::Itself);
+        return CellResult::Nothing;
+    };
+    sheet.FocusCell({0, 1});
+    const struct {
+        char key;
+        std::vector<GridCell> cells;
+    } cases[] = {{'c', {{0, 0}, {0, 1}, {0, 2}}}, {'i', {{0, 1}}}};
+    for (const auto& c : cases) {
+        QApplication::processEvents();
+        Viewport()->repaint();
+        painted.clear();
+        QTest::keyClick(&sheet.Grid(), c.key);
+        QApplication::processEvents();
+        std::sort(painted.begin(), painted.end(), [](GridCell a, GridCell b) { return a.row < b.row; });
+        EXPECT_EQ(painted, c.cells) << c.key;
+    }
 }
 
 // The frequency cell of a channel row: opens the editor on a typed character, or sends the key
