@@ -18,6 +18,19 @@ constexpr int InitialRowHeight = 24;
 
 QRect ToQRect(const GridRect& r) { return r.IsEmpty() ? QRect() : QRect(r.left, r.top, r.Width(), r.Height()); }
 
+// The modifiers of the event being handled, none outside of it: a move a timer or another
+// window makes later must not take a Shift held long ago.
+class ModifiersOfEvent {
+public:
+    ModifiersOfEvent(Qt::KeyboardModifiers& held, const QInputEvent& event) : held_(held) { held_ = event.modifiers(); }
+    ~ModifiersOfEvent() { held_ = {}; }
+    ModifiersOfEvent(const ModifiersOfEvent&) = delete;
+    ModifiersOfEvent& operator=(const ModifiersOfEvent&) = delete;
+
+private:
+    Qt::KeyboardModifiers& held_;
+};
+
 } // namespace
 
 WheelDirection cuiGrid::wheelDirection_ = WheelDirection::None;
@@ -238,7 +251,7 @@ void cuiGrid::MoveBy(int dCol, int dRow)
 
 void cuiGrid::keyPressEvent(QKeyEvent* event)
 {
-    inputModifiers_ = event->modifiers();
+    const ModifiersOfEvent modifiers(inputModifiers_, *event);
     if (hooks.keyDown && hooks.keyDown(*event))
         return;
     const int page = std::max(VisibleRowCount(), 1);
@@ -275,7 +288,7 @@ int cuiGrid::ColumnBorderAt(QPoint at) const
 
 void cuiGrid::mousePressEvent(QMouseEvent* event)
 {
-    inputModifiers_ = event->modifiers();
+    const ModifiersOfEvent modifiers(inputModifiers_, *event);
     setFocus(Qt::MouseFocusReason);
     const QPoint at = event->position().toPoint();
     const GridCell cell = MouseCoord(at.x(), at.y());
@@ -297,7 +310,7 @@ void cuiGrid::mousePressEvent(QMouseEvent* event)
 
 void cuiGrid::mouseMoveEvent(QMouseEvent* event)
 {
-    inputModifiers_ = event->modifiers();
+    const ModifiersOfEvent modifiers(inputModifiers_, *event);
     const QPoint at = event->position().toPoint();
     lastMouse_ = at;
     TrackMouse(at);
@@ -374,6 +387,7 @@ void cuiGrid::TimedScroll()
 
 void cuiGrid::wheelEvent(QWheelEvent* event)
 {
+    const ModifiersOfEvent modifiers(inputModifiers_, *event);
     const int delta = event->angleDelta().y();
     wheelDirection_ = delta > 0 ? WheelDirection::Up : WheelDirection::Down;
     if (hooks.wheel && hooks.wheel(*event))

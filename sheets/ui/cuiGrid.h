@@ -115,7 +115,7 @@ public:
     // The column whose right border lies within reach of the point in the fixed rows, or -1;
     // only with column sizing.
     int ColumnBorderAt(QPoint at) const;
-    // Shift, Ctrl and Alt as they were at the key or mouse event being handled.
+    // The modifiers of the key, mouse or wheel event being handled; none between events.
     Qt::KeyboardModifiers InputModifiers() const { return inputModifiers_; }
 
     static WheelDirection LastWheel() { return wheelDirection_; }

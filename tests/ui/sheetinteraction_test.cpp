@@ -486,6 +486,11 @@ TEST_F(SheetInteractionTest, AHandlersSelectionMarksTheBlockAndAPlainActionClear
     QTest::keyClick(&sheet.Grid(), 'a');
     EXPECT_FALSE(sheet.Marks().RangeMarked());
     EXPECT_FALSE(sheet.IsSelected({2, 4}));
+
+    Key(Qt::Key_Down, Qt::ShiftModifier);
+    ASSERT_TRUE(sheet.Marks().RangeMarked());
+    sheet.StepFocus(0, 1); // as another window asks, long after the Shift was let go
+    EXPECT_FALSE(sheet.Marks().RangeMarked());
 }
 
 TEST_F(SheetInteractionTest, RightClickFocusesTheCellATiedCellActsFor)
