@@ -8,8 +8,6 @@
 #include <utility>
 #include <vector>
 
-class cmcCellObj;
-
 class SheetController {
 public:
     static constexpr int FullFontSize = 100;
@@ -27,9 +25,6 @@ public:
     // Whether the saved column widths are to be forgotten (after a change of language); the
     // request is cleared by asking.
     virtual bool TakeColumnWidthReset() { return false; }
-    // The user is on this cell (after a build, a click or a wheel turn): its help page is shown
-    // when the help pane has another one.
-    virtual void ShowCellHelp(const cmcCellObj& /*cell*/) {}
 };
 
 // Column widths in pixels by column index, kept per registry name of "GI_CellWidthRegList".

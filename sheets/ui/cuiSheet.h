@@ -168,6 +168,8 @@ private:
     void EditorExit(cuiCellEditor::Exit how);
     void DetachEditor();
     bool KeyDown(QKeyEvent& event);
+    // A step by a key; the help follows the focus.
+    bool KeyStep(int dCol, int dRow);
     bool Wheel(QWheelEvent& event);
     void MouseDown(QMouseEvent& event, GridCell cell);
     void MouseMove(GridCell cell);

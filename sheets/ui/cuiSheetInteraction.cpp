@@ -15,12 +15,13 @@
 #include "cells/CellIds.h"
 #include "cells/ui/CellQtLook.h"
 #include "model/CellEvents.h"
+#include "model/CellServices.h"
 #include "platform/ui/Cp1252.h"
 #include "sheets/ActionRepeat.h"
 #include "sheets/CellKeyCodes.h"
 #include "sheets/EditorPlacement.h"
 #include "sheets/FocusStep.h"
-#include "sheets/SheetServices.h"
+#include "sheets/PopupOpen.h"
 
 namespace {
 
@@ -356,23 +357,23 @@ bool cuiSheet::KeyDown(QKeyEvent& event)
     ClearStatus();
     const GridCell focused = grid_->Current();
     switch (event.key()) {
-    case Qt::Key_PageUp: StepFocus(0, -PageSteps); return true;
-    case Qt::Key_PageDown: StepFocus(0, PageSteps); return true;
-    case Qt::Key_Home: StepFocus(0, -grid_->RowCount()); return true;
-    case Qt::Key_End: StepFocus(0, grid_->RowCount()); return true;
+    case Qt::Key_PageUp: KeyStep(0, -PageSteps); return true;
+    case Qt::Key_PageDown: KeyStep(0, PageSteps); return true;
+    case Qt::Key_Home: KeyStep(0, -grid_->RowCount()); return true;
+    case Qt::Key_End: KeyStep(0, grid_->RowCount()); return true;
     case Qt::Key_Left:
-        if (!StepFocus(-1, 0))
+        if (!KeyStep(-1, 0))
             ActOnCell(focused, CellKey::Left, CellCommand::None);
         return true;
     case Qt::Key_Right:
-        if (!StepFocus(1, 0))
+        if (!KeyStep(1, 0))
             ActOnCell(focused, CellKey::Right, CellCommand::None);
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
         // Ctrl with these keys belongs to menu shortcuts.
         if ((event.modifiers() & ShiftState) != Qt::ControlModifier)
-            StepFocus(0, event.key() == Qt::Key_Up ? -1 : 1);
+            KeyStep(0, event.key() == Qt::Key_Up ? -1 : 1);
         return true;
     default: break;
     }
@@ -388,6 +389,14 @@ bool cuiSheet::KeyDown(QKeyEvent& event)
     if (!key)
         return false;
     ActOnCell(focused, *key, CellCommand::None);
+    return true;
+}
+
+bool cuiSheet::KeyStep(int dCol, int dRow)
+{
+    if (!StepFocus(dCol, dRow))
+        return false;
+    ShowHelp();
     return true;
 }
 
@@ -460,8 +469,12 @@ void cuiSheet::DoubleClick(QMouseEvent& event, GridCell cell)
 
 void cuiSheet::ShowHelp()
 {
+    // The help stays with the page while a popup is open over it.
+    CellHelp* help = Cells::Services().help;
+    if (!help || popup_ || PopupOpen::IsRaised())
+        return;
     if (const cmcCellObj* cell = FocusedCell())
-        Sheets::Controller().ShowCellHelp(*cell);
+        help->FollowCell(*cell);
 }
 
 void cuiSheet::SelectionPainted()

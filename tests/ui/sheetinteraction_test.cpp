@@ -54,6 +54,13 @@ const char* const Overlay[] = {
     "+Edit\t{(%CL_Menu_Edit_Top)}", "#End_Of_Ovl",
 };
 
+// The help access as sheets see it: the cells whose help was to be shown.
+struct FollowingHelp final : CellHelp {
+    void ShowContextHelp(const cmcCellObj&) override {}
+    void FollowCell(const cmcCellObj& cell) override { followed.push_back(cell.cell); }
+    std::vector<std::uint32_t> followed;
+};
+
 // One action a cell received.
 struct Act {
     GridCell at;
@@ -125,7 +132,14 @@ protected:
         return editor ? editor->toPlainText() : QString("(closed)");
     }
 
+    void SetUp() override
+    {
+        bench.cells.services.help = &help;
+        bench.cells.Reinstall();
+    }
+
     SheetBench bench{Overlay};
+    FollowingHelp help;
     std::vector<Act> acts;
     std::vector<GridCell> painted;
     std::function<std::int32_t(cmcCellCapsule&)> answer;
@@ -146,8 +160,10 @@ TEST_F(SheetInteractionTest, KeysStepOverUnselectableCellsKeepingTheRememberedCo
     cuiSheet& sheet = Build("GI_Sheet_Nav");
     Record(sheet);
     sheet.FocusCell({3, 1});
+    const std::size_t helped = help.followed.size();
     Key(Qt::Key_Down);
     EXPECT_EQ(Focus(), (GridCell{3, 3})) << "the row without column 3 is skipped";
+    EXPECT_EQ(help.followed.size(), helped + 1) << "the help follows the step";
     Key(Qt::Key_Down);
     EXPECT_EQ(Focus(), (GridCell{1, 4})) << "column 3 ends: the next row's cell nearest to it";
     Key(Qt::Key_Up);
@@ -508,7 +524,7 @@ TEST_F(SheetInteractionTest, RightClickFocusesTheCellATiedCellActsFor)
     ASSERT_EQ(acts.size(), 1u);
     EXPECT_EQ(acts[0].key, CellKey::EnterAlias);
     EXPECT_EQ(acts[0].at, (GridCell{0, 0}));
-    EXPECT_EQ(bench.controller.helpShown.back(), CL_Mch_FreqR) << "button up shows the cell's help";
+    EXPECT_EQ(help.followed.back(), CL_Mch_FreqR) << "button up shows the cell's help";
 }
 
 TEST_F(SheetInteractionTest, PopupListWrapsAndAClickHandsTheChoiceToTheOpeningCell)
@@ -553,8 +569,13 @@ TEST_F(SheetInteractionTest, WheelStepsOverUnselectableRowsUnlessAnEditorOfTheGr
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(Viewport(), &wheel);
     };
+    const std::size_t helped = help.followed.size();
     turn(-120);
     EXPECT_EQ(Focus(), (GridCell{3, 3}));
+    Viewport()->repaint();
+    EXPECT_EQ(help.followed.size(), helped + 1) << "the help follows once the cell shows";
+    Viewport()->repaint();
+    EXPECT_EQ(help.followed.size(), helped + 1) << "and only once";
     bench.cells.events.AddListener(
         [](void*, const cmcEvent& event) {
             if (event.code == ev::RequestEditorOpen)

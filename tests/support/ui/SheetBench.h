@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "cells/cmcCellObj.h"
 #include "overlay/cmcGTex.h"
 #include "sheets/SheetServices.h"
 #include "sheets/ui/cuiSheet.h"
@@ -34,7 +33,6 @@ public:
     bool Printing() const override { return printing; }
     int FontSizePercentage() const override { return fontSize; }
     bool TakeColumnWidthReset() override { return std::exchange(resetWidths, false); }
-    void ShowCellHelp(const cmcCellObj& cell) override { helpShown.push_back(cell.cell); }
 
     bool extendedEditing = false;
     bool dealer = false;
@@ -42,7 +40,6 @@ public:
     bool printing = false;
     int fontSize = FullFontSize;
     bool resetWidths = false;
-    std::vector<std::uint32_t> helpShown; // cell numbers
 };
 
 class SheetBench {
