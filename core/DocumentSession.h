@@ -25,6 +25,7 @@ public:
     int Open(const std::string& path, UnpackReport* unread = nullptr);
 
     DocumentImages& Document() { return document_; }
+    const DocumentImages& Document() const { return document_; }
     CloneCommands& Commands() { return commands_; }
     indCloneMan& Manager() { return manager_; }
 

@@ -2,10 +2,88 @@
 
 #include "base/Globals.h"
 #include "base/ProgramPath.h"
+#include "clone/CommClonePort.h"
+#include "core/EnvironCloneLink.h"
 #include "core/TextStores.h"
+#include "core/indEnviron.h"
 
-indMain::indMain(int savedLanguage)
+namespace {
+
+constexpr const char* UntitledName = "Untitled";
+
+} // namespace
+
+indMain::indMain(int savedLanguage, CloneQuestions& questions)
     : language_(OpenTextStores(Globals::LangIndex(), Globals::Lang(), Globals::Help(), savedLanguage,
-                               ProgramDirectory()))
+                               ProgramDirectory())),
+      session_(MakeSystemClonePort, SettingsFromEnviron, questions, ProgramDirectory())
 {
+}
+
+void indMain::StartModel(int modelType)
+{
+    Globals::Environ().modelType = modelType;
+    session_.LoadModel(modelType);
+    NewDocument();
+}
+
+void indMain::NewDocument()
+{
+    ResetFromDefaults(Document());
+    fileName_.clear();
+    MarkSaved();
+}
+
+std::string indMain::DocumentName() const
+{
+    if (fileName_.empty())
+        return UntitledName;
+    const std::size_t slash = fileName_.find_last_of('/');
+    return slash == std::string::npos ? fileName_ : fileName_.substr(slash + 1);
+}
+
+void indMain::SetFileName(std::string path)
+{
+    fileName_ = std::move(path);
+    if (titleChanged_)
+        titleChanged_();
+}
+
+bool indMain::IsModified()
+{
+    if (!modified_ && Document().current.Differs(saved_))
+        SetModified(true);
+    return modified_;
+}
+
+void indMain::MarkSaved()
+{
+    saved_.Assign(Document().current);
+    SetModified(false);
+}
+
+void indMain::MarkModified()
+{
+    SetModified(true);
+}
+
+void indMain::SetModified(bool modified)
+{
+    modified_ = modified;
+    if (titleChanged_)
+        titleChanged_();
+}
+
+void indMain::RequestWarningCheck()
+{
+    warningCheck_.Start(WarningCheckDelayMs);
+    warningCheckPending_ = true;
+}
+
+bool indMain::TakeDueWarningCheck()
+{
+    if (!warningCheckPending_ || warningCheck_.Remaining() > 0)
+        return false;
+    warningCheckPending_ = false;
+    return true;
 }

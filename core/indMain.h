@@ -1,18 +1,74 @@
 #pragma once
-// The main controller: owns the document and runs the commands. Constructed before the main
-// window; its constructor opens the three overlay stores, so a broken installation stops the
-// program before any window exists.
+// The main controller's document side, without windows: the overlay stores it opens, the
+// document session (images, model type, clone manager, clone commands), the file name and the
+// modified state, the value-text cache, the page history and the warning-check stopwatch.
+// Constructed before the main window; its constructor opens the three overlay stores, so a
+// broken installation stops the program before any window exists. The GUI's controller
+// (core/ui/cuiMain) builds the windows on top of it.
+#include <functional>
+#include <string>
+
+#include "base/cmcTick.h"
+#include "cells/cmcFCache.h"
+#include "core/DocumentSession.h"
+#include "core/SheetHistory.h"
+#include "model/cmcEeprom.h"
+
 class indMain {
 public:
+    // The stopwatch of the deferred warning check.
+    static constexpr int WarningCheckDelayMs = 250;
+
     // Opens the language index, the language store for `savedLanguage` (the first language
-    // when out of range) and the help store, all installed as global objects.
-    explicit indMain(int savedLanguage);
+    // when out of range) and the help store, all installed as global objects. `questions`
+    // answers the clone commands and must outlive the controller.
+    indMain(int savedLanguage, CloneQuestions& questions);
     indMain(const indMain&) = delete;
     indMain& operator=(const indMain&) = delete;
 
     // The language whose overlays are open.
     int Language() const { return language_; }
 
+    DocumentSession& Session() { return session_; }
+    DocumentImages& Document() { return session_.Document(); }
+    cmcFCache& ValueTexts() { return valueTexts_; }
+    SheetHistory& History() { return history_; }
+    int ModelType() const { return session_.Document().modelType; }
+
+    // The model type's defaults loaded and made the document, untitled and not modified; the
+    // settings keep the model type.
+    void StartModel(int modelType);
+    // The document becomes the model's defaults again (New).
+    void NewDocument();
+
+    // Told whenever the title changes: the file name or the modified state.
+    void SetTitleListener(std::function<void()> listener) { titleChanged_ = std::move(listener); }
+    // The document's file name without its folder; "Untitled" for an untitled document.
+    std::string DocumentName() const;
+    const std::string& FileName() const { return fileName_; }
+    void SetFileName(std::string path);
+    // Sets the flag when the current image differs from the image last saved; returns it.
+    bool IsModified();
+    bool Modified() const { return modified_; }
+    void MarkSaved();
+    void MarkModified();
+
+    // (Re)starts the stopwatch: the check runs once, WarningCheckDelayMs after the last request.
+    void RequestWarningCheck();
+    // True once when a requested check is due.
+    bool TakeDueWarningCheck();
+
 private:
+    void SetModified(bool modified);
+
     int language_;
+    DocumentSession session_;
+    cmcFCache valueTexts_;
+    SheetHistory history_;
+    cmcEeprom saved_;
+    std::string fileName_;
+    bool modified_ = false;
+    cmcTick warningCheck_;
+    bool warningCheckPending_ = false;
+    std::function<void()> titleChanged_;
 };

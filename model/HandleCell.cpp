@@ -31,14 +31,15 @@ void SetModel(CellRequest& request)
 }
 
 // Rows of the memory channel window take their bank (and for the number cell also the row)
-// from the window; the channel checks the bank they were run for; every other cell the focused
-// bank sheet's, or the capsule's when no bank sheet answers.
+// from the window; the channel checks, and any check run outside a page, the bank they were run
+// for; every other cell the focused bank sheet's, or the capsule's when no bank sheet answers.
 void FindRowRange(CellRequest& request)
 {
     const std::uint32_t category = request.cell.category;
     const bool numberCell = request.cell.cell == CL_MchWin_No;
     const bool windowRow = category == CT_Mch_Win || category == CT_Mch_Win_Pmr446 || numberCell;
-    const auto answer = windowRow ? AskChannelWindow() : category == CT_Mch_Check ? std::nullopt : AskBankSheet();
+    const bool ownBank = request.capsule.ownBank || category == CT_Mch_Check;
+    const auto answer = windowRow ? AskChannelWindow() : ownBank ? std::nullopt : AskBankSheet();
     request.bank = answer ? answer->bank : request.capsule.bank;
     if (numberCell && answer)
         request.index = answer->row;

@@ -16,6 +16,7 @@ constexpr int HeaderFormat = 0x0102;         // 1 in every image of this family
 constexpr int HeaderFormatLength = 2;        // the format byte and the byte after it
 constexpr int HeaderVariant = 0x0108;        // 3 bytes the program never edits
 constexpr int HeaderVariantLength = 3;
+constexpr int OptionFlags = 0x010B;         // bit 4: the digital option is fitted
 constexpr int HeaderSignature = 0x0200;      // the maker's 8-byte signature
 constexpr int HeaderRevision = 0x0208;       // memory map revision of the data
 constexpr int HeaderModelCopy = 0x020A;      // big-endian model code again
@@ -102,6 +103,7 @@ constexpr int UserToneBounds = 0xBA8E;
 constexpr int TwoToneTolerances = 0xBAD2;
 constexpr int UserCtcss = 0xBAEA;            // big-endian, tenths of Hz
 constexpr int BankNames = 0xBAF0;            // 8 characters each
+constexpr int BankNameLength = 8;
 constexpr int Banks = 8;
 
 // Lists of the working region.

@@ -100,6 +100,7 @@ struct cmcCellCapsule {
     // item's capsule, whose cell carries the item's identifier and value.
     cmcCellCapsule* parent = nullptr;
     std::int32_t bank = 0;            // bank of a memory-channel row
+    bool ownBank = false;             // in: `bank` stands; no sheet or window is asked for it
     void* owner = nullptr;            // the control showing the cell; popups are placed in it
     cuiGrid* grid = nullptr;          // set only for interactive requests from a grid
     cmcCellObj* cell = nullptr;

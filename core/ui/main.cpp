@@ -8,8 +8,13 @@
 #include "clone/ComPortSettings.h"
 #include "core/ProgramIdentity.h"
 #include "core/indEnviron.h"
+#include "core/CommandCells.h"
 #include "core/indMain.h"
+#include "core/ui/DialogQuestions.h"
+#include "core/ui/cuiMain.h"
 #include "core/ui/frmMain.h"
+#include "model/CellBehaviours.h"
+#include "model/CellFamilies.h"
 #include "overlay/cmcGTex.h"
 #include "platform/ui/QtMessageSink.h"
 #include "platform/ui/QtTimerBackend.h"
@@ -36,15 +41,26 @@ int main(int argc, char** argv)
     cmcHelpGTex help;
     cmcEvMan evMan;
     Globals::Install({&settings, &lang, &langIndex, &help, &evMan, nullptr});
-    indMain controller(settings.language);
+    DialogQuestions questions;
+    indMain controller(settings.language, questions);
     settings.language = controller.Language();
     Globals::Install({&settings, &lang, &langIndex, &help, &evMan, &controller});
 
-    TForm1 window(settings);
-    messages.SetOwner(&window);
-    TerminationSignals termination([&window] { window.close(); });
-    window.ShowMain();
-    app.exec();
+    CellBehaviours behaviours;
+    AddCellFamilies(behaviours);
+    AddCommandCells(behaviours);
+    {
+        // The windows go before the global objects they listen to.
+        TForm1 window(settings);
+        messages.SetOwner(&window);
+        cuiMain shell(controller, settings, window, questions, behaviours);
+        // Popup lists, help and record operations join through shell.ConnectServices.
+        shell.BuildUI();
+        TerminationSignals termination([&window] { window.close(); });
+        window.ShowMain();
+        app.exec();
+        messages.SetOwner(nullptr);
+    }
 
     Globals::Install({});
     SetComPortOverrides(nullptr);

@@ -1,0 +1,230 @@
+#include "core/CommandCells.h"
+
+#include <cstdio>
+
+#include "base/EventNumbers.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/cmcEvMan.h"
+#include "cells/cmcCellObj.h"
+#include "core/MainCommands.h"
+#include "core/indEnviron.h"
+#include "model/CellBehaviours.h"
+#include "model/CellRequest.h"
+#include "overlay/cmcGTex.h"
+
+namespace {
+
+MainCommands* installed = nullptr;
+
+// The port numbers the Port menu offers one by one; higher numbers come from the port dialog.
+constexpr int LastListedPort = 4;
+
+indEnviron& Settings() { return Globals::Environ(); }
+
+bool Executed(const CellRequest& request) { return request.key == CellKey::Enter; }
+
+void SetState(CellRequest& request, bool checked, bool disabled = false)
+{
+    request.cell.look.SetFlag(MenuFlag::Checked, checked);
+    request.cell.look.SetFlag(MenuFlag::Disabled, disabled);
+}
+
+void FileCommand(CellRequest& request)
+{
+    if (!Executed(request))
+        return;
+    MainCommands& host = Commands::Host();
+    switch (request.cell.cell) {
+    case CL_Menu_File_New: host.NewDocument(); break;
+    case CL_Menu_File_Open: host.OpenDocument(); break;
+    case CL_Menu_File_Save: host.SaveDocument(false); break;
+    case CL_Menu_File_SaveAs: host.SaveDocument(true); break;
+    case CL_Menu_File_Exit: host.Exit(); break;
+    default: break;
+    }
+}
+
+// "&%d %s": the item's number from 1 and the file, hidden when the list has no such entry.
+void RecentFile(CellRequest& request)
+{
+    const int index = request.cell.argument;
+    if (Executed(request)) {
+        Commands::Host().OpenRecent(index);
+        return;
+    }
+    const std::string name = Settings().recent.DisplayName(index, Commands::Host().DefaultFolder());
+    request.cell.look.SetFlag(MenuFlag::Hidden, name.empty());
+    request.cell.look.SetFlag(MenuFlag::OwnCaption, true);
+    request.cell.displayText = "&" + std::to_string(index + 1) + " " + name;
+}
+
+// Printing is not part of this build: the items show, disabled.
+void PrintCommand(CellRequest& request)
+{
+    SetState(request, false, true);
+}
+
+void EditTop(CellRequest& request)
+{
+    if (request.key == CellKey::None)
+        Globals::EvMan().PostText(ev::FillMenuItem, 0, CL_Menu_Edit_Top, "GI_PMenu_NoItem");
+}
+
+void FontSize(CellRequest& request)
+{
+    const int percentage = request.cell.argument;
+    if (Executed(request)) {
+        Settings().fontSizePercentage = percentage;
+        Commands::Host().FontSizeChanged();
+        return;
+    }
+    SetState(request, Settings().fontSizePercentage == percentage);
+}
+
+void ToolBar(CellRequest& request)
+{
+    if (Executed(request)) {
+        Settings().toolbarVisible = Settings().toolbarVisible ? 0 : 1;
+        Globals::EvMan().Send(ev::RefreshToolbar);
+        return;
+    }
+    SetState(request, Settings().toolbarVisible != 0);
+}
+
+void Port(CellRequest& request)
+{
+    const int port = request.cell.argument;
+    if (Executed(request)) {
+        Settings().comPort = port;
+        Globals::EvMan().Send(ev::SettingsChanged);
+        return;
+    }
+    SetState(request, Settings().comPort == port);
+}
+
+// The port dialog belongs to another window; the item shows whether a port past the listed
+// ones is chosen.
+void OtherPort(CellRequest& request)
+{
+    SetState(request, Settings().comPort > LastListedPort, true);
+}
+
+void HighSpeed(CellRequest& request)
+{
+    const int flag = request.cell.argument;
+    if (Executed(request)) {
+        Settings().comSpeedHigh = flag;
+        Globals::EvMan().Send(ev::SettingsChanged);
+        return;
+    }
+    SetState(request, Settings().comSpeedHigh == flag);
+}
+
+void CloneCommand(CellRequest& request)
+{
+    if (!Executed(request))
+        return;
+    MainCommands& host = Commands::Host();
+    switch (request.cell.cell) {
+    case CL_Menu_Clone_Read: host.CloneRead(); break;
+    case CL_Menu_Clone_Write: host.CloneWrite(); break;
+    case CL_Menu_Clone_Info: host.CloneInfo(); break;
+    default: break;
+    }
+}
+
+int ModelOfCell(std::uint32_t cell)
+{
+    return static_cast<int>(cell - CL_Model_Lmr);
+}
+
+void Model(CellRequest& request)
+{
+    const int model = ModelOfCell(request.cell.cell);
+    if (Executed(request)) {
+        Commands::Host().ChangeModel(model);
+        return;
+    }
+    SetState(request, Commands::Host().ModelType() == model);
+}
+
+void About(CellRequest& request)
+{
+    if (Executed(request))
+        Globals::EvMan().Post(ev::ShowAbout);
+}
+
+// Help runs through the cell services' help, when this build has it.
+void Help(CellRequest& request)
+{
+    CellHelp* help = Cells::Services().help;
+    if (!Executed(request))
+        return;
+    const cmcCellCapsule* parent = request.capsule.parent;
+    if (!help || !parent || !parent->cell)
+        Cells::ReportUnconnected(Unconnected::ContextHelp);
+    else
+        help->ShowContextHelp(*parent->cell);
+}
+
+// The window panes of other parts of the program: not part of this build.
+void Pane(CellRequest& request)
+{
+    if (!Executed(request))
+        return;
+    Cells::ReportUnconnected(request.cell.cell == CL_Menu_View_MchWin ? Unconnected::ChannelWindow
+                                                                      : Unconnected::ContextHelp);
+}
+
+void CallSheetCell(CellRequest& request)
+{
+    if (Executed(request))
+        Commands::Host().ShowSheet(request.cell.argumentText);
+}
+
+void TopPageName(CellRequest& request)
+{
+    request.capsule.text = Globals::Lang().Line("GI_Sys_AppTitle", 0);
+}
+
+} // namespace
+
+namespace Commands {
+
+MainCommands* Install(MainCommands* host)
+{
+    MainCommands* previous = installed;
+    installed = host;
+    return previous;
+}
+
+MainCommands& Host()
+{
+    if (!installed)
+        FatalStop("Command cells: no main controller installed.");
+    return *installed;
+}
+
+} // namespace Commands
+
+void AddCommandCells(CellBehaviours& behaviours)
+{
+    behaviours.Add({CL_Menu_File_New, CL_Menu_File_Open, CL_Menu_File_Save, CL_Menu_File_SaveAs, CL_Menu_File_Exit},
+                   FileCommand);
+    behaviours.Add(CL_Menu_File_Recent, RecentFile);
+    behaviours.Add({CL_Menu_File_Print_Current, CL_Menu_File_Print_All}, PrintCommand);
+    behaviours.Add(CL_Menu_Edit_Top, EditTop);
+    behaviours.Add({CL_Menu_View_MchWin, CL_Menu_View_HelpWin}, Pane);
+    behaviours.Add(CL_Menu_View_FontSize, FontSize);
+    behaviours.Add(CL_Menu_View_ToolBar, ToolBar);
+    behaviours.Add(CL_Menu_Port_Com, Port);
+    behaviours.Add({CL_Menu_Port_Usb, CL_Menu_Port_ComList0, CL_Menu_Port_ComList1, CL_Menu_Port_ComList2}, OtherPort);
+    behaviours.Add(CL_Menu_Port_SpeedHigh, HighSpeed);
+    behaviours.Add({CL_Menu_Clone_Read, CL_Menu_Clone_Write, CL_Menu_Clone_Info}, CloneCommand);
+    behaviours.Add({CL_Model_Lmr, CL_Model_Pmr, CL_Model_VeltPmr, CL_Model_RIva446}, Model);
+    behaviours.Add(CL_Help_About, About);
+    behaviours.Add({CL_Help_Contents, CL_Help_Popup}, Help);
+    behaviours.Add(CallSheet, CallSheetCell);
+    behaviours.Add(CL_TopPage_Name, TopPageName);
+}

@@ -1,0 +1,38 @@
+#pragma once
+// What the command cells of the main menu, the toolbar and the tree ask of the main controller.
+// The GUI's controller implements it; the command cells reach it through Commands::Host.
+#include <string>
+
+class MainCommands {
+public:
+    virtual void NewDocument() = 0;
+    virtual void OpenDocument() = 0;
+    virtual void OpenRecent(int index) = 0;
+    // Save As when `askName` or the document is untitled.
+    virtual void SaveDocument(bool askName) = 0;
+    virtual void Exit() = 0;
+
+    virtual void CloneRead() = 0;
+    virtual void CloneWrite() = 0;
+    virtual void CloneInfo() = 0;
+
+    virtual int ModelType() const = 0;
+    // Asks first; nothing changes when the user declines.
+    virtual void ChangeModel(int modelType) = 0;
+
+    virtual void ShowSheet(const std::string& descriptor) = 0;
+    // The page is shown again with the font size the settings now hold.
+    virtual void FontSizeChanged() = 0;
+    // The folder of the file dialogs; recent files inside it show without it.
+    virtual std::string DefaultFolder() const = 0;
+
+protected:
+    ~MainCommands() = default;
+};
+
+namespace Commands {
+// Installs the controller the command cells act on and returns the previous one.
+MainCommands* Install(MainCommands* host);
+// The installed controller; a command cell run without one is a wiring error and stops.
+MainCommands& Host();
+} // namespace Commands

@@ -1,0 +1,27 @@
+#include "core/ui/DialogQuestions.h"
+
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "model/CellEvents.h"
+#include "overlay/AppMessage.h"
+#include "overlay/cmcGTex.h"
+
+bool DialogQuestions::Confirm(const std::string& key)
+{
+    return ShowAppMessage(Globals::Lang().Body(key), mb::OkCancel | mb::IconExclamation) == mb::IdOk;
+}
+
+bool DialogQuestions::EnterClonePassword()
+{
+    if (passwordEntry)
+        return passwordEntry();
+    ShowStatusAlert(Globals::Lang().Line("GI_Bottom_NoPasswordEntry", 0));
+    return false;
+}
+
+std::optional<int> DialogQuestions::CheckErrors()
+{
+    if (!errorCount)
+        return std::nullopt;
+    return errorCount();
+}

@@ -1,0 +1,458 @@
+#include "core/ui/cuiMain.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "base/EventNumbers.h"
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "base/cmcEvMan.h"
+#include "cells/ui/CellQtLook.h"
+#include "core/FileCommands.h"
+#include "core/TreeRules.h"
+#include "core/UnreadLists.h"
+#include "core/indEnviron.h"
+#include "core/indMain.h"
+#include "core/ui/AboutBox.h"
+#include "core/ui/frmMain.h"
+#include "model/HandleCell.h"
+#include "model/ui/QtClipboard.h"
+#include "overlay/AppMessage.h"
+#include "overlay/cmcGTex.h"
+#include "platform/ui/Cp1252.h"
+#include "sheets/TreeBankNodes.h"
+#include "sheets/ui/CreateSheet.h"
+#include "sheets/ui/cuiMenu.h"
+#include "sheets/ui/cuiSheet.h"
+#include "sheets/ui/cuiToolBar.h"
+#include "sheets/ui/iuiTree.h"
+
+namespace {
+
+constexpr int DefaultTreeWidth = 220;
+constexpr const char* RootModelSeparator = " - "; // between the root's caption and the model's name
+constexpr int ModelTypes = 6; // the four variants and two spare menu entries that behave as the first
+constexpr const char* CloneFileFilter = "Clone files (*.icf);;All files (*)";
+
+QtClipboard& Clipboard()
+{
+    static QtClipboard clipboard;
+    return clipboard;
+}
+
+cmcGTex& Lang() { return Globals::Lang(); }
+
+} // namespace
+
+cuiMain::cuiMain(indMain& main, indEnviron& settings, TForm1& window, DialogQuestions& questions,
+                 const CellBehaviours& behaviours)
+    : main_(main), settings_(settings), window_(window), questions_(questions), cellController_(main),
+      sheetController_(settings), widths_(settings)
+{
+    services_.controller = &cellController_;
+    services_.behaviours = &behaviours;
+    services_.clipboard = &Clipboard();
+    previousServices_ = Cells::Install(services_);
+    previousSheetServices_ = Sheets::Install({&sheetController_, &widths_});
+    previousCommands_ = Commands::Install(this);
+    questions_.errorCount = [this] { return WarningCheck().ErrorCount(); };
+    main_.SetTitleListener([this] { UpdateTitle(); });
+    Globals::EvMan().AddListener(&cuiMain::OnEvent, this);
+}
+
+cuiMain::~cuiMain()
+{
+    Globals::EvMan().RemoveListener(&cuiMain::OnEvent, this);
+    task_.reset();
+    sheet_.reset();
+    // The window outlives this object; what listens to the cells goes now.
+    delete tree_;
+    delete toolBar_;
+    menu_.reset();
+    main_.SetTitleListener({});
+    questions_.errorCount = {};
+    Commands::Install(previousCommands_);
+    Sheets::Install(previousSheetServices_);
+    Cells::Install(previousServices_);
+}
+
+void cuiMain::ConnectServices(const CellServices& extra)
+{
+    if (extra.lists)
+        services_.lists = extra.lists;
+    if (extra.help)
+        services_.help = extra.help;
+    if (extra.records)
+        services_.records = extra.records;
+    if (extra.channelWindow)
+        services_.channelWindow = extra.channelWindow;
+    Cells::Install(services_);
+}
+
+void cuiMain::BuildUI()
+{
+    const int model = settings_.modelType >= 0 && settings_.modelType < ModelTypes ? settings_.modelType : 0;
+    main_.StartModel(model);
+    auto* menuBar = new QMenuBar(&window_);
+    window_.setMenuBar(menuBar);
+    menu_ = std::make_unique<cuiMenu>(&window_, menuBar, Lang(), "GI_Menu_Main");
+    menu_->SetImages(&window_.Images().toolbar);
+    menu_->Build();
+    MakePanes();
+    status_ = new QLabel;
+    status_->setAutoFillBackground(true);
+    window_.statusBar()->addWidget(status_, 1);
+    window_.statusBar()->setSizeGripEnabled(true);
+    RebuildTree();
+    UpdateTitle();
+    menu_->Refresh();
+    toolBar_->Refresh();
+    task_ = cmcTask::Create();
+    task_->SetCallback([this](cmcTask*) { Tick(); });
+    task_->SetPeriod(TaskPeriodMs);
+}
+
+void cuiMain::MakePanes()
+{
+    auto* central = new QWidget(&window_);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    toolBar_ = new cuiToolBar(central, Lang(), "GI_ToolBar_Main", window_.Images().toolbar, &settings_.toolbarVisible);
+    toolBar_->Build();
+    layout->addWidget(toolBar_);
+    splitter_ = new QSplitter(Qt::Horizontal, central);
+    treePane_ = new QWidget(splitter_);
+    new QVBoxLayout(treePane_);
+    treePane_->layout()->setContentsMargins(0, 0, 0, 0);
+    sheetPane_ = new QWidget(splitter_);
+    new QVBoxLayout(sheetPane_);
+    sheetPane_->layout()->setContentsMargins(0, 0, 0, 0);
+    splitter_->setStretchFactor(1, 1);
+    const int treeWidth = settings_.splitterV > 0 ? settings_.splitterV : DefaultTreeWidth;
+    splitter_->setSizes({treeWidth, std::max(1, window_.width() - treeWidth)});
+    layout->addWidget(splitter_, 1);
+    window_.setCentralWidget(central);
+}
+
+void cuiMain::RebuildTree()
+{
+    const int delay = std::atoi(Lang().Line(treekeys::ChangeDelay, 0).c_str());
+    delete tree_;
+    tree_ = new iuiTree(treePane_, Lang(), treekeys::Tree, &window_.Images().tree);
+    tree_->hide();
+    tree_->Build();
+    tree_->SetChangeDelay(delay);
+    tree_->SetChangeHandler([this](cmcCellObj& cell) { OnTreeChange(cell); });
+    tree_->SetExpandHandler([this] { WarningCheck(); });
+    treePane_->layout()->addWidget(tree_);
+    CloseSheet();
+    tree_->show();
+    PruneTree();
+    // The root's caption names the model.
+    if (QTreeWidgetItem* root = tree_->topLevelItem(0)) {
+        cmcCellObj* cell = tree_->CellOf(root);
+        tree_->SetCaption(root, cell->displayText + RootModelSeparator + Lang().Line("GI_AppInd_Model", main_.ModelType()));
+        const QSignalBlocker quiet(tree_);
+        tree_->setCurrentItem(root);
+    }
+    WarningCheck();
+    if (cmcCellObj* top = tree_->SelectedCell())
+        OnTreeChange(*top);
+}
+
+void cuiMain::PruneTree()
+{
+    const std::uint8_t* image = main_.Document().current.Data();
+    const bool digital = DigitalOption(image);
+    const int model = main_.ModelType();
+    tree_->RemoveWhere([&](const cmcCellObj& cell) { return NodeRemoved(cell.look, model, digital); });
+    if (digital)
+        tree_->InsertLineBefore(treekeys::DigitalTimers, tree_->FindPage(treekeys::DigitalTimersAnchor));
+    BuildBankBranch();
+    tree_->RefreshBankIcons();
+}
+
+void cuiMain::BuildBankBranch()
+{
+    QTreeWidgetItem* top = tree_->FindPage(treekeys::MemoryTop);
+    if (!top)
+        return;
+    tree_->EmptyNode(top);
+    const std::string operation = Lang().Line(treekeys::BankOperation, 0);
+    const std::string bankLine = Lang().Line(treekeys::Bank, 0);
+    const char* suffix = ModelSuffix(main_.ModelType());
+    if (operation == treekeys::NoBankOperation) {
+        tree_->AddNode(top, FormatTextAndNumber(bankLine, suffix, 0));
+        return;
+    }
+    tree_->AddNode(top, operation);
+    const std::uint8_t* image = main_.Document().current.Data();
+    for (int bank = 0; bank < BankCount(main_.ModelType()); ++bank) {
+        QTreeWidgetItem* node = tree_->AddNode(top, FormatTextAndNumber(bankLine, suffix, bank));
+        tree_->SetCaption(node, BankNodeLabel(image, bank));
+    }
+}
+
+WarningMarks cuiMain::WarningCheck()
+{
+    if (!tree_)
+        return {};
+    WarningMarks marks = RunWarningCheck(Lang(), main_.ModelType());
+    tree_->MarkNodes(marks.errors, marks.warnings);
+    Globals::EvMan().Post(ev::RefreshBankIcons);
+    Globals::EvMan().Post(ev::RefreshBankTitle);
+    return marks;
+}
+
+void cuiMain::OnTreeChange(cmcCellObj& cell)
+{
+    if (sheet_ && sheet_->Descriptor() == cell.argumentText)
+        return;
+    if (cell.cell != CallSheet) {
+        // A check cell stands for its page: the page opens as a link would open it.
+        ShowSheet(cell.argumentText);
+        return;
+    }
+    cmcCellCapsule capsule;
+    capsule.cell = &cell;
+    capsule.key = CellKey::Enter;
+    HandleCell(nullptr, capsule, 0);
+}
+
+void cuiMain::ShowSheet(const std::string& descriptor)
+{
+    CloseSheet();
+    sheet_ = CreateSheet(sheetPane_, descriptor, Lang(), &window_.Images().tree);
+    if (const std::optional<SheetPosition> left = main_.History().Find(sheet_->Name()))
+        sheet_->SetRememberedFocus(left->col, left->row, left->leftCol, left->topRow);
+    sheetPane_->layout()->addWidget(sheet_.get());
+    sheetController_.pageBuild = true;
+    sheet_->Build();
+    sheetController_.pageBuild = false;
+    sheet_->show();
+    if (focusOffTree_ && sheet_->Grid().focusPolicy() != Qt::NoFocus)
+        sheet_->Grid().setFocus();
+    else if (tree_)
+        tree_->setFocus();
+}
+
+void cuiMain::CloseSheet()
+{
+    if (!sheet_)
+        return;
+    if (sheet_->Grid().isVisible()) {
+        cuiGrid& grid = sheet_->Grid();
+        main_.History().Remember({sheet_->Name(), grid.Col(), grid.Row(), grid.LeftCol(), grid.TopRow()});
+    }
+    focusOffTree_ = !(tree_ && tree_->hasFocus());
+    sheet_.reset();
+}
+
+void cuiMain::Tick()
+{
+    if (!sheet_) {
+        if (cmcCellObj* cell = tree_ ? tree_->SelectedCell() : nullptr)
+            OnTreeChange(*cell);
+        else if (const std::optional<SheetPosition> newest = main_.History().Newest())
+            ShowSheet(newest->name);
+    }
+    if (main_.TakeDueWarningCheck()) {
+        WarningCheck();
+        Globals::EvMan().Post(ev::MaintenanceUpdateB);
+    }
+}
+
+void cuiMain::UpdateTitle()
+{
+    // "[*]" is where the window shows its modified mark.
+    const QString title = FromCp1252(main_.DocumentName()) + "[*] - " + FromCp1252(Lang().Line("GI_Sys_AppTitle", 0));
+    window_.setWindowTitle(title);
+    window_.setWindowModified(main_.Modified());
+}
+
+void cuiMain::ChangeModel(int modelType)
+{
+    if (modelType == main_.ModelType())
+        return;
+    if (ShowAppMessage(Lang().Body("GI_AppMess_ChangeModel"), mb::OkCancel | mb::IconExclamation) != mb::IdOk)
+        return;
+    main_.StartModel(modelType);
+    RebuildTree();
+    Globals::EvMan().Send(ev::MchWindowReset);
+}
+
+int cuiMain::ModelType() const
+{
+    return main_.ModelType();
+}
+
+void cuiMain::FontSizeChanged()
+{
+    // The controller task opens the page again with the new size.
+    CloseSheet();
+    Globals::EvMan().Send(ev::RefreshMenu);
+}
+
+std::string cuiMain::DefaultFolder() const
+{
+    return settings_.currentDirectory;
+}
+
+bool cuiMain::MayDropDocument()
+{
+    if (!main_.IsModified())
+        return true;
+    const int answer = ShowAppMessage(FormatTextAndNumber(Lang().Line("GI_Mess_Confirm_WriteFile", 0), main_.DocumentName(), 0),
+                                      mb::YesNoCancel | mb::IconExclamation);
+    if (answer == mb::IdYes) {
+        SaveDocument(false);
+        return !main_.Modified();
+    }
+    return answer == mb::IdNo;
+}
+
+void cuiMain::NewDocument()
+{
+    if (!MayDropDocument())
+        return;
+    Globals::EvMan().Send(ev::FinishEdit);
+    CloseSheet();
+    main_.NewDocument();
+    AfterDocumentLoaded();
+}
+
+void cuiMain::OpenDocument()
+{
+    if (!MayDropDocument())
+        return;
+    const QString path = QFileDialog::getOpenFileName(&window_, QString(), FromCp1252(DefaultFolder()), CloneFileFilter);
+    if (!path.isEmpty())
+        OpenFile(ToCp1252(path));
+}
+
+void cuiMain::OpenRecent(int index)
+{
+    const std::string path = settings_.recent.Path(index);
+    if (!path.empty() && MayDropDocument())
+        OpenFile(path);
+}
+
+bool cuiMain::OpenFile(const std::string& path)
+{
+    Globals::EvMan().Send(ev::FinishEdit);
+    CloseSheet();
+    UnpackReport unread;
+    if (main_.Session().Open(path, &unread) != 0)
+        return false;
+    main_.SetFileName(path);
+    main_.MarkSaved();
+    settings_.recent.AddFront(path);
+    AfterDocumentLoaded();
+    if (const std::string message = UnreadListsMessage(unread); !message.empty())
+        ShowAppMessage(message, mb::Ok | mb::IconExclamation);
+    return true;
+}
+
+void cuiMain::AfterDocumentLoaded()
+{
+    RebuildTree();
+    Globals::EvMan().Send(ev::SettingsChanged);
+}
+
+void cuiMain::SaveDocument(bool askName)
+{
+    Globals::EvMan().Send(ev::FinishEdit);
+    std::string path = main_.FileName();
+    if (askName || path.empty()) {
+        const QString chosen = QFileDialog::getSaveFileName(&window_, QString(), FromCp1252(DefaultFolder()), CloneFileFilter);
+        if (chosen.isEmpty())
+            return;
+        path = ToCp1252(chosen);
+    }
+    SaveTo(path);
+}
+
+bool cuiMain::SaveTo(const std::string& path)
+{
+    if (CheckSaveTarget(path) != 0 || SaveCloneFile(main_.Document(), path) != 0)
+        return false;
+    main_.SetFileName(path);
+    main_.MarkSaved();
+    settings_.recent.AddFront(path);
+    Globals::EvMan().Send(ev::SettingsChanged);
+    return true;
+}
+
+void cuiMain::Exit()
+{
+    window_.close();
+}
+
+void cuiMain::CloneRead()
+{
+    if (!MayDropDocument())
+        return;
+    Globals::EvMan().Send(ev::FinishEdit);
+    main_.Session().Commands().Read([this](int result) {
+        if (result != 0)
+            return;
+        CloseSheet();
+        main_.SetFileName({});
+        main_.MarkModified();
+        AfterDocumentLoaded();
+    });
+}
+
+void cuiMain::CloneWrite()
+{
+    Globals::EvMan().Send(ev::FinishEdit);
+    main_.Session().Commands().Write([this](int result) {
+        if (result == 0)
+            CloseSheet();
+    });
+}
+
+void cuiMain::CloneInfo()
+{
+    main_.Session().Commands().Info([](int) {});
+}
+
+void cuiMain::ShowStatus(const cmcEvent& event)
+{
+    if (!status_)
+        return;
+    QPalette colors = status_->palette();
+    colors.setColor(QPalette::WindowText, CellColorToQColor(static_cast<std::uint32_t>(event.object), colors));
+    colors.setColor(QPalette::Window, CellColorToQColor(static_cast<std::uint32_t>(event.value), colors));
+    status_->setPalette(colors);
+    status_->setText(FromCp1252(event.Text()));
+}
+
+void cuiMain::OnEvent(void* context, const cmcEvent& event)
+{
+    auto* self = static_cast<cuiMain*>(context);
+    switch (event.code) {
+    case ev::SettingsChanged:
+        Globals::EvMan().Send(ev::RefreshMenu);
+        Globals::EvMan().Send(ev::RefreshToolbar);
+        break;
+    case ev::ShowAbout:
+        ShowAboutBox(&self->window_);
+        break;
+    case ev::StatusText:
+        self->ShowStatus(event);
+        break;
+    case ev::TreeRebuilt:
+        if (self->tree_)
+            self->PruneTree();
+        break;
+    default:
+        break;
+    }
+}

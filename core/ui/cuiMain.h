@@ -1,0 +1,118 @@
+#pragma once
+// The main controller's windows: the main menu, the toolbar, the navigation tree, the page that
+// is showing and the status bar, the 50 ms controller task and the controller's events. The
+// document lives in indMain; the cells reach this object through the command cells
+// (MainCommands) and reach the document through the cell services it installs.
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "base/cmcTask.h"
+#include "core/MainCommands.h"
+#include "core/WarningCheck.h"
+#include "core/EnvironWidthStore.h"
+#include "core/ui/DialogQuestions.h"
+#include "core/ui/GuiCellController.h"
+#include "core/ui/GuiSheetController.h"
+#include "model/CellServices.h"
+#include "sheets/SheetServices.h"
+
+class CellBehaviours;
+class QLabel;
+class QMenuBar;
+class QSplitter;
+class QVBoxLayout;
+class TForm1;
+class cuiMenu;
+class cuiSheet;
+class cuiToolBar;
+class iuiTree;
+class indEnviron;
+class indMain;
+struct cmcEvent;
+
+class cuiMain final : public QObject, public MainCommands {
+public:
+    static constexpr int TaskPeriodMs = 50;
+
+    // Installs the cell, sheet and command services for its lifetime, the cells behaving as
+    // `behaviours` says (the cell families and the command cells). `questions` is the one
+    // indMain's session asks.
+    cuiMain(indMain& main, indEnviron& settings, TForm1& window, DialogQuestions& questions,
+            const CellBehaviours& behaviours);
+    ~cuiMain() override;
+    cuiMain(const cuiMain&) = delete;
+    cuiMain& operator=(const cuiMain&) = delete;
+
+    // The model's defaults as the document, the menu, toolbar, tree and status bar in the
+    // window, the tree's top page, and the controller task started.
+    void BuildUI();
+
+    void ShowSheet(const std::string& descriptor) override;
+    // Remembers where the page was left and destroys it.
+    void CloseSheet();
+    void RebuildTree();
+    // Runs the check and marks the tree; returns the marks.
+    WarningMarks WarningCheck();
+    void ChangeModel(int modelType) override;
+    void UpdateTitle();
+
+    // MainCommands
+    void NewDocument() override;
+    void OpenDocument() override;
+    void OpenRecent(int index) override;
+    void SaveDocument(bool askName) override;
+    void Exit() override;
+    void CloneRead() override;
+    void CloneWrite() override;
+    void CloneInfo() override;
+    int ModelType() const override;
+    void FontSizeChanged() override;
+    std::string DefaultFolder() const override;
+
+    iuiTree* Tree() const { return tree_; }
+    cuiSheet* Sheet() const { return sheet_.get(); }
+    QLabel* StatusMessage() const { return status_; }
+    cuiToolBar* ToolBar() const { return toolBar_; }
+    // Connects the services other parts of the program provide (popup lists, help, record
+    // operations, channel window): every pointer set in `extra` replaces the empty slot.
+    void ConnectServices(const CellServices& extra);
+
+private:
+    static void OnEvent(void* context, const cmcEvent& event);
+    void Tick();
+    void MakePanes();
+    void OnTreeChange(cmcCellObj& cell);
+    void PruneTree();
+    void BuildBankBranch();
+    void ShowStatus(const cmcEvent& event);
+    // The tree follows a document that may be of another model.
+    void AfterDocumentLoaded();
+    bool OpenFile(const std::string& path);
+    bool SaveTo(const std::string& path);
+    // Whether the document may be replaced: not modified, or the user saved or dropped it.
+    bool MayDropDocument();
+
+    indMain& main_;
+    indEnviron& settings_;
+    TForm1& window_;
+    DialogQuestions& questions_;
+    GuiCellController cellController_;
+    GuiSheetController sheetController_;
+    EnvironWidthStore widths_;
+    CellServices services_;
+    CellServices previousServices_;
+    SheetServices previousSheetServices_;
+    MainCommands* previousCommands_ = nullptr;
+
+    std::unique_ptr<cuiMenu> menu_;
+    cuiToolBar* toolBar_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    QWidget* treePane_ = nullptr;
+    QWidget* sheetPane_ = nullptr;
+    iuiTree* tree_ = nullptr;
+    std::unique_ptr<cuiSheet> sheet_;
+    QLabel* status_ = nullptr;
+    bool focusOffTree_ = false;
+    cmcTaskPtr task_;
+};

@@ -1,0 +1,60 @@
+// Start-up to the main window shown, in one process: the settings, the three overlay stores,
+// the controller with the model's initial file, the main window with menu, toolbar, tree and
+// top page, shown and exposed. Run on the offscreen platform:
+//   QT_QPA_PLATFORM=offscreen build/bin/startup_bench
+#include <benchmark/benchmark.h>
+
+#include <QTest>
+#include <chrono>
+
+#include "base/Globals.h"
+#include "base/cmcEvMan.h"
+#include "core/CommandCells.h"
+#include "core/indEnviron.h"
+#include "core/indMain.h"
+#include "core/ui/DialogQuestions.h"
+#include "core/ui/cuiMain.h"
+#include "core/ui/frmMain.h"
+#include "model/CellBehaviours.h"
+#include "model/CellFamilies.h"
+#include "overlay/cmcGTex.h"
+#include "platform/ui/QtTimerBackend.h"
+#include "support/TempFolder.h"
+#include "support/ui/QtBenchmarkMain.h"
+
+namespace {
+
+void BM_StartUpToWindowShown(benchmark::State& state)
+{
+    QtTimerBackend timers;
+    TempFolder home;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        indEnviron settings("startup bench", "Software\\Bench", {0, 0, 1280, 1024}, {home.Path(), home.Path()});
+        cmcGTex lang;
+        cmcGTex langIndex;
+        cmcHelpGTex help;
+        cmcEvMan events;
+        Globals::Install({&settings, &lang, &langIndex, &help, &events, nullptr});
+        DialogQuestions questions;
+        indMain controller(0, questions);
+        Globals::Install({&settings, &lang, &langIndex, &help, &events, &controller});
+        TForm1 window(settings);
+        CellBehaviours behaviours;
+        AddCellFamilies(behaviours);
+        AddCommandCells(behaviours);
+        cuiMain shell(controller, settings, window, questions, behaviours);
+        shell.BuildUI();
+        window.show();
+        benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
+        // Shown: what comes after is tear-down, which the user does not wait for.
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        Globals::Install({});
+    }
+}
+
+BENCHMARK(BM_StartUpToWindowShown)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv); }

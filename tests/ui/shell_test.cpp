@@ -1,0 +1,421 @@
+// The main window as the program builds it: menu, toolbar, the tree of pages of every model
+// variant, pages opened from the tree, the warning marks, the model change and the title, on
+// the built English overlay and initial files.
+#include <gtest/gtest.h>
+
+// Before Qt, whose "slots" keyword the record tables use as a name.
+#include "model/CellRequest.h"
+
+
+#include <QLabel>
+#include <algorithm>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Globals.h"
+#include "base/cmcEvMan.h"
+#include "cells/CellIds.h"
+#include "core/CommandCells.h"
+#include "core/DocumentImages.h"
+#include "core/InitialFile.h"
+#include "core/indEnviron.h"
+#include "core/indMain.h"
+#include "core/ui/DialogQuestions.h"
+#include "core/ui/cuiMain.h"
+#include "core/ui/frmMain.h"
+#include "model/BankQueries.h"
+#include "model/MemoryMap.h"
+#include "sheets/TreeBankNodes.h"
+#include "model/CellBehaviours.h"
+#include "model/CellFamilies.h"
+#include "overlay/cmcGTex.h"
+#include "sheets/ui/cuiSheet.h"
+#include "sheets/ui/iuiTree.h"
+#include "support/ManualTime.h"
+#include "support/MessageCapture.h"
+#include "support/TempFolder.h"
+#include "support/TestOverlay.h"
+#include "support/ui/WidgetTest.h"
+
+namespace {
+
+constexpr int FaultyBankSize = 3;
+
+// A channel check standing in for the channel cells: a bank of three channels is at odds
+// with another setting.
+void BankOfThreeIsFaulty(CellRequest& request)
+{
+    if (BankSize(request.image, request.bank) == FaultyBankSize)
+        request.capsule.flags |= CapsuleFlag::Mismatch;
+}
+
+class Shell : public WidgetTest {
+protected:
+    Shell()
+    {
+        previous_ = Globals::Install({&settings, &lang, &langIndex, &help, &events, nullptr});
+        main = std::make_unique<indMain>(0, questions);
+        Globals::Install({&settings, &lang, &langIndex, &help, &events, main.get()});
+        AddCellFamilies(behaviours);
+        AddCommandCells(behaviours);
+        behaviours.Add(CL_Check_Mch, BankOfThreeIsFaulty);
+        window = std::make_unique<TForm1>(settings);
+        shell = std::make_unique<cuiMain>(*main, settings, *window, questions, behaviours);
+    }
+    ~Shell() override
+    {
+        shell.reset();
+        window.reset();
+        main.reset();
+        Globals::Install(previous_);
+    }
+
+    void Start(int model)
+    {
+        settings.modelType = model;
+        shell->BuildUI();
+        window->show();
+        QApplication::processEvents();
+    }
+
+    iuiTree& Tree() { return *shell->Tree(); }
+    std::string Page() { return shell->Sheet() ? shell->Sheet()->Descriptor() : std::string(); }
+    std::uint8_t* Image() { return main->Document().current.Data(); }
+
+    std::vector<std::string> TreePages()
+    {
+        std::vector<std::string> pages;
+        for (QTreeWidgetItem* node : Tree().Nodes())
+            pages.push_back(Tree().CellOf(node)->argumentText);
+        return pages;
+    }
+
+    // Clicks the node as the user does and waits out the change delay.
+    void Click(const std::string& descriptor)
+    {
+        QTreeWidgetItem* node = Tree().FindPage(descriptor);
+        ASSERT_NE(node, nullptr) << descriptor;
+        Tree().scrollToItem(node);
+        QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, Tree().visualItemRect(node).center());
+    }
+    void WaitDelay() { QTest::qWait(ChangeDelayMs + 100); }
+
+    // The controller task and the event dispatch run on the test's clock.
+    void RunTasks(int ms) { time.Advance(static_cast<std::uint32_t>(ms)); }
+
+    static constexpr int ChangeDelayMs = 150;
+
+    ManualTime time;
+    MessageCapture messages;
+    TempFolder home;
+    indEnviron settings{"shell test", "Software\\Test", {0, 0, 1024, 768}, {home.Path(), home.Path()}};
+    cmcGTex lang;
+    cmcGTex langIndex;
+    cmcHelpGTex help;
+    cmcEvMan events;
+    DialogQuestions questions;
+    std::unique_ptr<indMain> main;
+    CellBehaviours behaviours;
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<cuiMain> shell;
+
+private:
+    Globals::Objects previous_;
+};
+
+QAction* MenuItem(QMenuBar* bar, const QString& menu, const QString& item)
+{
+    for (QAction* top : bar->actions())
+        if (top->text().remove('&') == menu && top->menu())
+            for (QAction* action : top->menu()->actions())
+                if (action->text().section('\t', 0, 0).remove('&') == item)
+                    return action;
+    return nullptr;
+}
+
+// Every page of the tree body and the variants that have it.
+enum Variants : unsigned { Lmr = 1, Pmr = 2, Velt = 4, RIva = 8, All = 15, PmrAndVelt = Pmr | Velt };
+const std::pair<const char*, unsigned> BodyPages[] = {
+    {"GI_Sheet_TopPage", All},
+    {"GI_Sheet_Memory_CH_Top", All},
+    {"[St_Common]GI_Sheet_Common", All},
+    {"[St_Common]GI_Sheet_SetMode", All},
+    {"[St_Common]GI_Sheet_KeyDisp", All},
+    {"[St_Common]GI_Sheet_ScanCommon", All},
+    {"GI_Sheet_ScanList", All},
+    {"[St_Common]GI_Sheet_Dtmf", All},
+    {"GI_Sheet_CTone", All},
+    {"GI_Sheet_UserTone", All},
+    {"[St_Common]GI_Sheet_2ToneRx", All},
+    {"GI_Sheet_2ToneTx", All},
+    {"[St_Common]GI_Sheet_5ToneRx", PmrAndVelt},
+    {"[St_Common]GI_Sheet_5ToneTx", PmrAndVelt},
+    {"GI_Sheet_Msk_AdrRange", Velt},
+    {"GI_Sheet_Msk_IdGroup", Velt},
+    {"GI_Sheet_Msk_CallList", Velt},
+    {"GI_Sheet_Msk_Status", Velt},
+    {"GI_Sheet_Msk_ShortMsg", Velt},
+    {"GI_Sheet_Msk_Timing", Velt},
+    {"GI_Sheet_Msk_Config", Velt},
+    {"GI_Sheet_Mdc_Systems", All},
+    {"GI_Sheet_Mdc_General", All},
+    {"GI_Sheet_Mdc_RadioChk", All},
+    {"GI_Sheet_Mdc_Emg", All},
+    {"GI_Sheet_Mdc_PttId", All},
+    {"GI_Sheet_Mdc_Stun", All},
+    {"GI_Sheet_Mdc_SelCall", All},
+    {"GI_Sheet_Mdc_CallAlert", All},
+    {"GI_Sheet_Mdc_Status", All},
+    {"GI_Sheet_Mdc_Message", All},
+    {"GI_Sheet_Mdc_More", All},
+    {"GI_Sheet_MDC_AliasM,M", All},
+    {"[St_Common]GI_Sheet_Emergency", All},
+    {"[St_Common]GI_Sheet_Expansion", All},
+    {"[St_Common]GI_Sheet_ExtPort", All},
+};
+
+class ShellVariant : public Shell, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShellVariant, TreeHoldsExactlyTheVariantsPagesInOrderWithTheBankBranch)
+{
+    const int model = GetParam();
+    const char* const suffix[] = {"Lmr", "Pmr", "PmrV", "RIva446"};
+    const char* const name[] = {"LMR", "PMR", "Velt PMR", "RIva446"};
+    Start(model);
+    std::vector<std::string> expected;
+    for (const auto& [page, variants] : BodyPages) {
+        if (variants & (1u << model))
+            expected.push_back(page);
+        if (expected.back() == "GI_Sheet_Memory_CH_Top" && expected.size() == 2) {
+            expected.push_back("GI_Sheet_BankOp");
+            for (int bank = 0; bank < (model == 3 ? 7 : 8); ++bank)
+                expected.push_back("[St_ChBank]GI_Sheet_Mch_" + std::string(suffix[model]) + ",Bank " +
+                                   std::to_string(bank));
+        }
+    }
+    EXPECT_EQ(TreePages(), expected);
+    EXPECT_EQ(Tree().topLevelItem(0)->text(0).toStdString(), "Radio - " + std::string(name[model]));
+    EXPECT_EQ(Tree().BankNode(0)->text(0).toStdString(), BankNodeLabel(Image(), 0)) << "the bank's name";
+    EXPECT_EQ(Tree().FindPage("GI_Sheet_Memory_CH_Top")->childCount(), model == 3 ? 8 : 9);
+    EXPECT_EQ(Page(), "GI_Sheet_TopPage");
+    EXPECT_TRUE(MenuItem(window->menuBar(), "Model", name[model])->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, ShellVariant, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(Shell, DigitalOptionAddsTheDigitalPagesBeforeTheModelsLaterPages)
+{
+    Start(1);
+    ASSERT_EQ(Tree().FindPage("GI_Sheet_Dig_Tim"), nullptr);
+    Image()[MemMap::OptionFlags] |= 0x10;
+    shell->RebuildTree();
+    const std::vector<std::string> pages = TreePages();
+    const auto at = std::find(pages.begin(), pages.end(), "GI_Sheet_Dig_Msg");
+    ASSERT_NE(at, pages.end());
+    EXPECT_EQ(std::vector<std::string>(at, at + 4),
+              (std::vector<std::string>{"GI_Sheet_Dig_Msg", "GI_Sheet_Dig_Tim", "GI_Sheet_Dig_ProgMes",
+                                        "GI_Sheet_Mdc_Systems"}));
+}
+
+TEST_F(Shell, ClickOpensThePageOnceAfterTheDelayAndBackRestoresThePosition)
+{
+    Start(0);
+    EXPECT_EQ(Page(), "GI_Sheet_TopPage");
+    Click("[St_Common]GI_Sheet_Common");
+    EXPECT_EQ(Page(), "GI_Sheet_TopPage") << "not before the delay";
+    WaitDelay();
+    ASSERT_EQ(Page(), "[St_Common]GI_Sheet_Common");
+    const cuiSheet* opened = shell->Sheet();
+    RunTasks(200);
+    Click("[St_Common]GI_Sheet_Common");
+    WaitDelay();
+    EXPECT_EQ(shell->Sheet(), opened) << "the page showing is not opened again";
+
+    cuiGrid& grid = shell->Sheet()->Grid();
+    for (int step = 0; step < 12; ++step)
+        shell->Sheet()->StepFocus(0, 1);
+    const int row = grid.Row();
+    const int col = grid.Col();
+    const int top = grid.TopRow();
+    ASSERT_GT(row, grid.FixedRows());
+
+    Click("[St_Common]GI_Sheet_SetMode");
+    WaitDelay();
+    ASSERT_EQ(Page(), "[St_Common]GI_Sheet_SetMode");
+    Click("[St_Common]GI_Sheet_Common");
+    WaitDelay();
+    ASSERT_EQ(Page(), "[St_Common]GI_Sheet_Common");
+    EXPECT_EQ(shell->Sheet()->Grid().Row(), row);
+    EXPECT_EQ(shell->Sheet()->Grid().Col(), col);
+    EXPECT_EQ(shell->Sheet()->Grid().TopRow(), top);
+}
+
+TEST_F(Shell, BankWarningMarksItsNodeAndTheCollapsedBranchUntilFixed)
+{
+    Start(0);
+    using Mark = cuiTree::Mark;
+    QTreeWidgetItem* memory = Tree().FindPage("GI_Sheet_Memory_CH_Top");
+    QTreeWidgetItem* bank2 = Tree().BankNode(2);
+    ASSERT_TRUE(memory && bank2);
+    ASSERT_FALSE(memory->isExpanded());
+    EXPECT_EQ(Tree().MarkOf(bank2), Mark::None);
+
+    SetBankSize(Image(), 2, FaultyBankSize);
+    Cells::Controller().RequestWarningCheck();
+    RunTasks(200);
+    EXPECT_EQ(Tree().MarkOf(bank2), Mark::None) << "the check waits 250 ms";
+    RunTasks(100);
+    EXPECT_EQ(Tree().MarkOf(bank2), Mark::First);
+    EXPECT_EQ(Tree().MarkOf(memory), Mark::First) << "the collapsed branch shows what it hides";
+    EXPECT_EQ(Tree().MarkOf(Tree().BankNode(1)), Mark::None);
+
+    memory->setExpanded(true);
+    EXPECT_EQ(Tree().MarkOf(memory), Mark::None) << "expanded, the mark is on the bank only";
+    EXPECT_EQ(Tree().MarkOf(bank2), Mark::First);
+
+    SetBankSize(Image(), 2, FaultyBankSize - 1);
+    Cells::Controller().RequestWarningCheck();
+    RunTasks(300);
+    EXPECT_EQ(Tree().MarkOf(bank2), Mark::None);
+}
+
+TEST_F(Shell, ModelChangeAsksThenLoadsTheModelsInitialFileAndRebuildsTheTree)
+{
+    Start(0);
+    Image()[0x0300] ^= 0xFF;
+    ASSERT_TRUE(main->IsModified());
+    QAction* velt = MenuItem(window->menuBar(), "Model", "Velt PMR");
+    ASSERT_NE(velt, nullptr);
+
+    messages.QueueAnswer(mb::IdCancel);
+    velt->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, lang.Body("GI_AppMess_ChangeModel"));
+    EXPECT_EQ(main->ModelType(), 0) << "declined";
+    EXPECT_TRUE(main->Modified());
+
+    messages.QueueAnswer(mb::IdOk);
+    velt->trigger();
+    EXPECT_EQ(main->ModelType(), 2);
+    EXPECT_EQ(settings.modelType, 2);
+    EXPECT_FALSE(main->IsModified());
+    DocumentImages expected;
+    LoadModelDefaults(expected, 2, BuiltDataPath(""));
+    ResetFromDefaults(expected);
+    EXPECT_TRUE(main->Document().current.Equals(expected.current)) << "the model's initial file";
+    EXPECT_NE(Tree().FindPage("GI_Sheet_Msk_Config"), nullptr) << "a page of this model only";
+    EXPECT_NE(Tree().FindPage("[St_ChBank]GI_Sheet_Mch_PmrV,Bank 7"), nullptr);
+    EXPECT_EQ(Page(), "GI_Sheet_TopPage");
+    EXPECT_TRUE(velt->isChecked());
+}
+
+TEST_F(Shell, TitleFollowsTheFileNameAndTheModifiedState)
+{
+    Start(0);
+    EXPECT_EQ(window->windowTitle(), "Untitled[*] - RT5064N Radio Programmer");
+    EXPECT_FALSE(window->isWindowModified());
+    Image()[0x0300] ^= 0xFF;
+    main->IsModified();
+    EXPECT_TRUE(window->isWindowModified());
+
+    messages.QueueAnswer(mb::IdNo); // the changes are dropped
+    settings.recent.AddFront(BuiltDataPath("RT5064N_Pmr.icf"));
+    shell->OpenRecent(0);
+    EXPECT_EQ(window->windowTitle(), "RT5064N_Pmr.icf[*] - RT5064N Radio Programmer");
+    EXPECT_FALSE(window->isWindowModified());
+    EXPECT_EQ(main->ModelType(), 1) << "the file's model";
+    EXPECT_NE(Tree().FindPage("[St_ChBank]GI_Sheet_Mch_Pmr,Bank 0"), nullptr);
+}
+
+const char* const TreeLines[] = {
+    "#GI_Tree_T_BasicCell",
+    "{(%CallSheet)(ImageIndex=2)}",
+    "#GI_Tree_T_Body",
+    "+{(%CallSheet:A)}A",
+    "  +{(%CallSheet:B)(Flag1=1)}B",
+    "   +{(%CallSheet:C)}C",
+    "  +{(%CallSheet:D)}D",
+    " +{(%CallSheet:A)}A again",
+    "+{(%CallSheet:E)}E",
+    "#",
+    "#End_Of_Ovl",
+    nullptr,
+};
+
+class TreeFixture : public WidgetTest {
+protected:
+    TreeFixture()
+    {
+        store.SetLines(TreeLines);
+        tree.Build();
+    }
+    std::vector<std::string> Pages()
+    {
+        std::vector<std::string> pages;
+        for (QTreeWidgetItem* node : tree.Nodes())
+            pages.push_back(tree.CellOf(node)->argumentText);
+        return pages;
+    }
+    std::string ParentOf(const std::string& page)
+    {
+        QTreeWidgetItem* parent = tree.FindPage(page)->parent();
+        return parent ? tree.CellOf(parent)->argumentText : std::string();
+    }
+
+    cmcGTex store;
+    QWidget window;
+    cuiTree tree{&window, store, "GI_Tree_T", nullptr};
+};
+
+TEST_F(TreeFixture, LevelsMakeChildrenAndSiblings)
+{
+    EXPECT_EQ(Pages(), (std::vector<std::string>{"A", "B", "C", "D", "A", "E"}));
+    EXPECT_EQ(ParentOf("B"), "A");
+    EXPECT_EQ(ParentOf("C"), "B");
+    EXPECT_EQ(ParentOf("D"), "A") << "back to the level of B";
+    EXPECT_EQ(ParentOf("E"), "");
+    EXPECT_EQ(tree.topLevelItem(0)->child(2)->text(0), "A again") << "a shallower line than B is still A's child";
+    EXPECT_EQ(tree.FindPage("A"), tree.topLevelItem(0)) << "the first of two nodes of one page";
+    EXPECT_TRUE(tree.topLevelItem(0)->isExpanded());
+    EXPECT_FALSE(tree.FindPage("B")->isExpanded());
+    EXPECT_EQ(tree.CellOf(tree.FindPage("C"))->imageIndex, 2) << "the basic cell is every node's model";
+}
+
+TEST_F(TreeFixture, RemovalTakesTheChildrenAndInsertionNeedsItsAnchor)
+{
+    tree.RemoveWhere([](const cmcCellObj& cell) { return cell.look.Flag(1); });
+    EXPECT_EQ(Pages(), (std::vector<std::string>{"A", "D", "A", "E"}));
+
+    EXPECT_EQ(tree.InsertLineBefore("CallSheet:C", tree.FindPage("X")), nullptr) << "anchor pruned";
+    EXPECT_EQ(Pages(), (std::vector<std::string>{"A", "D", "A", "E"}));
+    ASSERT_NE(tree.InsertLineBefore("CallSheet:C", tree.FindPage("D")), nullptr);
+    EXPECT_EQ(Pages(), (std::vector<std::string>{"A", "C", "D", "A", "E"}));
+    EXPECT_EQ(tree.InsertLineBefore("CallSheet:C", tree.FindPage("E")), nullptr) << "its page is in the tree";
+
+    tree.EmptyNode(tree.FindPage("A"));
+    EXPECT_EQ(Pages(), (std::vector<std::string>{"A", "E"}));
+}
+
+TEST_F(TreeFixture, MarksShowOnCollapsedParentsAndClearOnEveryRoot)
+{
+    using Mark = cuiTree::Mark;
+    tree.MarkNodes({"E"}, {"C"});
+    EXPECT_EQ(tree.MarkOf(tree.FindPage("C")), Mark::First);
+    EXPECT_EQ(tree.MarkOf(tree.FindPage("B")), Mark::First) << "collapsed above C";
+    EXPECT_EQ(tree.MarkOf(tree.FindPage("A")), Mark::None) << "expanded";
+    EXPECT_EQ(tree.MarkOf(tree.FindPage("E")), Mark::Second);
+
+    tree.MarkNodes({"C"}, {"C", "D"});
+    EXPECT_EQ(tree.MarkOf(tree.FindPage("C")), Mark::Second) << "the second mark wins";
+    EXPECT_EQ(tree.MarkOf(tree.FindPage("D")), Mark::First);
+
+    tree.MarkNodes({}, {});
+    for (QTreeWidgetItem* node : tree.Nodes())
+        EXPECT_EQ(tree.MarkOf(node), Mark::None) << tree.CellOf(node)->argumentText;
+}
+
+}  // namespace
