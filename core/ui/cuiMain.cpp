@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int DefaultTreeWidth = 220;
+constexpr int DefaultTreeWidth = 240;
 constexpr const char* RootModelSeparator = " - "; // between the root's caption and the model's name
 constexpr int ModelTypes = 6; // the four variants and two spare menu entries that behave as the first
 constexpr const char* CloneFileFilter = "Clone files (*.icf);;All files (*)";

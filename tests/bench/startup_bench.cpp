@@ -24,6 +24,22 @@
 
 namespace {
 
+// The window side, gone again before the global objects it listens to.
+void Start(indEnviron& settings, indMain& controller, DialogQuestions& questions, benchmark::State& state,
+           std::chrono::steady_clock::time_point start)
+{
+    TForm1 window(settings);
+    CellBehaviours behaviours;
+    AddCellFamilies(behaviours);
+    AddCommandCells(behaviours);
+    cuiMain shell(controller, settings, window, questions, behaviours);
+    shell.BuildUI();
+    window.show();
+    benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
+    // Shown: what comes after is tear-down, which the user does not wait for.
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
 void BM_StartUpToWindowShown(benchmark::State& state)
 {
     QtTimerBackend timers;
@@ -39,16 +55,7 @@ void BM_StartUpToWindowShown(benchmark::State& state)
         DialogQuestions questions;
         indMain controller(0, questions);
         Globals::Install({&settings, &lang, &langIndex, &help, &events, &controller});
-        TForm1 window(settings);
-        CellBehaviours behaviours;
-        AddCellFamilies(behaviours);
-        AddCommandCells(behaviours);
-        cuiMain shell(controller, settings, window, questions, behaviours);
-        shell.BuildUI();
-        window.show();
-        benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&window));
-        // Shown: what comes after is tear-down, which the user does not wait for.
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        Start(settings, controller, questions, state, start);
         Globals::Install({});
     }
 }
