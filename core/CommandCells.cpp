@@ -59,8 +59,8 @@ void RecentFile(CellRequest& request)
     request.cell.displayText = "&" + std::to_string(index + 1) + " " + name;
 }
 
-// Printing is not part of this build: the items show, disabled.
-void PrintCommand(CellRequest& request)
+// Printing, not part of this build, and the popup menu's placeholder item show disabled.
+void Unavailable(CellRequest& request)
 {
     SetState(request, false, true);
 }
@@ -71,15 +71,26 @@ void EditTop(CellRequest& request)
         Globals::EvMan().PostText(ev::FillMenuItem, 0, CL_Menu_Edit_Top, "GI_PMenu_NoItem");
 }
 
-void FontSize(CellRequest& request)
+// An item that sets a setting to the item's argument, checked while the setting holds it.
+void ChooseSetting(CellRequest& request, int& setting, void (*changed)())
 {
-    const int percentage = request.cell.argument;
+    const int value = request.cell.argument;
     if (Executed(request)) {
-        Settings().fontSizePercentage = percentage;
-        Commands::Host().FontSizeChanged();
+        setting = value;
+        changed();
         return;
     }
-    SetState(request, Settings().fontSizePercentage == percentage);
+    SetState(request, setting == value);
+}
+
+void SettingsChanged()
+{
+    Globals::EvMan().Send(ev::SettingsChanged);
+}
+
+void FontSize(CellRequest& request)
+{
+    ChooseSetting(request, Settings().fontSizePercentage, [] { Commands::Host().FontSizeChanged(); });
 }
 
 void ToolBar(CellRequest& request)
@@ -94,13 +105,7 @@ void ToolBar(CellRequest& request)
 
 void Port(CellRequest& request)
 {
-    const int port = request.cell.argument;
-    if (Executed(request)) {
-        Settings().comPort = port;
-        Globals::EvMan().Send(ev::SettingsChanged);
-        return;
-    }
-    SetState(request, Settings().comPort == port);
+    ChooseSetting(request, Settings().comPort, SettingsChanged);
 }
 
 // The port dialog belongs to another window; the item shows whether a port past the listed
@@ -112,13 +117,7 @@ void OtherPort(CellRequest& request)
 
 void HighSpeed(CellRequest& request)
 {
-    const int flag = request.cell.argument;
-    if (Executed(request)) {
-        Settings().comSpeedHigh = flag;
-        Globals::EvMan().Send(ev::SettingsChanged);
-        return;
-    }
-    SetState(request, Settings().comSpeedHigh == flag);
+    ChooseSetting(request, Settings().comSpeedHigh, SettingsChanged);
 }
 
 void CloneCommand(CellRequest& request)
@@ -213,7 +212,7 @@ void AddCommandCells(CellBehaviours& behaviours)
     behaviours.Add({CL_Menu_File_New, CL_Menu_File_Open, CL_Menu_File_Save, CL_Menu_File_SaveAs, CL_Menu_File_Exit},
                    FileCommand);
     behaviours.Add(CL_Menu_File_Recent, RecentFile);
-    behaviours.Add({CL_Menu_File_Print_Current, CL_Menu_File_Print_All}, PrintCommand);
+    behaviours.Add({CL_Menu_File_Print_Current, CL_Menu_File_Print_All, CL_PMenu_NoItem}, Unavailable);
     behaviours.Add(CL_Menu_Edit_Top, EditTop);
     behaviours.Add({CL_Menu_View_MchWin, CL_Menu_View_HelpWin}, Pane);
     behaviours.Add(CL_Menu_View_FontSize, FontSize);

@@ -283,6 +283,25 @@ TEST_F(Shell, BankWarningMarksItsNodeAndTheCollapsedBranchUntilFixed)
     EXPECT_EQ(Tree().MarkOf(bank2), Mark::None);
 }
 
+TEST_F(Shell, PageGridTakingTheFocusFillsTheEditMenuFromItsPopupMenu)
+{
+    Start(0);
+    Click("GI_Sheet_UserTone");
+    WaitDelay();
+    ASSERT_EQ(Page(), "GI_Sheet_UserTone");
+    shell->Sheet()->Grid().setFocus();
+    QApplication::processEvents();
+    RunTasks(50);
+    EXPECT_TRUE(messages.fatals.empty());
+    QMenu* edit = nullptr;
+    for (QAction* top : window->menuBar()->actions())
+        if (top->text().remove('&') == "Edit")
+            edit = top->menu();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_FALSE(edit->actions().isEmpty());
+    EXPECT_EQ(edit->actions()[0]->text().section('\t', 0, 0).remove('&'), "Edit...");
+}
+
 TEST_F(Shell, ModelChangeAsksThenLoadsTheModelsInitialFileAndRebuildsTheTree)
 {
     Start(0);

@@ -1,0 +1,159 @@
+// The command cells of the main menu, the toolbar and the tree, run through the cell handler as
+// the menus run them: shown (key 0) they report their state, executed (key 13) they act.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cells/CellIds.h"
+#include "core/CommandCells.h"
+#include "core/MainCommands.h"
+#include "core/indEnviron.h"
+#include "model/HandleCell.h"
+#include "support/CellTestBench.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+// Records what the commands ask of the controller.
+class RecordingCommands final : public MainCommands {
+public:
+    void NewDocument() override { calls.push_back("new"); }
+    void OpenDocument() override { calls.push_back("open"); }
+    void OpenRecent(int index) override { calls.push_back("recent " + std::to_string(index)); }
+    void SaveDocument(bool askName) override { calls.push_back(askName ? "save as" : "save"); }
+    void Exit() override { calls.push_back("exit"); }
+    void CloneRead() override { calls.push_back("read"); }
+    void CloneWrite() override { calls.push_back("write"); }
+    void CloneInfo() override { calls.push_back("info"); }
+    int ModelType() const override { return model; }
+    void ChangeModel(int modelType) override { calls.push_back("model " + std::to_string(modelType)); }
+    void ShowSheet(const std::string& descriptor) override { calls.push_back("sheet " + descriptor); }
+    void FontSizeChanged() override { calls.push_back("font size"); }
+    std::string DefaultFolder() const override { return "/home/user/radios"; }
+
+    int model = 2;
+    std::vector<std::string> calls;
+};
+
+class CommandCells : public ::testing::Test {
+protected:
+    CommandCells()
+    {
+        AddCommandCells(bench.behaviours);
+        Globals::Objects objects = Globals::Install({});
+        objects.environ = &settings;
+        Globals::Install(objects);
+        previous_ = Commands::Install(&commands);
+    }
+    ~CommandCells() override { Commands::Install(previous_); }
+
+    // Runs the cell as a menu does; returns its flags (Flag0 checked ... Flag3 caption).
+    cmcCellObj Run(std::uint32_t id, std::int32_t argument, std::int32_t key, const std::string& text = "")
+    {
+        cmcCellObj cell = CellTestBench::Cell(CT_Null, id, argument);
+        cell.argumentText = text;
+        cmcCellCapsule capsule;
+        capsule.cell = &cell;
+        capsule.key = key;
+        HandleCell(nullptr, capsule, 0);
+        shownText = capsule.text;
+        return cell;
+    }
+    bool Flag(std::uint32_t id, std::int32_t argument, int flag) { return Run(id, argument, 0).look.Flag(flag); }
+
+    CellTestBench bench;
+    TempFolder home;
+    indEnviron settings{"commands test", "Software\\Test", {0, 0, 1024, 768}, {home.Path(), home.Path()}};
+    RecordingCommands commands;
+    std::string shownText;
+
+private:
+    MainCommands* previous_;
+};
+
+TEST_F(CommandCells, ExecutedCommandsReachTheController)
+{
+    const struct {
+        std::uint32_t cell;
+        std::int32_t argument;
+        const char* text;
+        const char* call;
+    } cases[] = {
+        {CL_Menu_File_New, 0, "", "new"},         {CL_Menu_File_Open, 0, "", "open"},
+        {CL_Menu_File_Save, 0, "", "save"},       {CL_Menu_File_SaveAs, 0, "", "save as"},
+        {CL_Menu_File_Recent, 3, "", "recent 3"}, {CL_Menu_File_Exit, 0, "", "exit"},
+        {CL_Menu_Clone_Read, 0, "", "read"},      {CL_Menu_Clone_Write, 0, "", "write"},
+        {CL_Menu_Clone_Info, 0, "", "info"},      {CL_Model_Lmr, 0, "", "model 0"},
+        {CL_Model_RIva446, 0, "", "model 3"},     {CallSheet, 0, "[St_Common]GI_Sheet_Common", "sheet [St_Common]GI_Sheet_Common"},
+        {CL_Menu_View_FontSize, 125, "", "font size"},
+    };
+    for (const auto& c : cases) {
+        commands.calls.clear();
+        Run(c.cell, c.argument, CellKey::None, c.text);
+        EXPECT_TRUE(commands.calls.empty()) << c.call << ": showing an item runs nothing";
+        Run(c.cell, c.argument, CellKey::Enter, c.text);
+        EXPECT_EQ(commands.calls, std::vector<std::string>{c.call});
+    }
+    EXPECT_EQ(settings.fontSizePercentage, 125);
+}
+
+TEST_F(CommandCells, ItemsShowTheSettingsAndModelTheyChoose)
+{
+    settings.comPort = 2;
+    settings.comSpeedHigh = 0;
+    settings.fontSizePercentage = 90;
+    EXPECT_TRUE(Flag(CL_Menu_Port_Com, 2, MenuFlag::Checked));
+    EXPECT_FALSE(Flag(CL_Menu_Port_Com, 3, MenuFlag::Checked));
+    EXPECT_TRUE(Flag(CL_Menu_Port_SpeedHigh, 0, MenuFlag::Checked));
+    EXPECT_TRUE(Flag(CL_Menu_View_FontSize, 90, MenuFlag::Checked));
+    EXPECT_TRUE(Flag(CL_Model_VeltPmr, 0, MenuFlag::Checked));
+    EXPECT_FALSE(Flag(CL_Model_Pmr, 0, MenuFlag::Checked));
+    EXPECT_TRUE(Flag(CL_Menu_File_Print_Current, 0, MenuFlag::Disabled));
+    EXPECT_TRUE(Flag(CL_PMenu_NoItem, 0, MenuFlag::Disabled));
+
+    Run(CL_Menu_Port_Com, 3, CellKey::Enter);
+    Run(CL_Menu_Port_SpeedHigh, 1, CellKey::Enter);
+    EXPECT_EQ(settings.comPort, 3);
+    EXPECT_EQ(settings.comSpeedHigh, 1);
+    EXPECT_EQ(bench.EventsOf(ev::SettingsChanged).size(), 2u) << "menu and toolbar follow";
+    EXPECT_TRUE(Flag(CL_Menu_Port_Usb, 0, MenuFlag::Disabled));
+    EXPECT_FALSE(Flag(CL_Menu_Port_Usb, 0, MenuFlag::Checked));
+    settings.comPort = 7;
+    EXPECT_TRUE(Flag(CL_Menu_Port_Usb, 0, MenuFlag::Checked)) << "a port past the listed four";
+
+    settings.toolbarVisible = 1;
+    EXPECT_TRUE(Flag(CL_Menu_View_ToolBar, 0, MenuFlag::Checked));
+    Run(CL_Menu_View_ToolBar, 0, CellKey::Enter);
+    EXPECT_EQ(settings.toolbarVisible, 0);
+}
+
+TEST_F(CommandCells, RecentItemsNameTheirFileAndHideWithoutOne)
+{
+    settings.recent.AddFront("/elsewhere/b.icf");
+    settings.recent.AddFront("/home/user/radios/a.icf");
+    cmcCellObj first = Run(CL_Menu_File_Recent, 0, CellKey::None);
+    EXPECT_TRUE(first.look.Flag(MenuFlag::OwnCaption));
+    EXPECT_FALSE(first.look.Flag(MenuFlag::Hidden));
+    EXPECT_EQ(first.displayText, "&1 a.icf") << "inside the default folder, the name alone";
+    EXPECT_EQ(Run(CL_Menu_File_Recent, 1, CellKey::None).displayText, "&2 /elsewhere/b.icf");
+    EXPECT_TRUE(Run(CL_Menu_File_Recent, 2, CellKey::None).look.Flag(MenuFlag::Hidden));
+}
+
+TEST_F(CommandCells, TopPageNameEditItemAboutAndMissingHelp)
+{
+    Run(CL_TopPage_Name, 0, CellKey::None);
+    EXPECT_EQ(shownText, "RT5064N Radio Programmer");
+
+    Run(CL_Menu_Edit_Top, 0, CellKey::None);
+    Run(CL_Help_About, 0, CellKey::Enter);
+    bench.time.Advance(2 * cmcEvMan::DispatchPeriodMs);
+    ASSERT_EQ(bench.EventsOf(ev::FillMenuItem).size(), 1u);
+    EXPECT_EQ(bench.EventsOf(ev::FillMenuItem)[0].Text(), "GI_PMenu_NoItem");
+    EXPECT_EQ(bench.EventsOf(ev::ShowAbout).size(), 1u);
+
+    Run(CL_Help_Popup, 0, CellKey::Enter);
+    EXPECT_EQ(bench.StatusTexts(), std::vector<std::string>{bench.language.store().Line("GI_Bottom_NotConnected", 1)});
+}
+
+} // namespace
