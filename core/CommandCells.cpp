@@ -108,11 +108,15 @@ void Port(CellRequest& request)
     ChooseSetting(request, Settings().comPort, SettingsChanged);
 }
 
-// The port dialog belongs to another window; the item shows whether a port past the listed
-// ones is chosen.
+// The port dialogs: the first item shows whether a port past the listed ones is chosen.
 void OtherPort(CellRequest& request)
 {
-    SetState(request, Settings().comPort > LastListedPort, true);
+    const std::uint32_t cell = request.cell.cell;
+    if (Executed(request)) {
+        Commands::Host().ChoosePort(cell == CL_Menu_Port_Usb ? 0 : static_cast<int>(cell - CL_Menu_Port_ComList0));
+        return;
+    }
+    SetState(request, cell == CL_Menu_Port_Usb && Settings().comPort > LastListedPort);
 }
 
 void HighSpeed(CellRequest& request)

@@ -15,6 +15,8 @@ public:
     virtual void CloneRead() = 0;
     virtual void CloneWrite() = 0;
     virtual void CloneInfo() = 0;
+    // The port dialog of kind 0 (typed), 1 (typed or listed) or 2 (listed).
+    virtual void ChoosePort(int dialogKind) = 0;
 
     virtual int ModelType() const = 0;
     // Asks first; nothing changes when the user declines.

@@ -26,6 +26,7 @@ public:
     void CloneRead() override { calls.push_back("read"); }
     void CloneWrite() override { calls.push_back("write"); }
     void CloneInfo() override { calls.push_back("info"); }
+    void ChoosePort(int kind) override { calls.push_back("port dialog " + std::to_string(kind)); }
     int ModelType() const override { return model; }
     void ChangeModel(int modelType) override { calls.push_back("model " + std::to_string(modelType)); }
     void ShowSheet(const std::string& descriptor) override { calls.push_back("sheet " + descriptor); }
@@ -86,7 +87,8 @@ TEST_F(CommandCells, ExecutedCommandsReachTheController)
         {CL_Menu_Clone_Read, 0, "", "read"},      {CL_Menu_Clone_Write, 0, "", "write"},
         {CL_Menu_Clone_Info, 0, "", "info"},      {CL_Model_Lmr, 0, "", "model 0"},
         {CL_Model_RIva446, 0, "", "model 3"},     {CallSheet, 0, "[St_Common]GI_Sheet_Common", "sheet [St_Common]GI_Sheet_Common"},
-        {CL_Menu_View_FontSize, 125, "", "font size"},
+        {CL_Menu_View_FontSize, 125, "", "font size"}, {CL_Menu_Port_Usb, 0, "", "port dialog 0"},
+        {CL_Menu_Port_ComList1, 0, "", "port dialog 1"}, {CL_Menu_Port_ComList2, 0, "", "port dialog 2"},
     };
     for (const auto& c : cases) {
         commands.calls.clear();
@@ -117,7 +119,6 @@ TEST_F(CommandCells, ItemsShowTheSettingsAndModelTheyChoose)
     EXPECT_EQ(settings.comPort, 3);
     EXPECT_EQ(settings.comSpeedHigh, 1);
     EXPECT_EQ(bench.EventsOf(ev::SettingsChanged).size(), 2u) << "menu and toolbar follow";
-    EXPECT_TRUE(Flag(CL_Menu_Port_Usb, 0, MenuFlag::Disabled));
     EXPECT_FALSE(Flag(CL_Menu_Port_Usb, 0, MenuFlag::Checked));
     settings.comPort = 7;
     EXPECT_TRUE(Flag(CL_Menu_Port_Usb, 0, MenuFlag::Checked)) << "a port past the listed four";

@@ -2,7 +2,6 @@
 
 #include "base/Globals.h"
 #include "base/MessageBox.h"
-#include "model/CellEvents.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 
@@ -13,10 +12,7 @@ bool DialogQuestions::Confirm(const std::string& key)
 
 bool DialogQuestions::EnterClonePassword()
 {
-    if (passwordEntry)
-        return passwordEntry();
-    ShowStatusAlert(Globals::Lang().Line("GI_Bottom_NoPasswordEntry", 0));
-    return false;
+    return passwordEntry && passwordEntry();
 }
 
 std::optional<int> DialogQuestions::CheckErrors()

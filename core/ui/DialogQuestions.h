@@ -1,7 +1,6 @@
 #pragma once
-// The clone commands' questions, answered with message boxes. The clone password entry is a
-// dialog of its own, connected by setting `passwordEntry`; the error count comes from the
-// controller's warning check.
+// The clone commands' questions, answered with message boxes; the clone password dialog and the
+// error count of the warning check come from the main controller.
 #include <functional>
 
 #include "core/CloneCommands.h"
@@ -12,8 +11,8 @@ public:
     bool EnterClonePassword() override;
     std::optional<int> CheckErrors() override;
 
-    // The password dialog: true when the user gave a password. Without one the entry counts as
-    // cancelled, and the status bar says why.
+    // The password dialog: true when the user gave a password. Without one (before the window
+    // exists) the entry counts as cancelled.
     std::function<bool()> passwordEntry;
     std::function<int()> errorCount;
 };

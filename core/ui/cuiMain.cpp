@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
-#include <QSplitter>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
@@ -19,12 +18,16 @@
 #include "core/indEnviron.h"
 #include "core/indMain.h"
 #include "core/ui/AboutBox.h"
+#include "core/ui/MainPanes.h"
+#include "core/ui/cuiClonePasswordDialog.h"
+#include "core/ui/cuiPortDialog.h"
 #include "core/ui/frmMain.h"
 #include "model/HandleCell.h"
 #include "model/ui/QtClipboard.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 #include "platform/ui/Cp1252.h"
+#include "sheets/SheetDescriptor.h"
 #include "sheets/TreeBankNodes.h"
 #include "sheets/ui/CreateSheet.h"
 #include "sheets/ui/cuiMenu.h"
@@ -38,6 +41,26 @@ constexpr int DefaultTreeWidth = 240;
 constexpr const char* RootModelSeparator = " - "; // between the root's caption and the model's name
 constexpr int ModelTypes = 6; // the four variants and two spare menu entries that behave as the first
 constexpr const char* CloneFileFilter = "Clone files (*.icf);;All files (*)";
+
+// The pages of the overview: the lower panes follow content pages only.
+PageKind KindOfPage(const std::string& descriptor)
+{
+    static const char* const overview[] = {"GI_Sheet_TopPage", "GI_Sheet_Memory_CH_Top", "GI_Sheet_TreeTop",
+                                           "GI_Sheet_TopPage_ADJ", "GI_Sheet_Maker"};
+    const SheetDescriptor page = ParseSheetDescriptor(descriptor);
+    if (SheetKindOf(page) == SheetKind::ChannelBank)
+        return PageKind::Bank;
+    for (const char* name : overview)
+        if (page.name == name)
+            return PageKind::Top;
+    return PageKind::Content;
+}
+
+void AddLayout(QWidget* host)
+{
+    auto* box = new QVBoxLayout(host);
+    box->setContentsMargins(0, 0, 0, 0);
+}
 
 QtClipboard& Clipboard()
 {
@@ -61,6 +84,7 @@ cuiMain::cuiMain(indMain& main, indEnviron& settings, TForm1& window, DialogQues
     previousSheetServices_ = Sheets::Install({&sheetController_, &widths_});
     previousCommands_ = Commands::Install(this);
     questions_.errorCount = [this] { return WarningCheck().ErrorCount(); };
+    questions_.passwordEntry = [this] { return EnterClonePassword(); };
     main_.SetTitleListener([this] { UpdateTitle(); });
     Globals::EvMan().AddListener(&cuiMain::OnEvent, this);
 }
@@ -76,6 +100,9 @@ cuiMain::~cuiMain()
     menu_.reset();
     main_.SetTitleListener({});
     questions_.errorCount = {};
+    questions_.passwordEntry = {};
+    if (panes_)
+        settings_.splitterV = panes_->TreeWidth();
     Commands::Install(previousCommands_);
     Sheets::Install(previousSheetServices_);
     Cells::Install(previousServices_);
@@ -126,17 +153,19 @@ void cuiMain::MakePanes()
     toolBar_ = new cuiToolBar(central, Lang(), "GI_ToolBar_Main", window_.Images().toolbar, &settings_.toolbarVisible);
     toolBar_->Build();
     layout->addWidget(toolBar_);
-    splitter_ = new QSplitter(Qt::Horizontal, central);
-    treePane_ = new QWidget(splitter_);
-    new QVBoxLayout(treePane_);
-    treePane_->layout()->setContentsMargins(0, 0, 0, 0);
-    sheetPane_ = new QWidget(splitter_);
-    new QVBoxLayout(sheetPane_);
-    sheetPane_->layout()->setContentsMargins(0, 0, 0, 0);
-    splitter_->setStretchFactor(1, 1);
-    const int treeWidth = settings_.splitterV > 0 ? settings_.splitterV : DefaultTreeWidth;
-    splitter_->setSizes({treeWidth, std::max(1, window_.width() - treeWidth)});
-    layout->addWidget(splitter_, 1);
+    RememberedPanes remembered;
+    remembered.sheet = settings_.sMemWinHeight;
+    remembered.sheetWithChannels = settings_.sMemWinHeightWithMch;
+    remembered.sheetWithHelp = settings_.sMemWinHeightWithHelp;
+    remembered.sheetWithBoth = settings_.sMemWinHeightWithMchAndHelp;
+    remembered.channels = settings_.sMchWinHeight;
+    remembered.channelsWithHelp = settings_.sMchWinHeightWithHelp;
+    remembered.help = settings_.sHelpWinHeight;
+    remembered.helpWithChannels = settings_.sHelpWinHeightWithMch;
+    panes_ = new MainPanes(remembered, settings_.splitterV > 0 ? settings_.splitterV : DefaultTreeWidth, central);
+    AddLayout(panes_->TreeHost());
+    AddLayout(panes_->SheetHost());
+    layout->addWidget(panes_, 1);
     window_.setCentralWidget(central);
 }
 
@@ -144,13 +173,13 @@ void cuiMain::RebuildTree()
 {
     const int delay = std::atoi(Lang().Line(treekeys::ChangeDelay, 0).c_str());
     delete tree_;
-    tree_ = new iuiTree(treePane_, Lang(), treekeys::Tree, &window_.Images().tree);
+    tree_ = new iuiTree(panes_->TreeHost(), Lang(), treekeys::Tree, &window_.Images().tree);
     tree_->hide();
     tree_->Build();
     tree_->SetChangeDelay(delay);
     tree_->SetChangeHandler([this](cmcCellObj& cell) { OnTreeChange(cell); });
     tree_->SetExpandHandler([this] { WarningCheck(); });
-    treePane_->layout()->addWidget(tree_);
+    panes_->TreeHost()->layout()->addWidget(tree_);
     CloseSheet();
     tree_->show();
     PruneTree();
@@ -228,10 +257,11 @@ void cuiMain::OnTreeChange(cmcCellObj& cell)
 void cuiMain::ShowSheet(const std::string& descriptor)
 {
     CloseSheet();
-    sheet_ = CreateSheet(sheetPane_, descriptor, Lang(), &window_.Images().tree);
+    sheet_ = CreateSheet(panes_->SheetHost(), descriptor, Lang(), &window_.Images().tree);
     if (const std::optional<SheetPosition> left = main_.History().Find(sheet_->Name()))
         sheet_->SetRememberedFocus(left->col, left->row, left->leftCol, left->topRow);
-    sheetPane_->layout()->addWidget(sheet_.get());
+    panes_->SheetHost()->layout()->addWidget(sheet_.get());
+    panes_->SetPage(KindOfPage(descriptor));
     sheetController_.pageBuild = true;
     sheet_->Build();
     sheetController_.pageBuild = false;
@@ -416,6 +446,22 @@ void cuiMain::CloneWrite()
         if (result == 0)
             CloseSheet();
     });
+}
+
+bool cuiMain::EnterClonePassword()
+{
+    const std::optional<std::string> password = AskClonePassword(&window_);
+    if (password)
+        settings_.clonePassword = *password;
+    return password.has_value();
+}
+
+void cuiMain::ChoosePort(int dialogKind)
+{
+    if (const std::optional<int> port = AskPort(&window_, static_cast<cuiPortDialog::Kind>(dialogKind), settings_.comPort)) {
+        settings_.comPort = *port;
+        Globals::EvMan().Send(ev::SettingsChanged);
+    }
 }
 
 void cuiMain::CloneInfo()

@@ -20,7 +20,7 @@
 class CellBehaviours;
 class QLabel;
 class QMenuBar;
-class QSplitter;
+class MainPanes;
 class QVBoxLayout;
 class TForm1;
 class cuiMenu;
@@ -67,6 +67,7 @@ public:
     void CloneWrite() override;
     void CloneInfo() override;
     int ModelType() const override;
+    void ChoosePort(int dialogKind) override;
     void FontSizeChanged() override;
     std::string DefaultFolder() const override;
 
@@ -92,6 +93,7 @@ private:
     bool SaveTo(const std::string& path);
     // Whether the document may be replaced: not modified, or the user saved or dropped it.
     bool MayDropDocument();
+    bool EnterClonePassword();
 
     indMain& main_;
     indEnviron& settings_;
@@ -107,9 +109,7 @@ private:
 
     std::unique_ptr<cuiMenu> menu_;
     cuiToolBar* toolBar_ = nullptr;
-    QSplitter* splitter_ = nullptr;
-    QWidget* treePane_ = nullptr;
-    QWidget* sheetPane_ = nullptr;
+    MainPanes* panes_ = nullptr;
     iuiTree* tree_ = nullptr;
     std::unique_ptr<cuiSheet> sheet_;
     QLabel* status_ = nullptr;
