@@ -12,12 +12,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "base/Globals.h"
 #include "base/cmcEvMan.h"
+#include "cells/CellColors.h"
 #include "cells/CellIds.h"
 #include "core/CommandCells.h"
 #include "core/DocumentImages.h"
@@ -300,6 +302,27 @@ TEST_F(Shell, PageGridTakingTheFocusFillsTheEditMenuFromItsPopupMenu)
     ASSERT_NE(edit, nullptr);
     ASSERT_FALSE(edit->actions().isEmpty());
     EXPECT_EQ(edit->actions()[0]->text().section('\t', 0, 0).remove('&'), "Edit...");
+}
+
+TEST_F(Shell, StatusMessagesAndTheAboutBox)
+{
+    Start(0);
+    events.SendText(ev::StatusText, ColorWindowText, ColorBtnFace, "Bank 2 holds no channel.");
+    EXPECT_EQ(shell->StatusMessage()->text(), "Bank 2 holds no channel.");
+
+    QString caption;
+    QString label;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        for (const QLabel* text : box->findChildren<QLabel*>())
+            label += text->text();
+        box->close();
+    });
+    events.Send(ev::ShowAbout);
+    EXPECT_EQ(caption, "About");
+    EXPECT_TRUE(label.startsWith("RT5064N Radio Programmer revision 1.0\n")) << label.toStdString();
 }
 
 TEST_F(Shell, ModelChangeAsksThenLoadsTheModelsInitialFileAndRebuildsTheTree)
