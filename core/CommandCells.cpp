@@ -158,26 +158,34 @@ void About(CellRequest& request)
         Globals::EvMan().Post(ev::ShowAbout);
 }
 
-// Help runs through the cell services' help, when this build has it.
-void Help(CellRequest& request)
+// Context help for the focused cell, through the cell services' help when this build has it.
+void ContextHelp(CellRequest& request)
 {
-    CellHelp* help = Cells::Services().help;
     if (!Executed(request))
         return;
+    CellHelp* help = Cells::Services().help;
     const cmcCellCapsule* parent = request.capsule.parent;
-    if (!help || !parent || !parent->cell)
-        Cells::ReportUnconnected(Unconnected::ContextHelp);
-    else
+    if (help && parent && parent->cell)
         help->ShowContextHelp(*parent->cell);
+    else
+        Cells::ReportUnconnected(Unconnected::ContextHelp);
 }
 
-// The window panes of other parts of the program: not part of this build.
-void Pane(CellRequest& request)
+// The help file and the help pane belong to the help window, which is not part of this build.
+void HelpWindow(CellRequest& request)
+{
+    if (Executed(request))
+        Cells::ReportUnconnected(Unconnected::ContextHelp);
+}
+
+void ChannelWindow(CellRequest& request)
 {
     if (!Executed(request))
         return;
-    Cells::ReportUnconnected(request.cell.cell == CL_Menu_View_MchWin ? Unconnected::ChannelWindow
-                                                                      : Unconnected::ContextHelp);
+    if (ChannelWindowCommand* window = Cells::Services().channelWindow)
+        window->ShowChannelWindow();
+    else
+        Cells::ReportUnconnected(Unconnected::ChannelWindow);
 }
 
 void CallSheetCell(CellRequest& request)
@@ -218,7 +226,8 @@ void AddCommandCells(CellBehaviours& behaviours)
     behaviours.Add(CL_Menu_File_Recent, RecentFile);
     behaviours.Add({CL_Menu_File_Print_Current, CL_Menu_File_Print_All, CL_PMenu_NoItem}, Unavailable);
     behaviours.Add(CL_Menu_Edit_Top, EditTop);
-    behaviours.Add({CL_Menu_View_MchWin, CL_Menu_View_HelpWin}, Pane);
+    behaviours.Add(CL_Menu_View_MchWin, ChannelWindow);
+    behaviours.Add({CL_Menu_View_HelpWin, CL_Help_Contents}, HelpWindow);
     behaviours.Add(CL_Menu_View_FontSize, FontSize);
     behaviours.Add(CL_Menu_View_ToolBar, ToolBar);
     behaviours.Add(CL_Menu_Port_Com, Port);
@@ -227,7 +236,7 @@ void AddCommandCells(CellBehaviours& behaviours)
     behaviours.Add({CL_Menu_Clone_Read, CL_Menu_Clone_Write, CL_Menu_Clone_Info}, CloneCommand);
     behaviours.Add({CL_Model_Lmr, CL_Model_Pmr, CL_Model_VeltPmr, CL_Model_RIva446}, Model);
     behaviours.Add(CL_Help_About, About);
-    behaviours.Add({CL_Help_Contents, CL_Help_Popup}, Help);
+    behaviours.Add(CL_Help_Popup, ContextHelp);
     behaviours.Add(CallSheet, CallSheetCell);
     behaviours.Add(CL_TopPage_Name, TopPageName);
 }

@@ -9,6 +9,7 @@
 #include "core/CommandCells.h"
 #include "core/MainCommands.h"
 #include "core/indEnviron.h"
+#include "overlay/cmcGTex.h"
 #include "model/HandleCell.h"
 #include "support/CellTestBench.h"
 #include "support/TempFolder.h"
@@ -154,7 +155,32 @@ TEST_F(CommandCells, TopPageNameEditItemAboutAndMissingHelp)
     EXPECT_EQ(bench.EventsOf(ev::ShowAbout).size(), 1u);
 
     Run(CL_Help_Popup, 0, CellKey::Enter);
-    EXPECT_EQ(bench.StatusTexts(), std::vector<std::string>{bench.language.store().Line("GI_Bottom_NotConnected", 1)});
+    Run(CL_Menu_View_MchWin, 0, CellKey::Enter);
+    cmcGTex& lang = bench.language.store();
+    EXPECT_EQ(bench.StatusTexts(), (std::vector<std::string>{lang.Line("GI_Bottom_NotConnected", 1),
+                                                             lang.Line("GI_Bottom_NotConnected", 2)}));
+}
+
+struct RecordingHelp final : CellHelp {
+    void ShowContextHelp(const cmcCellObj& cell) override { cells.push_back(cell.cell); }
+    std::vector<std::uint32_t> cells;
+};
+
+TEST_F(CommandCells, ContextHelpIsForTheFocusedCell)
+{
+    RecordingHelp help;
+    bench.services.help = &help;
+    bench.Reinstall();
+    cmcCellObj focused = CellTestBench::Cell(CT_Null, CL_TopPage_Name);
+    cmcCellCapsule parent;
+    parent.cell = &focused;
+    cmcCellObj item = CellTestBench::Cell(CT_Null, CL_Help_Popup);
+    cmcCellCapsule capsule;
+    capsule.cell = &item;
+    capsule.parent = &parent;
+    capsule.key = CellKey::Enter;
+    HandleCell(nullptr, capsule, 0);
+    EXPECT_EQ(help.cells, std::vector<std::uint32_t>{CL_TopPage_Name});
 }
 
 } // namespace
