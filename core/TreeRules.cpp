@@ -2,6 +2,7 @@
 
 #include "cells/CellLook.h"
 #include "model/MemoryMap.h"
+#include "model/ModelType.h"
 
 namespace {
 
@@ -11,8 +12,9 @@ constexpr std::uint8_t DigitalOptionBit = 0x10;
 
 } // namespace
 
-bool NodeRemoved(const CellLook& look, int modelType, bool digitalOption)
+bool NodeRemoved(const CellLook& look, int modelTypeNumber, bool digitalOption)
 {
+    const int modelType = static_cast<int>(ModelOf(modelTypeNumber));
     const bool removedIf[8] = {
         true,                              // maintenance
         modelType != 0,                    // Lmr only

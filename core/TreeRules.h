@@ -21,8 +21,8 @@ inline constexpr const char* DigitalTimersAnchor = "GI_Sheet_Dig_ProgMes";
 inline constexpr const char* BankCheck = "{(%%CL_Check_Mch:[St_ChBank]GI_Sheet_Mch_%s,Bank %d)}";
 } // namespace treekeys
 
-// Whether a node whose cell has these flags goes for the model type; Flag5 asks for the digital
-// option. Flags 0, 6 and 7 mark maintenance nodes, which normal use never shows.
+// Whether a node whose cell has these flags goes for the model type (the spare types 4 and 5
+// count as the first); Flag5 asks for the digital option. Flags 0, 6 and 7 mark maintenance nodes, which normal use never shows.
 bool NodeRemoved(const CellLook& look, int modelType, bool digitalOption);
 
 // Bit 4 of the option byte: the digital pages exist.

@@ -45,6 +45,7 @@ TEST(TreeRules, EachFlagRemovesItsNodeForTheModelsItExcludes)
             EXPECT_EQ(NodeRemoved(WithFlag(c.flag), model, c.digital), c.removedForModel[model])
                 << "Flag" << c.flag << " model " << model << " digital " << c.digital;
     EXPECT_FALSE(NodeRemoved(CellLook{}, 3, false)) << "a node without flags stays";
+    EXPECT_FALSE(NodeRemoved(WithFlag(1), 5, false)) << "a spare model type is the first";
 }
 
 TEST(TreeRules, BankBranchFollowsTheModel)

@@ -1,6 +1,5 @@
 #include "core/ui/cuiMain.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
