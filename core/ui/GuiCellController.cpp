@@ -1,6 +1,6 @@
 #include "core/ui/GuiCellController.h"
 
-#include "clone/CloneInfoRecord.h"
+#include "model/CloneInfoRecord.h"
 #include "core/indMain.h"
 
 int GuiCellController::ModelVariant() const
@@ -30,6 +30,14 @@ bool GuiCellController::IsModified()
 
 std::string GuiCellController::CloneSerialNumber() const
 {
+    const std::span<const std::uint8_t> record = CloneInfo();
+    return record.empty() ? std::string() : InfoSerialText(record.data());
+}
+
+std::span<const std::uint8_t> GuiCellController::CloneInfo() const
+{
     const InfoRecordBytes& record = main_.Session().Commands().InfoRecord();
-    return IsInfoRecord(record.data(), inforecord::Length) ? InfoSerialText(record.data()) : std::string();
+    if (!IsInfoRecord(record.data(), inforecord::Length))
+        return {};
+    return record;
 }

@@ -15,6 +15,7 @@ public:
     void RequestWarningCheck() override;
     bool IsModified() override;
     std::string CloneSerialNumber() const override;
+    std::span<const std::uint8_t> CloneInfo() const override;
     // The memory channel window is not part of this build.
     bool ChannelWindowOpen() const override { return false; }
 

@@ -29,6 +29,7 @@
 #include "sheets/SheetDescriptor.h"
 #include "sheets/TreeBankNodes.h"
 #include "sheets/ui/CreateSheet.h"
+#include "sheets/ui/cuiInformation.h"
 #include "sheets/ui/cuiMenu.h"
 #include "sheets/ui/cuiSheet.h"
 #include "sheets/ui/cuiToolBar.h"
@@ -465,7 +466,11 @@ void cuiMain::ChoosePort(int dialogKind)
 
 void cuiMain::CloneInfo()
 {
-    main_.Session().Commands().Info([](int) {});
+    main_.Session().Commands().Info([this](int result) {
+        if (result == 0)
+            cuiInformation::Open(&window_, FromCp1252(Lang().Line("GI_Sys_AppTitle", 0)), Lang(), "GI_Sheet_CloneInfo",
+                                 &window_.Images().tree);
+    });
 }
 
 void cuiMain::ShowStatus(const cmcEvent& event)
