@@ -163,6 +163,7 @@ TEST_F(CommandCells, TopPageNameEditItemAboutAndMissingHelp)
 
 struct RecordingHelp final : CellHelp {
     void ShowContextHelp(const cmcCellObj& cell) override { cells.push_back(cell.cell); }
+    void FollowCell(const cmcCellObj&) override {}
     std::vector<std::uint32_t> cells;
 };
 
