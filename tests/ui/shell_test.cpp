@@ -62,8 +62,13 @@ protected:
         previous_ = Globals::Install({&settings, &lang, &langIndex, &help, &events, nullptr});
         main = std::make_unique<indMain>(0, questions);
         Globals::Install({&settings, &lang, &langIndex, &help, &events, main.get()});
-        AddCellFamilies(behaviours);
-        AddCommandCells(behaviours);
+        // The program's cells, with the channel check replaced by the stand-in.
+        CellBehaviours program;
+        AddCellFamilies(program);
+        AddCommandCells(program);
+        for (std::uint32_t id = 0; id < CellCount; ++id)
+            if (CellBehaviour behaviour = program.Find(id); behaviour && id != CL_Check_Mch)
+                behaviours.Add(id, behaviour);
         behaviours.Add(CL_Check_Mch, BankOfThreeIsFaulty);
         window = std::make_unique<TForm1>(settings);
         shell = std::make_unique<cuiMain>(*main, settings, *window, questions, behaviours);
