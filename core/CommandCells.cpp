@@ -194,11 +194,6 @@ void CallSheetCell(CellRequest& request)
         Commands::Host().ShowSheet(request.cell.argumentText);
 }
 
-void TopPageName(CellRequest& request)
-{
-    request.capsule.text = Globals::Lang().Line("GI_Sys_AppTitle", 0);
-}
-
 } // namespace
 
 namespace Commands {
@@ -238,5 +233,4 @@ void AddCommandCells(CellBehaviours& behaviours)
     behaviours.Add(CL_Help_About, About);
     behaviours.Add(CL_Help_Popup, ContextHelp);
     behaviours.Add(CallSheet, CallSheetCell);
-    behaviours.Add(CL_TopPage_Name, TopPageName);
 }

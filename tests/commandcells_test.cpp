@@ -11,6 +11,7 @@
 #include "core/indEnviron.h"
 #include "overlay/cmcGTex.h"
 #include "model/HandleCell.h"
+#include "model/ListItemCells.h"
 #include "support/CellTestBench.h"
 #include "support/TempFolder.h"
 
@@ -43,6 +44,7 @@ protected:
     CommandCells()
     {
         AddCommandCells(bench.behaviours);
+        AddListItemCells(bench.behaviours); // the top page's title
         Globals::Objects objects = Globals::Install({});
         objects.environ = &settings;
         Globals::Install(objects);

@@ -468,6 +468,16 @@ void cuiSheet::HookGrid()
     hooks.doubleClick = [this](QMouseEvent& event, GridCell cell) { DoubleClick(event, cell); };
 }
 
+void cuiSheet::FocusFirstSelectable()
+{
+    for (int row = 0; row < grid_->RowCount(); ++row)
+        for (int col = 0; col < cols_; ++col)
+            if (IsSelectable({col, row})) {
+                FocusCell({col, row});
+                return;
+            }
+}
+
 void cuiSheet::PlaceInitialFocus()
 {
     FocusCell({0, 0});
@@ -475,6 +485,10 @@ void cuiSheet::PlaceInitialFocus()
     StepFocus(0, -1);
     StepFocus(1, 0);
     StepFocus(-1, 0);
+    // The steps look one row or column ahead; a sheet whose first selectable cell lies further
+    // off (a heading block above the boxes) still starts on it.
+    if (!IsSelectable(grid_->Current()))
+        FocusFirstSelectable();
 
     const bool inside = rememberedCol_ >= 0 && rememberedRow_ >= 0 && rememberedCol_ < grid_->ColCount()
                         && rememberedRow_ < grid_->RowCount();

@@ -195,6 +195,7 @@ private:
     void HookGrid();
     void ReleaseGrid();
     void PlaceInitialFocus();
+    void FocusFirstSelectable();
     void DrawCell(QPainter& painter, GridCell cell, const QRect& rect);
     void ClampColumnWidths();
     void SetRowHeights(const std::vector<int>& heights);
