@@ -101,7 +101,7 @@ void WriteNames(uint8_t* p)
         std::snprintf(name, sizeof name, "BANK %d", b + 1);
         Edit(p, RecordKind::Bank, b, [&](datCh& r) { PutText(r.name, name, 8); });
     }
-    for (int i = 0; i < KindInfo(RecordKind::ScanList).slots; ++i) {
+    for (int i = 0; i < KindInfo(RecordKind::ScanList).entries; ++i) {
         name[0] = 0;  // the 17th list has no name
         if (i < 16)
             std::snprintf(name, sizeof name, "SCAN %d", i + 1);
@@ -109,21 +109,21 @@ void WriteNames(uint8_t* p)
     }
     for (const uint32_t kind : {RecordKind::Dtmf, RecordKind::MskGroup, RecordKind::MskCall,
                                 RecordKind::MskShortText, RecordKind::MdcAlias})
-        for (int i = 0; i < KindInfo(kind).slots; ++i)
+        for (int i = 0; i < KindInfo(kind).entries; ++i)
             Edit(p, kind, i, [](datCh& r) {
                 FillSpaces(r.name, 8);
                 r.mskCall.number = datMskCall::NoNumber;
                 r.mskCall.selectable = true;
             });
     for (const uint32_t kind : {RecordKind::MskStatus, RecordKind::DigitalStatus})
-        for (int i = 0; i < KindInfo(kind).slots; ++i)
+        for (int i = 0; i < KindInfo(kind).entries; ++i)
             Edit(p, kind, i, [](datCh& r) {
                 FillSpaces(r.mskStatus.rxText, 8);
                 FillSpaces(r.mskStatus.txText, 8);
                 FillSpaces(r.digitalStatus.rxText, 16);
                 FillSpaces(r.digitalStatus.txText, 16);
             });
-    for (int i = 0; i < KindInfo(RecordKind::TonePair).slots; ++i)
+    for (int i = 0; i < KindInfo(RecordKind::TonePair).entries; ++i)
         Edit(p, RecordKind::TonePair, i, [](datCh& r) { r.rxTone = r.txTone = datTone{}; });
 }
 
@@ -133,7 +133,7 @@ void WriteCodes(uint8_t* p, ModelType m)
 {
     if (HasFiveTone(m)) {
         for (const uint32_t kind : {RecordKind::RxCode, RecordKind::TxCode})
-            for (int i = 0; i < KindInfo(kind).slots; ++i)
+            for (int i = 0; i < KindInfo(kind).entries; ++i)
                 Edit(p, kind, i, [](datCh& r) {
                     FillSpaces(r.name, 8);
                     std::memset(r.decode.code, 0xF, sizeof r.decode.code);
@@ -142,7 +142,7 @@ void WriteCodes(uint8_t* p, ModelType m)
                 });
         return;
     }
-    for (int i = 0; i < KindInfo(RecordKind::TwoTone).slots; ++i) {
+    for (int i = 0; i < KindInfo(RecordKind::TwoTone).entries; ++i) {
         Edit(p, RecordKind::TwoTone, i, [](datCh& r) { FillSpaces(r.name, 8); });
         if (i > 0)
             p[TwoToneValidity + 10 * i + 8] |= 0x0F;

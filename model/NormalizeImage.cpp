@@ -66,7 +66,7 @@ void NormalizeHeader(uint8_t* p, FromDefaults& d, ModelType m)
 
     datCh record(p);
     d.Bytes(ScanSummary, 2);
-    for (int i = 0; i < KindInfo(RecordKind::ScanList).slots; ++i) {
+    for (int i = 0; i < KindInfo(RecordKind::ScanList).entries; ++i) {
         record.LoadRecord(RecordKind::ScanList, i);
         if (record.scanList.scanType != 0) {
             p[FirstScanList] = static_cast<uint8_t>(i);
@@ -74,7 +74,7 @@ void NormalizeHeader(uint8_t* p, FromDefaults& d, ModelType m)
         }
     }
     d.Bytes(FirstDtmf);
-    for (int i = 0; i < KindInfo(RecordKind::Dtmf).slots; ++i) {
+    for (int i = 0; i < KindInfo(RecordKind::Dtmf).entries; ++i) {
         record.LoadRecord(RecordKind::Dtmf, i);
         if (record.dtmf.digitCount != 0) {
             p[FirstDtmf] = static_cast<uint8_t>(i);

@@ -75,7 +75,7 @@ void NormalizeDecodeTable(uint8_t* p, const uint8_t* defaults, ModelType m)
     FromDefaults d(p, defaults);
     const uint32_t kind = HasFiveTone(m) ? RecordKind::RxCode : RecordKind::TwoTone;
     datCh record(p);
-    for (int i = 0; i < KindInfo(kind).slots; ++i) {
+    for (int i = 0; i < KindInfo(kind).entries; ++i) {
         const int entry = DecodeTable + DecodeEntrySize * i;
         record.LoadRecord(kind, i);
         d.Bytes(entry, DecodeEntrySize);
@@ -100,7 +100,7 @@ void NormalizeDecodeTable(uint8_t* p, const uint8_t* defaults, ModelType m)
 void NormalizeTxCodes(uint8_t* p, const uint8_t* defaults, ModelType m)
 {
     FromDefaults d(p, defaults);
-    for (int i = 0; i < KindInfo(RecordKind::TxCode).slots; ++i) {
+    for (int i = 0; i < KindInfo(RecordKind::TxCode).entries; ++i) {
         if (HasFiveTone(m))
             Reassert(p, defaults, RecordKind::TxCode, i,
                      {{TxCodeDigits + 4 * i, 4}, {TxCodes + 10 * i, 10}});
@@ -129,11 +129,11 @@ void NormalizeMskTables(uint8_t* p, const uint8_t* defaults)
 
 void NormalizeListEntries(uint8_t* p, const uint8_t* defaults, ModelType m)
 {
-    for (int i = 0; i < KindInfo(RecordKind::TonePair).slots; ++i)
+    for (int i = 0; i < KindInfo(RecordKind::TonePair).entries; ++i)
         Reassert(p, defaults, RecordKind::TonePair, i, {{TonePairs + 4 * i, 4}});
-    for (int i = 0; i < KindInfo(RecordKind::ScanList).slots; ++i)
+    for (int i = 0; i < KindInfo(RecordKind::ScanList).entries; ++i)
         Reassert(p, defaults, RecordKind::ScanList, i, {{ScanLists + ScanListSize * i + 8, 10}});
-    for (int i = 0; i < KindInfo(RecordKind::Dtmf).slots; ++i)
+    for (int i = 0; i < KindInfo(RecordKind::Dtmf).entries; ++i)
         Reassert(p, defaults, RecordKind::Dtmf, i, {{DtmfMemories + 21 * i, 21}});
     NormalizeChannels(p, defaults, m);
     NormalizeDecodeTable(p, defaults, m);

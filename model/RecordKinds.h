@@ -36,7 +36,7 @@ struct RecordKindInfo {
     int first;      // index range the sheets offer
     int last;
     unsigned flags;
-    int slots;      // entries the table holds: indexes 0 ... slots - 1 can be loaded and stored
+    int entries;    // entries the table holds: indexes 0 ... entries - 1 can be loaded and stored
 };
 
 // The table row of a kind; an unknown kind gets the row of kind 0 (nothing to load).

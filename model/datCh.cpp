@@ -35,7 +35,7 @@ void datCh::Reload()
 
 bool datCh::HasEntry() const
 {
-    return image_ != nullptr && index >= 0 && index < KindInfo(kind).slots;
+    return image_ != nullptr && index >= 0 && index < KindInfo(kind).entries;
 }
 
 void datCh::Decode()

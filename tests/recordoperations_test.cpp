@@ -466,7 +466,7 @@ TEST_F(RecordOperations, NamedListsOnTheirFirstAndLastEntries)
             r.LoadRecord(c.kind, i);
             return std::string(reinterpret_cast<char*>(r.name), 8);
         };
-        for (int i = 0; i < info.slots; ++i) {
+        for (int i = 0; i < info.entries; ++i) {
             r.LoadRecord(c.kind, i);
             std::string text = "N" + std::to_string(i);
             text.resize(8, ' ');

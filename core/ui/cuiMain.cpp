@@ -110,14 +110,18 @@ cuiMain::~cuiMain()
 
 void cuiMain::ConnectServices(const CellServices& extra)
 {
-    if (extra.lists)
-        services_.lists = extra.lists;
-    if (extra.help)
-        services_.help = extra.help;
-    if (extra.records)
-        services_.records = extra.records;
-    if (extra.channelWindow)
-        services_.channelWindow = extra.channelWindow;
+    const auto take = [](auto*& slot, auto* given) {
+        if (given)
+            slot = given;
+    };
+    take(services_.lists, extra.lists);
+    take(services_.flagBits, extra.flagBits);
+    take(services_.passwords, extra.passwords);
+    take(services_.help, extra.help);
+    take(services_.records, extra.records);
+    take(services_.channelWindow, extra.channelWindow);
+    take(services_.clipboard, extra.clipboard);
+    take(services_.editors, extra.editors);
     Cells::Install(services_);
 }
 

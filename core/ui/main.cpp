@@ -5,12 +5,15 @@
 
 #include "base/Globals.h"
 #include "base/cmcEvMan.h"
+#include "charedit/ui/CharacterEditorWindows.h"
 #include "clone/ComPortSettings.h"
 #include "core/ProgramIdentity.h"
 #include "core/indEnviron.h"
 #include "core/CommandCells.h"
 #include "core/indMain.h"
+#include "core/ControllerRecordService.h"
 #include "core/ui/DialogQuestions.h"
+#include "core/ui/cuiReadWritePasswordDialog.h"
 #include "core/ui/cuiMain.h"
 #include "core/ui/frmMain.h"
 #include "model/CellBehaviours.h"
@@ -20,6 +23,7 @@
 #include "platform/ui/QtTimerBackend.h"
 #include "platform/ui/Screens.h"
 #include "platform/ui/TerminationSignals.h"
+#include "sheets/ui/FlectorLists.h"
 
 int main(int argc, char** argv)
 {
@@ -54,7 +58,15 @@ int main(int argc, char** argv)
         TForm1 window(settings);
         messages.SetOwner(&window);
         cuiMain shell(controller, settings, window, questions, behaviours);
-        // Popup lists, help and record operations join through shell.ConnectServices.
+        FlectorLists lists(lang);
+        DialogPasswords passwords(&window);
+        ControllerRecordService records(controller.Document().defaults);
+        CharacterEditorWindows editors(lang);
+        shell.ConnectServices({.lists = &lists,
+                               .flagBits = &lists,
+                               .passwords = &passwords,
+                               .records = &records.Operations(),
+                               .editors = &editors});
         shell.BuildUI();
         TerminationSignals termination([&window] { window.close(); });
         window.ShowMain();
