@@ -112,7 +112,6 @@ cuiFSegText::cuiFSegText(QWidget* parent, const cmcCellCapsule& opening, cmcGTex
     tableLayout->setContentsMargins(0, 0, 0, 0);
     table_ = new cuiSheet(tablePanel, &opening_, CellNone, 0, store, TableSheet, nullptr);
     table_->SetCellHandler(&cuiFSegText::TableCell, this);
-    table_->SetPopup(true);
     table_->Build();
     table_->Grid().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     table_->Grid().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

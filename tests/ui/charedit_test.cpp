@@ -1,6 +1,3 @@
-// Before Qt, whose "slots" keyword would change a field of the record tables.
-#include "model/CellRequest.h"
-
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -17,6 +14,7 @@
 #include "charedit/ui/CharacterEditorWindows.h"
 #include "charedit/ui/cuiFSegText.h"
 #include "charedit/ui/cuiSegEdit.h"
+#include "model/CellRequest.h"
 #include "model/MemoryMap.h"
 #include "model/UserCharacterCells.h"
 #include "sheets/ui/cuiGrid.h"
@@ -234,6 +232,32 @@ TEST_F(CharEditTest, CharacterTableInsertsAtTheCaretAndShowsGlyphs)
     cuiFSegText::TableCell(window.data(), accept, 1);
     EXPECT_EQ(received.deliveries, 1);
     EXPECT_EQ(received.input, "A%13ZkB");
+}
+
+// The same through the table as the user sees it: a double click on a character's cell.
+TEST_F(CharEditTest, ClickInTheCharacterTableInsertsItsCharacter)
+{
+    QPointer<cuiFSegText> window = OpenText({'A'}, false);
+    cuiSheet& table = window->Table();
+    cuiGrid& grid = table.Grid();
+    std::optional<GridCell> letterR;
+    for (int row = 0; row < grid.RowCount() && !letterR; ++row)
+        for (int col = 0; col < grid.ColCount(); ++col)
+            if (table.IsSelectable({col, row}) && table.CellAt({col, row}).argument == 'R') {
+                letterR = GridCell{col, row};
+                break;
+            }
+    ASSERT_TRUE(letterR) << "the table offers R";
+    grid.SetLeftCol(letterR->col);
+    grid.SetTopRow(letterR->row);
+    const QPoint at = grid.CellRect(letterR->col, letterR->row).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+    EXPECT_NE(window->Memo().toPlainText().toStdString().find('R'), std::string::npos)
+        << window->Memo().toPlainText().toStdString();
+    QTest::keyClick(&window->Memo(), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
 }
 
 template <typename Window>
