@@ -350,10 +350,10 @@ TEST_F(ValueCellsTest, UserCtcssToneWithinTheOverlaysBounds)
         int tenths;
     } cases[] = {
         {"88.5", " 88.5", 885},
-        {"67", " 67.0", 670},     // the lowest bound
-        {"66.9", " 67.0", 670},   // below: refused
-        {"254.1", "254.1", 2541},
-        {"254.2", "254.1", 2541},  // above: refused
+        {"60", " 60.0", 600},      // the lowest bound
+        {"59.9", " 60.0", 600},    // below: held at the bound
+        {"254", "254.0", 2540},
+        {"254.1", "254.0", 2540},  // above: held at the bound
         {"100.04", "100.0", 1000},
     };
     for (const auto& c : cases) {

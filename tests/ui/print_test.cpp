@@ -165,7 +165,7 @@ TEST_F(PrintTest, BankOf240ChannelsPrintsTilesWithFrameAndTexts)
     const std::string first = Pdf::Text(pdf, 1);
     EXPECT_NE(first.find("Memory channels, bank 1"), std::string::npos) << "the printed title of the bank\n" << first;
     EXPECT_NE(first.find("Printed by the radio programmer"), std::string::npos) << first;
-    EXPECT_NE(first.find("Bandwidth"), std::string::npos) << "the heading row\n" << first;
+    EXPECT_NE(first.find("RX tone"), std::string::npos) << "the heading row\n" << first;
     EXPECT_NE(first.find("446.006250"), std::string::npos) << "the first channel's frequency\n" << first;
     EXPECT_NE(first.find("446.018750"), std::string::npos) << "the second channel's frequency\n" << first;
     const QImage page = Pdf::Render(pdf, 1, 150, p.folder);
