@@ -41,6 +41,8 @@ void FileCommand(CellRequest& request)
     case CL_Menu_File_Save: host.SaveDocument(false); break;
     case CL_Menu_File_SaveAs: host.SaveDocument(true); break;
     case CL_Menu_File_Exit: host.Exit(); break;
+    case CL_Menu_File_Print_Current: host.Print(false); break;
+    case CL_Menu_File_Print_All: host.Print(true); break;
     default: break;
     }
 }
@@ -59,7 +61,7 @@ void RecentFile(CellRequest& request)
     request.cell.displayText = "&" + std::to_string(index + 1) + " " + name;
 }
 
-// Printing, not part of this build, and the popup menu's placeholder item show disabled.
+// The popup menu's placeholder item shows disabled.
 void Unavailable(CellRequest& request)
 {
     SetState(request, false, true);
@@ -216,10 +218,11 @@ MainCommands& Host()
 
 void AddCommandCells(CellBehaviours& behaviours)
 {
-    behaviours.Add({CL_Menu_File_New, CL_Menu_File_Open, CL_Menu_File_Save, CL_Menu_File_SaveAs, CL_Menu_File_Exit},
+    behaviours.Add({CL_Menu_File_New, CL_Menu_File_Open, CL_Menu_File_Save, CL_Menu_File_SaveAs, CL_Menu_File_Exit,
+                    CL_Menu_File_Print_Current, CL_Menu_File_Print_All},
                    FileCommand);
     behaviours.Add(CL_Menu_File_Recent, RecentFile);
-    behaviours.Add({CL_Menu_File_Print_Current, CL_Menu_File_Print_All, CL_PMenu_NoItem}, Unavailable);
+    behaviours.Add(CL_PMenu_NoItem, Unavailable);
     behaviours.Add(CL_Menu_Edit_Top, EditTop);
     behaviours.Add(CL_Menu_View_MchWin, ChannelWindow);
     behaviours.Add({CL_Menu_View_HelpWin, CL_Help_Contents}, HelpWindow);

@@ -11,6 +11,8 @@ public:
     // Save As when `askName` or the document is untitled.
     virtual void SaveDocument(bool askName) = 0;
     virtual void Exit() = 0;
+    // Prints the sheet showing, or with `all` every page of the tree.
+    virtual void Print(bool all) = 0;
 
     virtual void CloneRead() = 0;
     virtual void CloneWrite() = 0;

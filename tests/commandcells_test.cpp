@@ -25,6 +25,7 @@ public:
     void OpenRecent(int index) override { calls.push_back("recent " + std::to_string(index)); }
     void SaveDocument(bool askName) override { calls.push_back(askName ? "save as" : "save"); }
     void Exit() override { calls.push_back("exit"); }
+    void Print(bool all) override { calls.push_back(all ? "print all" : "print"); }
     void CloneRead() override { calls.push_back("read"); }
     void CloneWrite() override { calls.push_back("write"); }
     void CloneInfo() override { calls.push_back("info"); }
@@ -92,6 +93,7 @@ TEST_F(CommandCells, ExecutedCommandsReachTheController)
         {CL_Model_RIva446, 0, "", "model 3"},     {CallSheet, 0, "[St_Common]GI_Sheet_Common", "sheet [St_Common]GI_Sheet_Common"},
         {CL_Menu_View_FontSize, 125, "", "font size"}, {CL_Menu_Port_Usb, 0, "", "port dialog 0"},
         {CL_Menu_Port_ComList1, 0, "", "port dialog 1"}, {CL_Menu_Port_ComList2, 0, "", "port dialog 2"},
+        {CL_Menu_File_Print_Current, 0, "", "print"}, {CL_Menu_File_Print_All, 0, "", "print all"},
     };
     for (const auto& c : cases) {
         commands.calls.clear();
@@ -114,7 +116,7 @@ TEST_F(CommandCells, ItemsShowTheSettingsAndModelTheyChoose)
     EXPECT_TRUE(Flag(CL_Menu_View_FontSize, 90, MenuFlag::Checked));
     EXPECT_TRUE(Flag(CL_Model_VeltPmr, 0, MenuFlag::Checked));
     EXPECT_FALSE(Flag(CL_Model_Pmr, 0, MenuFlag::Checked));
-    EXPECT_TRUE(Flag(CL_Menu_File_Print_Current, 0, MenuFlag::Disabled));
+    EXPECT_FALSE(Flag(CL_Menu_File_Print_Current, 0, MenuFlag::Disabled)) << "printing is offered";
     EXPECT_TRUE(Flag(CL_PMenu_NoItem, 0, MenuFlag::Disabled));
 
     Run(CL_Menu_Port_Com, 3, CellKey::Enter);

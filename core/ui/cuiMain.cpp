@@ -26,6 +26,7 @@
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 #include "platform/ui/Cp1252.h"
+#include "print/ui/cuiPrinter.h"
 #include "sheets/SheetDescriptor.h"
 #include "sheets/TreeBankNodes.h"
 #include "sheets/ui/CreateSheet.h"
@@ -426,6 +427,29 @@ bool cuiMain::SaveTo(const std::string& path)
 void cuiMain::Exit()
 {
     window_.close();
+}
+
+void cuiMain::Print(bool all)
+{
+    if (!printer_) {
+        const auto makeSheet = [this](QWidget* host, const std::string& descriptor) {
+            return CreateSheet(host, descriptor, Lang(), &window_.Images().tree);
+        };
+        printer_ = std::make_unique<cuiPrinter>(&window_, Lang(), makeSheet, settings_.fontSizePrinter,
+                                                &window_.Images().tree);
+    }
+    if (!all) {
+        if (sheet_)
+            printer_->Print(false, sheet_->Descriptor());
+        return;
+    }
+    // Every page of the tree in its order; the printer leaves out the pages that do not print.
+    std::vector<std::string>& sheets = printer_->Sheets();
+    sheets.clear();
+    for (QTreeWidgetItem* node : tree_->Nodes())
+        if (const cmcCellObj* cell = tree_->CellOf(node); cell && cell->cell == CallSheet && !cell->argumentText.empty())
+            sheets.push_back(cell->argumentText);
+    printer_->Print(true, "");
 }
 
 void cuiMain::CloneRead()

@@ -25,6 +25,7 @@ class QVBoxLayout;
 class TForm1;
 class cuiMenu;
 class cuiSheet;
+class cuiPrinter;
 class cuiToolBar;
 class iuiTree;
 class indEnviron;
@@ -63,6 +64,7 @@ public:
     void OpenRecent(int index) override;
     void SaveDocument(bool askName) override;
     void Exit() override;
+    void Print(bool all) override;
     void CloneRead() override;
     void CloneWrite() override;
     void CloneInfo() override;
@@ -112,6 +114,7 @@ private:
     MainPanes* panes_ = nullptr;
     iuiTree* tree_ = nullptr;
     std::unique_ptr<cuiSheet> sheet_;
+    std::unique_ptr<cuiPrinter> printer_;
     QLabel* status_ = nullptr;
     bool focusOffTree_ = false;
     cmcTaskPtr task_;
