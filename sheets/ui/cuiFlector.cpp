@@ -180,18 +180,21 @@ bool cuiFlector::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched != grid.viewport())
         return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    // Only mouse events are cast: the viewport gets every other kind too.
+    const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        pressed_ = mouse->button() == Qt::LeftButton;
+        pressed_ = mouse()->button() == Qt::LeftButton;
         return false;
-    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonRelease: {
         // A click in the list chooses: the press moved the focus to the cell under the mouse.
-        if (mouse->button() != Qt::LeftButton || !std::exchange(pressed_, false))
+        if (mouse()->button() != Qt::LeftButton || !std::exchange(pressed_, false))
             return false;
-        if (grid.MouseCoord(mouse->position().toPoint().x(), mouse->position().toPoint().y()) == grid.Current())
+        const QPoint at = mouse()->position().toPoint();
+        if (grid.MouseCoord(at.x(), at.y()) == grid.Current())
             ChooseFocused();
         return true;
+    }
     case QEvent::MouseButtonDblClick:
         return true;
     default:
