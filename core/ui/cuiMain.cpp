@@ -1,6 +1,5 @@
 #include "core/ui/cuiMain.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -41,7 +40,6 @@ namespace {
 constexpr int DefaultTreeWidth = 240;
 constexpr const char* RootModelSeparator = " - "; // between the root's caption and the model's name
 constexpr int ModelTypes = 6; // the four variants and two spare menu entries that behave as the first
-constexpr const char* CloneFileFilter = "Clone files (*.icf);;All files (*)";
 
 // The pages of the overview: the lower panes follow content pages only.
 PageKind KindOfPage(const std::string& descriptor)
@@ -366,9 +364,8 @@ void cuiMain::OpenDocument()
 {
     if (!MayDropDocument())
         return;
-    const QString path = QFileDialog::getOpenFileName(&window_, QString(), FromCp1252(DefaultFolder()), CloneFileFilter);
-    if (!path.isEmpty())
-        OpenFile(ToCp1252(path));
+    if (const auto path = fileDialogs_.AskOpen(&window_, {DefaultFolder(), ""}))
+        OpenFile(*path);
 }
 
 void cuiMain::OpenRecent(int index)
@@ -405,10 +402,10 @@ void cuiMain::SaveDocument(bool askName)
     Globals::EvMan().Send(ev::FinishEdit);
     std::string path = main_.FileName();
     if (askName || path.empty()) {
-        const QString chosen = QFileDialog::getSaveFileName(&window_, QString(), FromCp1252(DefaultFolder()), CloneFileFilter);
-        if (chosen.isEmpty())
+        const auto chosen = fileDialogs_.AskSave(&window_, {DefaultFolder(), path});
+        if (!chosen)
             return;
-        path = ToCp1252(chosen);
+        path = *chosen;
     }
     SaveTo(path);
 }

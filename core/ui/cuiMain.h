@@ -12,6 +12,7 @@
 #include "core/WarningCheck.h"
 #include "core/EnvironWidthStore.h"
 #include "core/ui/DialogQuestions.h"
+#include "core/ui/FileDialogs.h"
 #include "core/ui/GuiCellController.h"
 #include "core/ui/GuiSheetController.h"
 #include "model/CellServices.h"
@@ -115,6 +116,7 @@ private:
     iuiTree* tree_ = nullptr;
     std::unique_ptr<cuiSheet> sheet_;
     std::unique_ptr<cuiPrinter> printer_;
+    QtFileDialogs fileDialogs_;
     QLabel* status_ = nullptr;
     bool focusOffTree_ = false;
     cmcTaskPtr task_;
