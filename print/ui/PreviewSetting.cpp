@@ -8,7 +8,7 @@
 #include "overlay/cmcGTex.h"
 #include "platform/ui/Cp1252.h"
 #include "print/PreviewRules.h"
-#include "print/ui/CenterOverWindow.h"
+#include "platform/ui/Screens.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ PreviewSetting::PreviewSetting(QWidget* preview, cmcGTex& store, int fontSize) :
     setFixedSize(std::max(cancel->x() + cancel->width(), sizes_->x() + sizes_->width()) + Spacing,
                  buttonsTop + button.height() + Spacing);
     if (preview)
-        CenterOverWindow(*this, *preview);
+        CenterOverOwner(*this, preview);
 }
 
 int PreviewSetting::FontSize() const

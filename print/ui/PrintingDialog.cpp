@@ -5,7 +5,7 @@
 
 #include "overlay/cmcGTex.h"
 #include "platform/ui/Cp1252.h"
-#include "print/ui/CenterOverWindow.h"
+#include "platform/ui/Screens.h"
 
 namespace {
 
@@ -35,5 +35,5 @@ PrintingDialog::PrintingDialog(QWidget* owner, cmcGTex& store, bool& cancel) : Q
     button->move((client.width() - button->width()) / 2,
                  client.height() - static_cast<int>(ButtonBottomGap * button->height()));
     if (owner)
-        CenterOverWindow(*this, *owner);
+        CenterOverOwner(*this, owner);
 }

@@ -88,17 +88,9 @@ void cuiInformation::FitToSheet()
     // The panel's client area is the whole sheet, even when it is wider than the screen.
     panel_->setFixedSize(sheet_->NeededSize());
     layout()->activate();
-    PlaceOverOwner();
+    CenterOverOwner(*this, owner_);
 }
 
-void cuiInformation::PlaceOverOwner()
-{
-    const QRect frame = owner_ ? owner_->frameGeometry() : QRect(QPoint(0, 0), size());
-    const ScreenRect over{frame.left(), frame.top(), frame.right() + 1, frame.bottom() + 1};
-    const ScreenRect workArea = WorkAreaNearest(frame.center().x(), frame.center().y());
-    const ScreenPoint at = CenterOver(width(), height(), over, workArea);
-    move(at.x, at.y);
-}
 
 cuiInformation::~cuiInformation()
 {

@@ -28,7 +28,6 @@ private:
     cuiInformation(QWidget* owner, const QString& caption);
     void Build(cmcGTex& store, const std::string& sheetName, const QList<QIcon>* images);
     void FitToSheet();
-    void PlaceOverOwner();
 
     QWidget* owner_;
     PopupOpen::Scope popupOpen_;
