@@ -30,6 +30,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QtTimerBackend timers; // before every timer task, gone after the last
     QtMessageSink messages;
+    // Caught from the start: a signal during start-up is handled once the window is up, so a
+    // first copy stopped early still writes its settings on the way out.
+    QWidget* mainWindow = nullptr;
+    TerminationSignals termination([&mainWindow] {
+        if (mainWindow)
+            mainWindow->close();
+        else
+            QCoreApplication::quit();
+    });
 
     indEnviron settings(InstanceLockName, SettingsRoot, PrimaryWorkArea());
     // A second copy leaves at once: no window, no message, settings neither read nor written.
@@ -68,9 +77,10 @@ int main(int argc, char** argv)
                                .records = &records.Operations(),
                                .editors = &editors});
         shell.BuildUI();
-        TerminationSignals termination([&window] { window.close(); });
+        mainWindow = &window;
         window.ShowMain();
         app.exec();
+        mainWindow = nullptr;
         messages.SetOwner(nullptr);
     }
 
