@@ -44,9 +44,19 @@ for icon in "${icons[@]}"; do
   file "$icon" | grep -q "PNG image data, ${size/x/ x }," || fail "$icon is not a PNG of $size"
 done
 gzip -t "$share/man/man1/rt5064n-clone.1.gz" || fail "manual page"
-# The help's contents page as the language overlay names it, beside the overlays.
-help_file=$(grep -A1 -x '#GI_Sys_MyHelpFile' "$share/rt5064n/RT5064N_EN.OVL" | tail -1)
-[ -f "$share/rt5064n/$help_file" ] || fail "the help ($help_file) is not installed"
+# Every language of the installed index: its overlay, and the help's contents page and help
+# overlay the language overlay names, beside the overlays.
+data=$share/rt5064n
+for overlay in $(sed -n '/^#GI_Sys_Language$/,/^#/{/^#/d;p}' "$data/RT5064N.OVL" | cut -f2); do
+  [ -f "$data/$overlay" ] || fail "the language overlay $overlay is not installed"
+  for key in GI_Sys_MyHelpFile GI_Sys_MyHelpOvl; do
+    named=$(grep -A1 -x "#$key" "$data/$overlay" | tail -1)
+    [ -f "$data/$named" ] || fail "$named, named by $overlay, is not installed"
+  done
+done
+# The German help beside the English one, page for page.
+[ -f "$data/RT5064N_DE_HELP.OVL" ] || fail "the German help overlay is not installed"
+[ "$(ls "$data/help/de")" = "$(ls "$data/help/en")" ] || fail "the German help pages differ from the English ones"
 
 home=$work/home
 mkdir -m 700 "$home"

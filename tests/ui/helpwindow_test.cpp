@@ -113,6 +113,27 @@ TEST_F(HelpWindowTest, HelpContentsShowsTheContentsPageAndLinksWork)
     EXPECT_EQ(browser.Page(), "index.htm");
 }
 
+// The German pages are Windows-1252 bytes; on screen their umlauts are letters that can be
+// found and followed like any other text.
+TEST_F(HelpWindowTest, GermanPagesShowTheirUmlauts)
+{
+    const char* const lines[] = {"#GI_Sys_AppTitle", "Programmierger\xE4t", "#GI_Sys_MyHelpFile", "help/de/index.htm",
+                                 "#GI_Sys_HtmlHelp_Buttons", "Inhalt", "Zur\xFC" "ck", "Vor",
+                                 "#GI_Sys_HtmlHelp_Popup_Width", "520", "#GI_Sys_HtmlHelp_Popup_Height", "420",
+                                 "#End_Of_Ovl"};
+    ScopedLanguage german(lines);
+    EXPECT_EQ(bench.access.ShowContents(), cuiHtmlHelp::Result::Shown);
+    HelpBrowser& browser = Browser();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bench.access.Window()));
+
+    QTextCursor link = browser.document()->find(QString::fromUtf8("Kan\u00E4le bearbeiten"));
+    ASSERT_FALSE(link.isNull());
+    link.setPosition(link.selectionStart() + 2);
+    QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, browser.cursorRect(link).center());
+    EXPECT_EQ(browser.Page(), "task-edit-channels.htm");
+    EXPECT_TRUE(browser.toPlainText().contains(QString::fromUtf8("au\u00DFerhalb des Frequenzbereichs")));
+}
+
 TEST_F(HelpWindowTest, LinksLeadOnlyToPagesOfTheHelpFolder)
 {
     bench.access.ShowContents();
