@@ -1,10 +1,11 @@
 // The plain parts of a sheet: which rows it has, its style line, the common-page filters,
-// page descriptors and the names and bounds of saved column widths.
+// page descriptors, the names and bounds of saved column widths and their scaling for paper.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "sheets/ColumnWidthNames.h"
+#include "sheets/PrintedColumnWidth.h"
 #include "sheets/CommonRowFilters.h"
 #include "sheets/SheetDescriptor.h"
 #include "sheets/SheetRowPlan.h"
@@ -185,6 +186,29 @@ TEST(ColumnWidthNames, ListEndsAtHashOrALineWithoutColon)
                  {600, 500, 500}, {100000, 2000, MaxColumnWidth}, {50, 3, MinColumnWidth}};
     for (const auto& c : cases)
         EXPECT_EQ(ClampColumnWidth(c.width, c.room), c.clamped) << c.width << " in " << c.room;
+}
+
+TEST(PrintedColumnWidth, ScaledByPrintFontResolutionAndFontSizeNeverPastTheBuiltWidth)
+{
+    const struct {
+        const char* name;
+        int points, dpi, ppi, percentage, saved, built, printed;
+    } cases[] = {
+        {"600 dpi printer, 10 points, fonts at 100 %: 6.25 dots per pixel", 10, 600, 96, 100, 100, 2000, 625},
+        {"the preview's bitmap at screen resolution keeps the width", 10, 96, 96, 100, 100, 2000, 100},
+        {"12 points at 1200 dpi: 15 dots per pixel", 12, 1200, 96, 100, 50, 2000, 750},
+        {"80 % is 12 sixteenths in whole numbers, not 12.8", 10, 600, 96, 80, 60, 2000, 500},
+        {"125 % is 20 sixteenths", 10, 600, 96, 125, 100, 2000, 500},
+        {"half a dot rounds up", 10, 600, 96, 100, 2, 2000, 13},
+        {"below half a dot rounds down", 10, 600, 96, 100, 3, 2000, 19},
+        {"a widened column stops at the built width", 10, 600, 96, 100, 400, 1800, 1800},
+        {"a percentage below one sixteenth divides by one", 10, 96, 96, 5, 10, 5000, 160},
+        {"no screen resolution divides by one", 10, 96, 0, 100, 10, 5000, 960},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintedColumnWidth(c.saved, c.built, PrintedWidthFactor(c.points, c.dpi, c.ppi, c.percentage)),
+                  c.printed)
+            << c.name;
 }
 
 } // namespace

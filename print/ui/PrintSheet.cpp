@@ -82,8 +82,8 @@ PageFrameLayout PageFrameOn(QPainter* painter, PrintedSheet& sheet, const PrintT
 
 int PrintSheet(PrintJob& job, const std::string& descriptor, PageOutput output)
 {
-    int fontHeight = PrintFontHeight(job.fontPoints, job.device.dpi);
-    PrintedSheet sheet(job.owner, job.makeSheet, descriptor, job.device, fontHeight);
+    PrintedSheet sheet(job.owner, job.makeSheet, descriptor, job.device, job.fontPoints);
+    int fontHeight = sheet.FontHeight();
     const int textHeight = std::abs(PrintFontHeight(job.texts.framePoints, job.device.dpi));
     const PageRect inner = LayoutPageFrame(job.margins, textHeight).inner;
     const PagedGrid grid = sheet.Grid();

@@ -6,6 +6,9 @@
 #include <algorithm>
 
 #include "cells/ui/CellQtLook.h"
+#include "print/PageFrame.h"
+#include "sheets/PrintedColumnWidth.h"
+#include "sheets/SheetServices.h"
 #include "sheets/ui/CellPainter.h"
 
 namespace {
@@ -55,10 +58,15 @@ int ScreenPpi()
 }
 
 PrintedSheet::PrintedSheet(QWidget* owner, const SheetFactory& makeSheet, const std::string& descriptor,
-                           const PageDevice& device, int fontHeight)
-    : owner_(owner), makeSheet_(makeSheet), descriptor_(descriptor), device_(device), fonts_(device.device)
+                           const PageDevice& device, int fontPoints)
+    : owner_(owner),
+      makeSheet_(makeSheet),
+      descriptor_(descriptor),
+      device_(device),
+      savedWidthFactor_(PrintedWidthFactor(fontPoints, device.dpi, ScreenPpi(), Sheets::Controller().FontSizePercentage())),
+      fonts_(device.device)
 {
-    Build(fontHeight);
+    Build(PrintFontHeight(fontPoints, device.dpi));
 }
 
 PrintedSheet::~PrintedSheet()
@@ -75,8 +83,9 @@ void PrintedSheet::Build(int fontHeight)
     host_ = std::make_unique<QWidget>(owner_);
     host_->setAttribute(Qt::WA_DontShowOnScreen);
     sheet_ = makeSheet_(host_.get(), descriptor_);
-    sheet_->SetPrintDevice(device_.device, device_.scale);
+    sheet_->SetPrintDevice(device_.device, device_.scale, savedWidthFactor_);
     sheet_->SetFontHeight(fontHeight);
+    fontHeight_ = fontHeight;
     sheet_->Build();
 }
 

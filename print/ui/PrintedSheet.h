@@ -28,15 +28,19 @@ int ScreenPpi();
 
 class PrintedSheet {
 public:
-    // Builds the sheet with the cell font `fontHeight` pixels high (negative: the character height).
+    // Builds the sheet with the cell font at the print font size `fontPoints` on the device;
+    // the column widths the user saved are scaled for that font and device.
     PrintedSheet(QWidget* owner, const SheetFactory& makeSheet, const std::string& descriptor,
-                 const PageDevice& device, int fontHeight);
+                 const PageDevice& device, int fontPoints);
     ~PrintedSheet();
     PrintedSheet(const PrintedSheet&) = delete;
     PrintedSheet& operator=(const PrintedSheet&) = delete;
 
-    // Destroys the sheet and builds it again with another font height.
+    // Destroys the sheet and builds it again with another font height in pixels (negative:
+    // the character height).
     void Rebuild(int fontHeight);
+    // The font height of the last build.
+    int FontHeight() const { return fontHeight_; }
 
     cuiSheet& Sheet() { return *sheet_; }
     // Column widths, row heights and fixed lines as built.
@@ -55,6 +59,8 @@ private:
     const SheetFactory& makeSheet_;
     std::string descriptor_;
     PageDevice device_;
+    double savedWidthFactor_;
+    int fontHeight_ = 0;
     std::unique_ptr<QWidget> host_;
     std::unique_ptr<cuiSheet> sheet_;
     CellFontCache fonts_;

@@ -128,7 +128,7 @@ void cuiPrinter::RenderPage(QImage& bitmap, const PreviewPage& page)
     const int ppi = ScreenPpi();
     bitmap.setDotsPerMeterX(static_cast<int>(ppi / MetresPerInch));
     bitmap.setDotsPerMeterY(static_cast<int>(ppi / MetresPerInch));
-    PrintedSheet sheet(owner_, job_.makeSheet, page.sheet, {&bitmap, ppi, 1.0}, PrintFontHeight(fontSize_, ppi));
+    PrintedSheet sheet(owner_, job_.makeSheet, page.sheet, {&bitmap, ppi, 1.0}, fontSize_);
     QPainter painter(&bitmap);
     const int textHeight = std::abs(PrintFontHeight(job_.texts.framePoints, ppi));
     const PageRect inner = PageFrameOn(&painter, sheet, job_.texts, page.margins, textHeight).inner;

@@ -17,6 +17,7 @@
 #include "overlay/cmcGTex.h"
 #include "platform/ui/Cp1252.h"
 #include "sheets/ColumnWidthNames.h"
+#include "sheets/PrintedColumnWidth.h"
 #include "sheets/SheetDescriptor.h"
 #include "sheets/SheetServices.h"
 
@@ -96,10 +97,11 @@ void cuiSheet::SetCellHandler(CellHandler handler, void* context)
     handlerContext_ = context;
 }
 
-void cuiSheet::SetPrintDevice(QPaintDevice* device, double scale)
+void cuiSheet::SetPrintDevice(QPaintDevice* device, double scale, double savedWidthFactor)
 {
     fonts_ = CellFontCache(device);
     printScale_ = scale;
+    savedWidthFactor_ = savedWidthFactor;
 }
 
 void cuiSheet::SetRememberedFocus(int col, int row, int leftCol, int topRow)
@@ -242,7 +244,7 @@ void cuiSheet::LoadCells()
     firstSelectable_ = {cols_, rows_.Rows()};
 
     FillCells(lines);
-    if (!popup_ && !printing_)
+    if (!popup_)
         ApplyColumnWidths();
 }
 
@@ -384,6 +386,11 @@ void cuiSheet::ApplyColumnWidths()
 {
     // The fixed rows decide which columns keep widths, so they are known before the grid's.
     grid_->SetFixedRows(std::clamp(style_.fixedRows, 0, grid_->RowCount() - 1));
+    // Paper takes the widths as the user left them on screen and changes none.
+    if (printing_) {
+        LoadColumnWidths();
+        return;
+    }
     if (Sheets::Controller().TakeColumnWidthReset()) {
         if (ColumnWidthStore* store = Sheets::Widths())
             for (const std::string& registry : WidthRegistryNames(store_))
@@ -401,10 +408,14 @@ void cuiSheet::LoadColumnWidths()
     if (!store || registry.empty())
         return;
     loadingWidths_ = true;
-    for (int col : KeptColumns())
-        if (const auto width = store->Width(registry, col))
-            // A damaged settings file must not give a column a negative or huge width.
-            grid_->SetColWidth(col, ClampColumnWidth(*width));
+    for (int col : KeptColumns()) {
+        const auto saved = store->Width(registry, col);
+        if (!saved)
+            continue;
+        // A damaged settings file must not give a column a negative or huge width.
+        const int width = ClampColumnWidth(*saved);
+        grid_->SetColWidth(col, printing_ ? PrintedColumnWidth(width, grid_->ColWidth(col), savedWidthFactor_) : width);
+    }
     loadingWidths_ = false;
 }
 

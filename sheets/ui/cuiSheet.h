@@ -61,8 +61,9 @@ public:
     void SetPopup(bool popup) { popup_ = popup; }
     void SetFontHeight(int height) { fontHeight_ = height; }
     // A sheet built for a printer or a page bitmap measures its cells on that device, and its
-    // margins and empty sizes grow by the printer's dots per screen pixel.
-    void SetPrintDevice(QPaintDevice* device, double scale);
+    // margins and empty sizes grow by the printer's dots per screen pixel; the widths the user
+    // saved on screen are multiplied by `savedWidthFactor` (PrintedColumnWidth.h).
+    void SetPrintDevice(QPaintDevice* device, double scale, double savedWidthFactor);
     void SetRememberedFocus(int col, int row, int leftCol, int topRow);
     void SetDescriptor(const std::string& descriptor) { descriptor_ = descriptor; }
 
@@ -219,6 +220,7 @@ private:
     bool popup_ = false;
     int fontHeight_ = 0;
     double printScale_ = 1.0;
+    double savedWidthFactor_ = 1.0;
     int rememberedCol_ = -1;
     int rememberedRow_ = -1;
     int rememberedLeft_ = -1;

@@ -18,6 +18,7 @@
 
 #include "print/ui/PageView.h"
 #include "print/ui/PreviewSetting.h"
+#include "sheets/ColumnWidthNames.h"
 #include "support/ui/PrintBench.h"
 #include "support/ui/WidgetTest.h"
 
@@ -69,6 +70,15 @@ const char* const WideSheet[] = {
     "{+WH}A heading of some width 7|{+WH}A heading of some width 8|{+WH}A heading of some width 9|"
     "{+WH}A heading of some width 10|{+WH}A heading of some width 11|{+WH}A heading of some width 12",
     "{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v|{WH}v", "#End_Of_Ovl",
+};
+
+// A sheet whose one kept column (selectable below the heading) has a saved width.
+const char* const ColumnsSheet[] = {
+    "#GI_Sys_AppTitle", "Fixture programmer", "#GI_Sys_Rev", "Rev. 9", "#GI_Sys_Maker", "Made here",
+    "#GI_Sys_Printer_FrameFont", "8", "#GI_Sys_Printer_Margins", "10,10,10,10", "#GI_Sys_Printer_PrintingDialog",
+    "Printing", "Wait", "Cancel", "#GI_CellWidthRegList", "GI_Sheet_Cols:Cols", "#GI_Sheet_Cols_Style",
+    "(TitleString=Columns)(FixedRows=1)", "#GI_Sheet_Cols_BasicCell", "", "#GI_Sheet_Cols_Cells",
+    "{W}Key|{W}A column of some width|{W}Next", "{W}key|{S}value|{S}Marker", "#End_Of_Ovl",
 };
 
 struct FrameBars {
@@ -132,6 +142,33 @@ protected:
 };
 
 class PrintShrinkTest : public WidgetTest {};
+
+class PrintWidthsTest : public WidgetTest {
+protected:
+    struct Printed {
+        int tileWidth = 0;      // screen pixels, as recorded for the preview
+        double markerLeft = -1; // points on the paper
+    };
+    // Prints the sheet with column 1 saved `saved` pixels wide on screen (0: nothing saved).
+    Printed PrintWithSavedWidth(int saved)
+    {
+        p.bench.widths.values.clear();
+        if (saved > 0)
+            p.bench.widths.values[{"Cols", 1}] = saved;
+        const std::string pdf = p.PdfPath("cols" + std::to_string(saved) + ".pdf");
+        p.PrintTo(pdf);
+        Printed printed;
+        p.printer->SetPreviewRun([&](cuiPreview& preview) {
+            printed.tileWidth = preview.Pages().At(0).tile.Width();
+            return true;
+        });
+        p.printer->Print(false, "GI_Sheet_Cols");
+        printed.markerLeft = Pdf::WordLeft(pdf, "Marker");
+        return printed;
+    }
+
+    PrintBench p{ColumnsSheet};
+};
 
 } // namespace
 
@@ -351,4 +388,25 @@ TEST_F(PrintShrinkTest, AGroupWiderThanThePageIsPrintedSmaller)
     EXPECT_LE(pages[0].tile.right, pages[0].margins.right) << "the shrunk tile fits";
     EXPECT_GT(pages[0].tile.Width(), pages[0].margins.Width() / 2) << "shrunk to the page, not beyond";
     EXPECT_EQ(Pdf::Pages(p.PdfPath("wide.pdf")), 1);
+}
+
+TEST_F(PrintWidthsTest, SavedWidthsAreScaledForPaperAndNeverWidenPastTheBuiltColumn)
+{
+    const Printed built = PrintWithSavedWidth(0);
+    const Printed narrow = PrintWithSavedWidth(40);
+    const Printed widened = PrintWithSavedWidth(70);
+    const Printed wide = PrintWithSavedWidth(MaxColumnWidth);
+    // At the print font of 10 points and fonts at 100 %, a screen pixel of width is a screen
+    // pixel on paper: 30 pixels wider on screen print 30 pixels wider (give or take rounding).
+    EXPECT_NEAR(widened.tileWidth - narrow.tileWidth, 30, 1);
+    EXPECT_LT(widened.tileWidth, built.tileWidth) << "still narrower than the column as built";
+    EXPECT_EQ(wide.tileWidth, built.tileWidth) << "a saved width never widens the column past its built width";
+    EXPECT_EQ(p.bench.widths.writes, 0) << "printing saves no widths";
+
+    if (built.markerLeft < 0)
+        GTEST_SKIP() << "pdftotext not installed: the positions on paper need it";
+    const double pointsPerPixel = 72.0 / ScreenPpi();
+    EXPECT_NEAR(widened.markerLeft - narrow.markerLeft, 30 * pointsPerPixel, 1.0)
+        << "the next column starts further right on the paper";
+    EXPECT_NEAR(wide.markerLeft, built.markerLeft, 0.1);
 }

@@ -98,6 +98,18 @@ QImage Pdf::Render(const std::string& path, int page, int dpi, const TempFolder&
     return QImage(QString::fromStdString(prefix + ".png"));
 }
 
+double Pdf::WordLeft(const std::string& path, const std::string& word)
+{
+    // Lines of the form <word xMin="72.000000" yMin=... >text</word>.
+    const std::string boxes = ToolOutput("pdftotext -bbox -f 1 -l 1 '" + path + "' -");
+    const auto at = boxes.find(">" + word + "</word>");
+    if (at == std::string::npos)
+        return -1;
+    const std::string xMin = "xMin=\"";
+    const auto left = boxes.rfind(xMin, at);
+    return left == std::string::npos ? -1 : std::stod(boxes.substr(left + xMin.size()));
+}
+
 int Pdf::DarkRows(const QImage& image)
 {
     constexpr int Dark = 64;

@@ -52,6 +52,9 @@ std::string ToolOutput(const std::string& command);
 std::string Text(const std::string& path, int page = 0);
 // Page `page` rendered at `dpi` through pdftoppm into the folder; null when the tool is missing.
 QImage Render(const std::string& path, int page, int dpi, const TempFolder& folder);
+// The left edge in points of the first word `word` on page 1, through pdftotext; negative
+// when the tool is missing or the word is not there.
+double WordLeft(const std::string& path, const std::string& word);
 // Rows of the image that are dark across at least nine tenths of its width.
 int DarkRows(const QImage& image);
 } // namespace Pdf
