@@ -433,7 +433,7 @@ void cuiMain::Print(bool all)
             return CreateSheet(host, descriptor, Lang(), &window_.Images().tree);
         };
         printer_ = std::make_unique<cuiPrinter>(&window_, Lang(), makeSheet, settings_.fontSizePrinter,
-                                                &window_.Images().tree);
+                                                &window_.Images().toolbar);
     }
     if (!all) {
         if (sheet_)

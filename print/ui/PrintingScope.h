@@ -1,6 +1,6 @@
 #pragma once
 // The program is printing while one of these lives: sheets built meanwhile see it (they print
-// only their real rows, take bank titles for paper and keep no column widths) and the help
+// only their real rows, take bank titles for paper and save no column widths) and the help
 // pane stops following cells. Everything else is asked of the controller installed before.
 #include "sheets/SheetServices.h"
 

@@ -11,7 +11,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -30,29 +29,12 @@ constexpr int ToolbarIndent = 4;
 constexpr int StatusPageWidth = 80;
 const QColor PageAreaColor(85, 85, 85);
 
-// Pictures of the program's image list, and what stands in for them.
+// Pictures of the program's image list.
 constexpr int TopPageImage = 13;
 constexpr int PreviousPageImage = 14;
 constexpr int NextPageImage = 15;
 constexpr int LastPageImage = 16;
 constexpr int ZoomImage = 17;
-
-QIcon StandIn(int image)
-{
-    QStyle* style = QApplication::style();
-    switch (image) {
-    case TopPageImage:
-        return style->standardIcon(QStyle::SP_MediaSkipBackward);
-    case PreviousPageImage:
-        return style->standardIcon(QStyle::SP_MediaSeekBackward);
-    case NextPageImage:
-        return style->standardIcon(QStyle::SP_MediaSeekForward);
-    case LastPageImage:
-        return style->standardIcon(QStyle::SP_MediaSkipForward);
-    default:
-        return style->standardIcon(QStyle::SP_FileDialogContentsView);
-    }
-}
 
 QPushButton* TextButton(const QString& text, const char* name, QWidget* parent)
 {
@@ -155,7 +137,10 @@ QToolButton* cuiPreview::AddToolButton(QToolBar& toolbar, const QList<QIcon>* im
     auto* button = new QToolButton(&toolbar);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(hint);
-    button->setIcon(images && image < images->size() ? (*images)[image] : StandIn(image));
+    // A button whose picture is missing shows its name instead.
+    button->setText(hint);
+    if (images && image < images->size())
+        button->setIcon((*images)[image]);
     button->setAutoRaise(true);
     toolbar.addWidget(button);
     return button;

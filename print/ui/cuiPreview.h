@@ -33,8 +33,8 @@ public:
 
 class cuiPreview : public QDialog {
 public:
-    // `images` holds the pictures of the navigation and zoom buttons (13 to 17); without them
-    // the style's arrows serve.
+    // `images` is the program's image list, which holds the pictures of the navigation and zoom
+    // buttons (13 to 17); a button without its picture shows its name.
     cuiPreview(QWidget* owner, const QString& caption, const QList<QIcon>* images, PreviewSource& source,
                cmcGTex& store);
 

@@ -29,7 +29,8 @@ public:
 
     // `owner` is the main window (parent of the dialogs, blocked while pages print);
     // `makeSheet` builds a sheet by descriptor; `fontSize` is the print font size setting in
-    // points, which the preview's Setting dialog changes; `images` the program's image list.
+    // points, which the preview's Setting dialog changes; `images` the program's image list of
+    // the toolbar, whose pictures 13 to 17 the preview's buttons show.
     cuiPrinter(QWidget* owner, cmcGTex& store, SheetFactory makeSheet, int& fontSize,
                const QList<QIcon>* images = nullptr);
     ~cuiPrinter() override;

@@ -143,6 +143,14 @@ protected:
 
 class PrintShrinkTest : public WidgetTest {};
 
+// A preview with nothing to show, for looking at its window.
+class EmptySource final : public PreviewSource {
+public:
+    void RenderPage(QImage&, const PreviewPage&) override {}
+    int PrintFontSize() const override { return 10; }
+    void Repaginate(int, PageTable&) override {}
+};
+
 class PrintWidthsTest : public WidgetTest {
 protected:
     struct Printed {
@@ -361,6 +369,35 @@ TEST_F(PrintTest, PreviewPagesZoomsAndCutsThePagesAgain)
     EXPECT_EQ(p.fontSize, 12);
     EXPECT_GT(pagesAfterSetting, pages) << "a larger font needs more pages";
     EXPECT_EQ(Pdf::Pages(p.PdfPath("preview.pdf")), pagesAfterSetting);
+}
+
+TEST_F(PrintTest, PreviewButtonsShowTheImageListsPicturesOrElseTheirNames)
+{
+    QList<QIcon> images;
+    for (int image = 0; image < 18; ++image) {
+        QPixmap picture(16, 16);
+        picture.fill(QColor::fromHsv(image * 20, 255, 255));
+        images.append(QIcon(picture));
+    }
+    const auto colour = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage().pixel(8, 8); };
+    const struct {
+        const char* name;
+        int image;
+        const char* hint;
+    } buttons[] = {{"topPage", 13, "Top Page"}, {"previousPage", 14, "Previous Page"}, {"nextPage", 15, "Next Page"},
+                   {"lastPage", 16, "Last Page"}, {"zoom", 17, "Zoom"}};
+    EmptySource source;
+    cuiPreview pictured(&p.owner, QStringLiteral("Preview"), &images, source, p.Store());
+    cuiPreview bare(&p.owner, QStringLiteral("Preview"), nullptr, source, p.Store());
+    for (const auto& button : buttons) {
+        const auto& withList = Find<QToolButton>(pictured, button.name);
+        ASSERT_FALSE(withList.icon().isNull()) << button.name;
+        EXPECT_EQ(colour(withList.icon()), colour(images[button.image])) << button.name;
+        const auto& without = Find<QToolButton>(bare, button.name);
+        EXPECT_TRUE(without.icon().isNull()) << button.name << ": no picture stands in for the program's";
+        EXPECT_EQ(without.text(), QLatin1String(button.hint));
+        EXPECT_EQ(without.toolTip(), QLatin1String(button.hint));
+    }
 }
 
 TEST_F(PrintTest, ClosingThePreviewPrintsNothing)
