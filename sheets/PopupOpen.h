@@ -1,6 +1,7 @@
 #pragma once
-// Raised while a popup sheet (an information window, a popup list) is open: the help pane does
-// not follow the focus into it. Scopes nest, so two popups open at once keep it raised.
+// Raised while a popup sheet (an information window, a popup list) or the segment-text window
+// is open: the help pane does not follow the focus into it. Scopes nest, so two popups open at
+// once keep it raised.
 namespace PopupOpen {
 
 bool IsRaised();

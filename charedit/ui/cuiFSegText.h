@@ -10,6 +10,7 @@
 
 #include "cells/SegmentText.h"
 #include "model/cmcCellCapsule.h"
+#include "sheets/PopupOpen.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -56,6 +57,8 @@ private:
     void SizeToTable(QWidget& tablePanel);
     static void OnEvent(void* context, const cmcEvent& event);
 
+    // While the window is open the help pane stays with the page under it.
+    PopupOpen::Scope popupOpen_;
     cmcCellCapsule opening_;
     SegmentTextRequest working_;
     bool cancelled_ = false;

@@ -17,6 +17,7 @@
 #include "model/CellRequest.h"
 #include "model/MemoryMap.h"
 #include "model/UserCharacterCells.h"
+#include "sheets/PopupOpen.h"
 #include "sheets/ui/cuiGrid.h"
 #include "sheets/ui/cuiSheet.h"
 #include "support/CellTestBench.h"
@@ -258,6 +259,30 @@ TEST_F(CharEditTest, ClickInTheCharacterTableInsertsItsCharacter)
     QTest::keyClick(&window->Memo(), Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+// Counts the cells the help pane was asked to follow.
+class FollowedHelp final : public CellHelp {
+public:
+    void ShowContextHelp(const cmcCellObj&) override {}
+    void FollowCell(const cmcCellObj&) override { ++followed; }
+    int followed = 0;
+};
+
+TEST_F(CharEditTest, HelpStaysWithThePageWhileTheTextWindowIsOpen)
+{
+    FollowedHelp help;
+    bench.services.help = &help;
+    bench.Reinstall();
+    QPointer<cuiFSegText> window = OpenText({'A'}, false);
+    EXPECT_TRUE(PopupOpen::IsRaised());
+    cuiGrid& grid = window->Table().Grid();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellRect(grid.Current().col, grid.Current().row).center());
+    QTest::keyClick(grid.viewport(), Qt::Key_Right);
+    EXPECT_EQ(help.followed, 0) << "neither the table's build, a click nor a key step moves the help";
+    QTest::keyClick(&window->Memo(), Qt::Key_Escape);
+    EXPECT_TRUE(Destroyed(window));
+    EXPECT_FALSE(PopupOpen::IsRaised());
 }
 
 template <typename Window>
