@@ -14,7 +14,9 @@
 #include "charedit/ui/CharacterEditorWindows.h"
 #include "charedit/ui/cuiFSegText.h"
 #include "charedit/ui/cuiSegEdit.h"
+#include "model/BankCells.h"
 #include "model/CellRequest.h"
+#include "model/HandleCell.h"
 #include "model/MemoryMap.h"
 #include "model/UserCharacterCells.h"
 #include "sheets/PopupOpen.h"
@@ -259,6 +261,32 @@ TEST_F(CharEditTest, ClickInTheCharacterTableInsertsItsCharacter)
     QTest::keyClick(&window->Memo(), Qt::Key_Escape);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull());
+}
+
+// The page of the sixteen user characters as the program builds it: a number column counting
+// from 1 beside each character drawn in segments.
+TEST_F(CharEditTest, UserCharacterPageNumbersItsRowsFromOne)
+{
+    AddBankCells(bench.behaviours);  // the number cells
+    UserChar(15)[0] = 0x3F;
+    cuiSheet page(nullptr, nullptr, CellNone, 0, bench.language.store(), "GI_Sheet_UserChar", nullptr);
+    page.Build();
+    ASSERT_EQ(page.Grid().RowCount(), 1 + 16);
+    const auto paint = [&](GridCell at, CellCanvas& canvas) {
+        cmcCellCapsule capsule;
+        capsule.cell = &page.CellAt(at);
+        capsule.canvas = &canvas;
+        HandleCell(nullptr, capsule, 0);
+        return capsule.text;
+    };
+    for (int row = 1; row <= 16; ++row) {
+        CellCanvas canvas;
+        EXPECT_EQ(paint({0, row}, canvas), std::to_string(row));
+    }
+    CellCanvas last;
+    EXPECT_EQ(paint({1, 16}, last), "");
+    ASSERT_TRUE(last.segments) << "the character is drawn in segments";
+    EXPECT_EQ(last.segments->user[0], 0x3F) << "with the pattern of its own row";
 }
 
 // Counts the cells the help pane was asked to follow.

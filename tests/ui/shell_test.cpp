@@ -152,6 +152,7 @@ const std::pair<const char*, unsigned> BodyPages[] = {
     {"[St_Common]GI_Sheet_Common", All},
     {"[St_Common]GI_Sheet_SetMode", All},
     {"[St_Common]GI_Sheet_KeyDisp", All},
+    {"GI_Sheet_UserChar", All},
     {"[St_Common]GI_Sheet_ScanCommon", All},
     {"GI_Sheet_ScanList", All},
     {"[St_Common]GI_Sheet_Dtmf", All},
