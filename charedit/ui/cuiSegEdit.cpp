@@ -22,7 +22,8 @@ QString OverlayLine(const char* key, int line) { return FromCp1252(Globals::Lang
 
 } // namespace
 
-// The paint box: toggleable segments black when on, white when off.
+// The paint box: toggleable segments black when on, white when off, on the panel's colour so
+// that the segments that are off still show where to click.
 class cuiSegEdit::DrawingBox : public QWidget {
 public:
     explicit DrawingBox(cuiSegEdit& editor) : QWidget(&editor), editor_(editor)
@@ -34,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), Qt::white);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
         for (const Segment& segment : editor_.font_.Segments()) {
             if (!segment.toggleable)
                 continue;

@@ -126,6 +126,21 @@ TEST_F(CharEditTest, ClicksToggleOneSegmentAndOkStoresThePattern)
     EXPECT_TRUE(Destroyed(editor));
 }
 
+TEST_F(CharEditTest, SegmentsThatAreOffShowAgainstTheDrawing)
+{
+    capsule = bench.Action(userCell, CellKey::Enter);
+    QPointer<cuiSegEdit> editor = new cuiSegEdit(nullptr, capsule, *SegmentFonts::ReadFromLanguage(), PointBit);
+    editor->show();
+    const QImage drawing = editor->Drawing().grab().toImage();
+    const QRgb off = drawing.pixel(PixelOf(*editor, TopCentre));
+    const QRgb on = drawing.pixel(PixelOf(*editor, PointCentre));
+    const QRgb background = drawing.pixel(2, 2);
+    EXPECT_EQ(off, qRgb(255, 255, 255));
+    EXPECT_EQ(on, qRgb(0, 0, 0));
+    EXPECT_NE(background, off) << "a white segment on a white ground cannot be seen";
+    editor->close();
+}
+
 TEST_F(CharEditTest, CancelStoresNothing)
 {
     capsule = bench.Action(userCell, CellKey::Enter);
