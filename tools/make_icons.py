@@ -144,15 +144,16 @@ def warning(c, colour, mark):
 
 
 def page(c, arrow):
-    c.box(6, 3, 25, 28, PAPER)
-    c.fill(10, 14, 21, 17, BLUE)
-    tip = {"top": (10, 8, 21, 8), "last": (10, 23, 21, 23)}.get(arrow)
-    if arrow in ("previous", "next"):
-        x = 9 if arrow == "previous" else 22
-        c.line(x, 15, x + (3 if arrow == "previous" else -3), 11, BLUE)
-        c.line(x, 16, x + (3 if arrow == "previous" else -3), 20, BLUE)
-    if tip:
-        c.fill(tip[0], tip[1], tip[2], tip[3] + 1, BLUE)
+    """A bold triangle pointing the way the page turns; a bar beside it for the first or last page."""
+    left = arrow in ("top", "previous")
+    for i in range(11):
+        x = 10 + i if left else 21 - i
+        half = i * 7 // 10
+        c.fill(x, 15 - half, x, 16 + half, BLUE)
+    if arrow == "top":
+        c.fill(6, 8, 8, 23, BLUE)
+    elif arrow == "last":
+        c.fill(23, 8, 25, 23, BLUE)
 
 
 def com(c, digit):
