@@ -7,6 +7,7 @@
 #include "base/MessageBox.h"
 #include "base/cmcEvMan.h"
 #include "cells/cmcCellObj.h"
+#include "core/LanguageCells.h"
 #include "core/MainCommands.h"
 #include "core/indEnviron.h"
 #include "model/CellBehaviours.h"
@@ -190,6 +191,12 @@ void ChannelWindow(CellRequest& request)
         Cells::ReportUnconnected(Unconnected::ChannelWindow);
 }
 
+void LanguageWindow(CellRequest& request)
+{
+    if (Executed(request))
+        Commands::Host().ChooseLanguage();
+}
+
 void CallSheetCell(CellRequest& request)
 {
     if (Executed(request))
@@ -235,5 +242,7 @@ void AddCommandCells(CellBehaviours& behaviours)
     behaviours.Add({CL_Model_Lmr, CL_Model_Pmr, CL_Model_VeltPmr, CL_Model_RIva446}, Model);
     behaviours.Add(CL_Help_About, About);
     behaviours.Add(CL_Help_Popup, ContextHelp);
+    behaviours.Add(CL_Menu_Lang, LanguageWindow);
     behaviours.Add(CallSheet, CallSheetCell);
+    AddLanguageCells(behaviours);
 }

@@ -24,6 +24,9 @@ public:
     // Asks first; nothing changes when the user declines.
     virtual void ChangeModel(int modelType) = 0;
 
+    // The language window; its OK switches the program to the language chosen.
+    virtual void ChooseLanguage() = 0;
+
     virtual void ShowSheet(const std::string& descriptor) = 0;
     // The page is shown again with the font size the settings now hold.
     virtual void FontSizeChanged() = 0;

@@ -4,6 +4,7 @@
 #include "base/ProgramPath.h"
 #include "clone/CommClonePort.h"
 #include "core/EnvironCloneLink.h"
+#include "core/LanguageSwitch.h"
 #include "core/TextStores.h"
 #include "core/indEnviron.h"
 
@@ -18,6 +19,15 @@ indMain::indMain(int savedLanguage, CloneQuestions& questions)
                                ProgramDirectory())),
       session_(MakeSystemClonePort, SettingsFromEnviron, questions, ProgramDirectory())
 {
+}
+
+bool indMain::ChangeLanguage(int language)
+{
+    if (!SwitchLanguage(Globals::LangIndex(), Globals::Lang(), Globals::Help(), language_, language, ProgramDirectory()))
+        return false;
+    language_ = language;
+    valueTexts_ = std::make_unique<cmcFCache>();
+    return true;
 }
 
 void indMain::StartModel(int modelType)

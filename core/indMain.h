@@ -6,6 +6,7 @@
 // broken installation stops the program before any window exists. The GUI's controller
 // (core/ui/cuiMain) builds the windows on top of it.
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "base/cmcTick.h"
@@ -28,10 +29,14 @@ public:
 
     // The language whose overlays are open.
     int Language() const { return language_; }
+    // Reopens the language and help stores on `language` when its overlays pass the check (a
+    // refusal is shown and changes nothing); the value-text cache starts afresh. True when
+    // switched.
+    bool ChangeLanguage(int language);
 
     DocumentSession& Session() { return session_; }
     DocumentImages& Document() { return session_.Document(); }
-    cmcFCache& ValueTexts() { return valueTexts_; }
+    cmcFCache& ValueTexts() { return *valueTexts_; }
     SheetHistory& History() { return history_; }
     int ModelType() const { return session_.Document().modelType; }
 
@@ -63,7 +68,7 @@ private:
 
     int language_;
     DocumentSession session_;
-    cmcFCache valueTexts_;
+    std::unique_ptr<cmcFCache> valueTexts_ = std::make_unique<cmcFCache>();
     SheetHistory history_;
     cmcEeprom saved_;
     std::string fileName_;

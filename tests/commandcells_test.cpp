@@ -33,6 +33,7 @@ public:
     int ModelType() const override { return model; }
     void ChangeModel(int modelType) override { calls.push_back("model " + std::to_string(modelType)); }
     void ShowSheet(const std::string& descriptor) override { calls.push_back("sheet " + descriptor); }
+    void ChooseLanguage() override { calls.push_back("language"); }
     void FontSizeChanged() override { calls.push_back("font size"); }
     std::string DefaultFolder() const override { return "/home/user/radios"; }
 
@@ -94,6 +95,7 @@ TEST_F(CommandCells, ExecutedCommandsReachTheController)
         {CL_Menu_View_FontSize, 125, "", "font size"}, {CL_Menu_Port_Usb, 0, "", "port dialog 0"},
         {CL_Menu_Port_ComList1, 0, "", "port dialog 1"}, {CL_Menu_Port_ComList2, 0, "", "port dialog 2"},
         {CL_Menu_File_Print_Current, 0, "", "print"}, {CL_Menu_File_Print_All, 0, "", "print all"},
+        {CL_Menu_Lang, 0, "", "language"},
     };
     for (const auto& c : cases) {
         commands.calls.clear();

@@ -1,6 +1,8 @@
 #pragma once
 // What the pages ask of the main controller: the user's font size, and whether a page of the
 // main window is being built.
+#include <utility>
+
 #include "core/indEnviron.h"
 #include "sheets/SheetServices.h"
 
@@ -13,8 +15,11 @@ public:
         return settings_.fontSizePercentage > 0 ? settings_.fontSizePercentage : FullFontSize;
     }
     bool PageBuild() const override { return pageBuild; }
+    bool TakeColumnWidthReset() override { return std::exchange(columnWidthReset, false); }
 
     bool pageBuild = false;
+    // Set by a change of language, taken by the first page built after it.
+    bool columnWidthReset = false;
 
 private:
     const indEnviron& settings_;

@@ -18,6 +18,7 @@
 #include "core/ui/AboutBox.h"
 #include "core/ui/MainPanes.h"
 #include "core/ui/cuiClonePasswordDialog.h"
+#include "core/ui/cuiLanguage.h"
 #include "core/ui/cuiPortDialog.h"
 #include "core/ui/frmMain.h"
 #include "model/HandleCell.h"
@@ -318,6 +319,28 @@ void cuiMain::ChangeModel(int modelType)
     main_.StartModel(modelType);
     RebuildTree();
     Globals::EvMan().Send(ev::MchWindowReset);
+}
+
+void cuiMain::ChooseLanguage()
+{
+    cuiLanguage::Open(&window_, settings_, main_.Language(), [this] { ChangeLanguage(); }, &window_.Images().tree);
+}
+
+void cuiMain::ChangeLanguage()
+{
+    Globals::EvMan().Send(ev::FinishEdit);
+    if (!main_.ChangeLanguage(settings_.language)) {
+        settings_.language = main_.Language();
+        return;
+    }
+    menu_->Build();
+    toolBar_->Build();
+    sheetController_.columnWidthReset = true;
+    RebuildTree();
+    UpdateTitle();
+    menu_->Refresh();
+    toolBar_->Refresh();
+    Globals::EvMan().Send(ev::MchWindowRebuild);
 }
 
 int cuiMain::ModelType() const

@@ -58,6 +58,10 @@ public:
     WarningMarks WarningCheck();
     void ChangeModel(int modelType) override;
     void UpdateTitle();
+    // Switches to the language the settings hold: menu, toolbar, tree, title, page and channel
+    // window in the new language. A refused language leaves everything and puts the settings'
+    // number back to the language in use.
+    void ChangeLanguage();
 
     // MainCommands
     void NewDocument() override;
@@ -71,6 +75,7 @@ public:
     void CloneInfo() override;
     int ModelType() const override;
     void ChoosePort(int dialogKind) override;
+    void ChooseLanguage() override;
     void FontSizeChanged() override;
     std::string DefaultFolder() const override;
 

@@ -4,10 +4,10 @@
 #include <QDialog>
 #include <QIcon>
 #include <QList>
-#include <memory>
 #include <string>
 
 #include "sheets/PopupOpen.h"
+#include "sheets/ui/SheetPanel.h"
 
 class cmcGTex;
 class cuiSheet;
@@ -21,7 +21,7 @@ public:
                                 const QList<QIcon>* images);
     ~cuiInformation() override;
 
-    cuiSheet& Sheet() const { return *sheet_; }
+    cuiSheet& Sheet() const { return *panel_.sheet; }
     QPushButton* OkButton() const { return ok_; }
 
 private:
@@ -31,7 +31,6 @@ private:
 
     QWidget* owner_;
     PopupOpen::Scope popupOpen_;
-    std::unique_ptr<cuiSheet> sheet_;
-    QWidget* panel_ = nullptr;
+    SheetPanel panel_;
     QPushButton* ok_ = nullptr;
 };
