@@ -18,6 +18,7 @@ endfunction()
 set(RT_DATA_OUTPUTS)
 rt_overlay(RT5064N_EN.OVL ${CMAKE_SOURCE_DIR}/data/overlay/en)
 rt_overlay(RT5064N_EN_HELP.OVL ${CMAKE_SOURCE_DIR}/data/overlay/en-help)
+rt_overlay(RT5064N_DE.OVL ${CMAKE_SOURCE_DIR}/data/overlay/de)
 rt_overlay(RT5064N_DE_HELP.OVL ${CMAKE_SOURCE_DIR}/data/overlay/de-help)
 
 # Files copied as they are: the language index, initial clone files, icons and help pages.
