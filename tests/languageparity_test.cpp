@@ -1,0 +1,179 @@
+// The German overlays against the English ones, fragment by fragment: the same fragments, the
+// same keys in the same order, the same number of lines in every entry (so every list has as
+// many items), and line by line the same cell definitions, separators and row attributes; only
+// the texts between them differ. The German texts stay Windows-1252, and every function a key
+// can carry has a help topic under its German name.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/Globals.h"
+#include "cells/CellIds.h"
+#include "cells/cmcFCache.h"
+#include "help/HelpTopics.h"
+#include "overlay/TextFields.h"
+#include "overlay/cmcGTex.h"
+#include "support/TestOverlay.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Entry {
+    std::string key;
+    std::vector<std::string> lines;
+};
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Every entry of a fragment in order; lines before the first key and lone "#" lines belong to
+// no entry.
+std::vector<Entry> ReadFragment(const fs::path& path)
+{
+    std::vector<Entry> entries;
+    std::istringstream lines(ReadFile(path));
+    bool inBody = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with('#')) {
+            inBody = line.size() > 1;
+            if (inBody)
+                entries.push_back({line.substr(1), {}});
+        } else if (inBody) {
+            entries.back().lines.push_back(line);
+        }
+    }
+    return entries;
+}
+
+std::vector<std::string> FragmentNames(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& file : fs::directory_iterator(folder))
+        names.push_back(file.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What a line binds, without its texts: the cell definitions and the separators between them,
+// the menu and tree levels in front; style lines without the title; model, basic-cell and
+// row-attribute lines whole.
+std::string Bindings(const std::string& key, const std::string& line)
+{
+    if (line.starts_with(':') || key.ends_with("_BasicCell") || key.starts_with("CellModel_"))
+        return line;
+    if (key.ends_with("_Style"))
+        return std::regex_replace(line, std::regex("TitleString=[^)]*"), "TitleString=");
+    static const std::regex parts(R"(^[ +]*|\{[^{}]*\}|[|\t])");
+    std::string bindings;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), parts); it != std::sregex_iterator(); ++it)
+        bindings += it->str() + ' ';
+    return bindings;
+}
+
+// A help topic binds its page; a cell's topic its cell name too, where a key function's topic
+// is named by the function's label in the language.
+std::string HelpBindings(const std::string& key, const std::string& line)
+{
+    return key == HelpTopics::CellNameEntry ? line : line.substr(std::min(line.find('\t'), line.size()));
+}
+
+using BindingsOf = std::string (*)(const std::string& key, const std::string& line);
+
+void ExpectSameBindings(const fs::path& english, const fs::path& german, BindingsOf bindings)
+{
+    const std::vector<Entry> en = ReadFragment(english);
+    const std::vector<Entry> de = ReadFragment(german);
+    ASSERT_EQ(en.size(), de.size()) << german;
+    for (std::size_t e = 0; e < en.size(); ++e) {
+        ASSERT_EQ(en[e].key, de[e].key) << german;
+        ASSERT_EQ(en[e].lines.size(), de[e].lines.size()) << german << ": " << en[e].key;
+        for (std::size_t n = 0; n < en[e].lines.size(); ++n)
+            EXPECT_EQ(bindings(en[e].key, en[e].lines[n]), bindings(de[e].key, de[e].lines[n]))
+                << german << ": " << en[e].key << " line " << n;
+    }
+}
+
+const fs::path Overlays = fs::path(RT_TEST_SOURCE_DIR) / "data" / "overlay";
+
+} // namespace
+
+TEST(LanguageParity, GermanFragmentsBindWhatTheEnglishOnesBind)
+{
+    const struct {
+        const char* english;
+        const char* german;
+        BindingsOf bindings;
+    } languages[] = {{"en", "de", Bindings}, {"en-help", "de-help", HelpBindings}};
+    for (const auto& pair : languages) {
+        SCOPED_TRACE(pair.german);
+        const std::vector<std::string> names = FragmentNames(Overlays / pair.english);
+        ASSERT_EQ(FragmentNames(Overlays / pair.german), names);
+        for (const std::string& name : names)
+            ExpectSameBindings(Overlays / pair.english / name, Overlays / pair.german / name, pair.bindings);
+    }
+}
+
+TEST(LanguageParity, GermanTextsAreTranslatedAndStayWindows1252)
+{
+    int changed = 0;
+    int umlauts = 0;
+    for (const std::string& name : FragmentNames(Overlays / "de")) {
+        const std::string german = ReadFile(Overlays / "de" / name);
+        changed += german != ReadFile(Overlays / "en" / name);
+        umlauts += static_cast<int>(std::count_if(german.begin(), german.end(), [](char c) {
+            return std::string("\xE4\xF6\xFC\xC4\xD6\xDC\xDF").find(c) != std::string::npos;
+        }));
+        // UTF-8 would write every umlaut as 0xC3 and a second byte; Windows-1252 German has no 'Ã'.
+        EXPECT_EQ(german.find('\xC3'), std::string::npos) << name;
+    }
+    EXPECT_GT(changed, 50) << "fragments whose texts are German";
+    EXPECT_GT(umlauts, 100);
+}
+
+TEST(LanguageParity, LanguageIndexNamesBothOverlaysAndTheirHelp)
+{
+    cmcGTex index;
+    index.Open(BuiltDataPath("RT5064N.OVL"));
+    const char* const files[] = {"RT5064N_EN.OVL", "RT5064N_DE.OVL"};
+    const char* const helpFiles[] = {"RT5064N_EN_HELP.OVL", "RT5064N_DE_HELP.OVL"};
+    for (int language = 0; language < 2; ++language) {
+        EXPECT_EQ(TextField(index.Line("GI_Sys_Language", language), 1), files[language]);
+        cmcGTex overlay;
+        overlay.Open(BuiltDataPath(files[language]));
+        EXPECT_EQ(overlay.Line("GI_Sys_MyHelpOvl"), helpFiles[language]);
+        EXPECT_TRUE(fs::is_regular_file(BuiltDataPath(overlay.Line("GI_Sys_MyHelpFile"))));
+    }
+    EXPECT_EQ(TextField(index.Line("GI_Sys_Language", 1), 0), "Deutsch");
+}
+
+TEST(LanguageParity, EveryGermanKeyFunctionHasAHelpTopic)
+{
+    ScopedLanguage german;
+    german.store().Open(BuiltDataPath("RT5064N_DE.OVL"));
+    cmcGTex help;
+    help.Open(BuiltDataPath("RT5064N_DE_HELP.OVL"));
+    std::map<std::string, std::string> topics;
+    for (int n = 0;; ++n) {
+        const std::string line = help.Line(HelpTopics::KeyNameEntry, n);
+        if (line.starts_with('#'))
+            break;
+        topics.emplace(TextField(line, 0).value_or(""), TextField(line, 1).value_or(""));
+    }
+    cmcFCache texts;
+    for (const char* list : {"GI_Sheet_Sel_Keys_Conv_Lmr_Ext_Emer", "GI_Sheet_Sel_Keys_Conv_Pmr_Disp_Ext_Emer"})
+        for (const cmcFCache::Choice& choice : texts.Choices(list, Flex0))
+            EXPECT_TRUE(topics.contains(choice.label)) << list << ": " << choice.label;
+}

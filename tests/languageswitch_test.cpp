@@ -1,0 +1,118 @@
+// A language is vetted in scratch before the stores switch to it: its overlay and its help
+// overlay must be readable and hold every key of the ones in use; otherwise the refusal is shown
+// and the stores keep the language they had.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/Globals.h"
+#include "core/LanguageSwitch.h"
+#include "core/TextStores.h"
+#include "overlay/OverlayKeys.h"
+#include "overlay/cmcGTex.h"
+#include "support/MessageCapture.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+void Write(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Overlay(const std::string& help, const std::string& title)
+{
+    return "#GI_Sys_AppTitle\n" + title + "\n#GI_Sys_MyHelpOvl\n" + help +
+           "\n#GI_Mess_Language_Unreadable\nCannot read '%s'.\n#GI_Mess_Language_KeyMissing\n'%s' lacks an entry:\n"
+           "#\n#End_Of_Ovl\n";
+}
+
+// A program folder with five languages: the one in use, a complete one, and three broken ones.
+class LanguageSwitch : public ::testing::Test {
+protected:
+    LanguageSwitch()
+    {
+        Write(folder / "RT5064N.OVL", "#GI_Sys_Language\nEnglish\tEN.OVL\nDeutsch\tDE.OVL\nMissing\tNONE.OVL\n"
+                                      "Short\tSHORT.OVL\nNo help\tNOHELP.OVL\n#\n#End_Of_Ovl\n");
+        Write(folder / "EN.OVL", Overlay("EN_HELP.OVL", "Radio"));
+        Write(folder / "DE.OVL", Overlay("DE_HELP.OVL", "Funkger\xE4t"));
+        Write(folder / "SHORT.OVL", "#GI_Sys_AppTitle\nKurz\n#GI_Sys_MyHelpOvl\nDE_HELP.OVL\n#End_Of_Ovl\n");
+        Write(folder / "NOHELP.OVL", Overlay("NONE_HELP.OVL", "Ohne Hilfe"));
+        Write(folder / "EN_HELP.OVL", "#Contents\nContents\tindex.htm\n#\n#End_Of_Ovl\n");
+        Write(folder / "DE_HELP.OVL", "#Contents\nInhalt\tindex.htm\n#\n#End_Of_Ovl\n");
+        Globals::Objects objects = Globals::Install({});
+        previous_ = objects;
+        objects.lang = &lang;
+        Globals::Install(objects);
+        OpenTextStores(index, lang, help, 0, dir);
+    }
+    ~LanguageSwitch() override { Globals::Install(previous_); }
+
+    std::optional<LanguageRefusal> Check(int language) { return CheckLanguage(index, lang, 0, language, dir); }
+
+    MessageCapture messages;
+    TempFolder folder;
+    std::string dir = folder.Path() + "/";
+    cmcGTex lang;
+    cmcGTex index;
+    cmcHelpGTex help;
+
+private:
+    Globals::Objects previous_;
+};
+
+} // namespace
+
+TEST(OverlayKeys, KeysInOrderUpToTheEndMarker)
+{
+    TempFolder folder;
+    Write(folder / "a.OVL", "#First\r\nbody\n#\n# \nx\n#Second\n#End_Of_Ovl\n#After\n");
+    EXPECT_EQ(ReadOverlayKeys(folder / "a.OVL"), (std::vector<std::string>{"First", " ", "Second", "End_Of_Ovl"}));
+    EXPECT_FALSE(ReadOverlayKeys(folder / "missing.OVL").has_value());
+    EXPECT_EQ(FirstMissingKey({"a", "b", "c"}, {"c", "a"}), "b");
+    EXPECT_FALSE(FirstMissingKey({"a"}, {"a", "b"}).has_value());
+}
+
+TEST_F(LanguageSwitch, RefusesUnreadableAndIncompleteLanguages)
+{
+    struct Case {
+        int language;
+        bool refused;
+        std::string file;
+        std::optional<std::string> missingKey;
+    } cases[] = {
+        {1, false, "", std::nullopt},
+        {2, true, dir + "NONE.OVL", std::nullopt},
+        {3, true, dir + "SHORT.OVL", "GI_Mess_Language_Unreadable"},
+        {4, true, dir + "NONE_HELP.OVL", std::nullopt},
+        {5, true, "5", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const std::optional<LanguageRefusal> refusal = Check(c.language);
+        ASSERT_EQ(refusal.has_value(), c.refused);
+        if (refusal) {
+            EXPECT_EQ(refusal->file, c.file);
+            EXPECT_EQ(refusal->missingKey, c.missingKey);
+        }
+    }
+    EXPECT_TRUE(messages.fatals.empty());
+}
+
+TEST_F(LanguageSwitch, RefusalIsShownAndKeepsTheStoresASwitchReopensThem)
+{
+    EXPECT_FALSE(SwitchLanguage(index, lang, help, 0, 3, dir));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "'" + dir + "SHORT.OVL' lacks an entry:\nGI_Mess_Language_Unreadable");
+    EXPECT_EQ(messages.shown[0].caption, "Radio");
+    EXPECT_EQ(lang.Line("GI_Sys_AppTitle"), "Radio");
+    EXPECT_EQ(help.Line("Contents"), "Contents\tindex.htm");
+
+    EXPECT_TRUE(SwitchLanguage(index, lang, help, 0, 1, dir));
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(lang.Line("GI_Sys_AppTitle"), "Funkger\xE4t");
+    EXPECT_EQ(help.Line("Contents"), "Inhalt\tindex.htm");
+    EXPECT_EQ(LanguageName(index, 1), "Deutsch");
+}
