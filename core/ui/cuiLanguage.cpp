@@ -59,7 +59,7 @@ cuiLanguage* cuiLanguage::Open(QWidget* owner, indEnviron& settings, int inUse, 
 
 void cuiLanguage::Build(const QList<QIcon>* images)
 {
-    panel_ = BuildSheetPanel(this, Globals::Lang(), SheetName, images);
+    panel_ = BuildSheetPanel(this, Globals::Lang(), SheetName, images, PanelSheet::Editable);
     ok_ = new QPushButton(Caption(ButtonCaptions, OkCaption), this);
     ok_->setDefault(true);
     ok_->setAutoDefault(false);

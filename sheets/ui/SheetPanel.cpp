@@ -21,7 +21,8 @@ QFrame* Bevel(QWidget* parent, QFrame::Shadow shadow)
 
 } // namespace
 
-SheetPanel BuildSheetPanel(QWidget* parent, cmcGTex& store, const std::string& sheetName, const QList<QIcon>* images)
+SheetPanel BuildSheetPanel(QWidget* parent, cmcGTex& store, const std::string& sheetName, const QList<QIcon>* images,
+                           PanelSheet use)
 {
     SheetPanel built;
     built.outer = Bevel(parent, QFrame::Raised);
@@ -33,7 +34,7 @@ SheetPanel BuildSheetPanel(QWidget* parent, cmcGTex& store, const std::string& s
     innerLayout->setContentsMargins(0, 0, 0, 0);
 
     built.sheet = CreateSheet(built.inner, sheetName, store, images);
-    built.sheet->SetPopup(true);
+    built.sheet->SetPopup(use == PanelSheet::ReadOnly);
     built.sheet->Build();
     built.sheet->Grid().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     built.sheet->Grid().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -21,5 +21,8 @@ struct SheetPanel {
     void FitToSheet() const;
 };
 
-// Builds the sheet `sheetName` of `store` in popup mode inside a new panel of `parent`.
-SheetPanel BuildSheetPanel(QWidget* parent, cmcGTex& store, const std::string& sheetName, const QList<QIcon>* images);
+// Builds the sheet `sheetName` of `store` inside a new panel of `parent`; a sheet only to be read
+// is built in popup mode, one to be edited as a page.
+enum class PanelSheet { ReadOnly, Editable };
+SheetPanel BuildSheetPanel(QWidget* parent, cmcGTex& store, const std::string& sheetName, const QList<QIcon>* images,
+                           PanelSheet use);

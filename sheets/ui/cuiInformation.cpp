@@ -44,7 +44,7 @@ cuiInformation* cuiInformation::Open(QWidget* owner, const QString& caption, cmc
 
 void cuiInformation::Build(cmcGTex& store, const std::string& sheetName, const QList<QIcon>* images)
 {
-    panel_ = BuildSheetPanel(this, store, sheetName, images);
+    panel_ = BuildSheetPanel(this, store, sheetName, images, PanelSheet::ReadOnly);
     ok_ = new QPushButton(FromCp1252(Globals::Lang().Line("GI_AppInd_Button_OkCancel")), this);
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,0 +1,275 @@
+// The language window on the main window as the program builds it, on the built overlays and the
+// language index beside the tests: switching to German and back rebuilds the menu, the toolbar's
+// hints, the tree and the page; Cancel and an unchanged OK change nothing; a broken language is
+// refused with the document kept; the choice is the language of the next start.
+#include <gtest/gtest.h>
+
+// Before Qt, whose "slots" keyword the record tables use as a name.
+#include "model/CellRequest.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "base/Globals.h"
+#include "base/cmcEvMan.h"
+#include "core/CommandCells.h"
+#include "core/indEnviron.h"
+#include "core/indMain.h"
+#include "core/ui/DialogQuestions.h"
+#include "core/ui/cuiLanguage.h"
+#include "core/ui/cuiMain.h"
+#include "core/ui/frmMain.h"
+#include "model/CellBehaviours.h"
+#include "model/CellFamilies.h"
+#include "overlay/cmcGTex.h"
+#include "platform/ui/Cp1252.h"
+#include "sheets/ui/FlectorLists.h"
+#include "sheets/ui/cuiFlector.h"
+#include "sheets/ui/cuiSheet.h"
+#include "sheets/ui/cuiToolBar.h"
+#include "sheets/ui/iuiTree.h"
+#include "support/ManualTime.h"
+#include "support/MessageCapture.h"
+#include "support/TempFolder.h"
+#include "support/TestOverlay.h"
+#include "support/ui/WidgetTest.h"
+
+namespace {
+
+constexpr int English = 0;
+constexpr int German = 1;
+
+struct Texts {
+    QString title;       // of the program, in the window title
+    QString fileMenu;
+    QString languageItem;
+    QString root;        // the tree's root for the first model
+    QString newHint;     // the toolbar's first button
+    QString topPageHint; // a line of the top page
+};
+const Texts Shown[] = {
+    {"RT5064N Radio Programmer", "File", "Language...", "Radio - LMR", "New document", "Choose a page"},
+    {"RT5064N Programmiersoftware", "Datei", "Sprache...", QString::fromUtf8("Funkgerät - LMR"), "Neues Dokument",
+     QString::fromUtf8("Wählen Sie")},
+};
+
+class Language : public WidgetTest {
+protected:
+    Language() { Start(); }
+    ~Language() override { Stop(); }
+
+    void Start()
+    {
+        previous_ = Globals::Install({settings.get(), &lang, &langIndex, &help, &events, nullptr});
+        main = std::make_unique<indMain>(settings->language, questions);
+        Globals::Install({settings.get(), &lang, &langIndex, &help, &events, main.get()});
+        AddCellFamilies(behaviours);
+        AddCommandCells(behaviours);
+        window = std::make_unique<TForm1>(*settings);
+        shell = std::make_unique<cuiMain>(*main, *settings, *window, questions, behaviours);
+        lists = std::make_unique<FlectorLists>(lang);
+        shell->ConnectServices({.lists = lists.get()});
+        shell->BuildUI();
+        window->show();
+        QApplication::processEvents();
+    }
+    void Stop()
+    {
+        shell.reset();
+        lists.reset();
+        window.reset();
+        main.reset();
+        behaviours = CellBehaviours{};
+        Globals::Install(previous_);
+    }
+
+    QAction* TopMenu(const QString& text)
+    {
+        for (QAction* top : window->menuBar()->actions())
+            if (top->text().remove('&') == text)
+                return top;
+        return nullptr;
+    }
+
+    // The window as the View menu opens it.
+    cuiLanguage* OpenWindow(int shownIn)
+    {
+        for (QAction* top : window->menuBar()->actions())
+            for (QAction* item : top->menu() ? top->menu()->actions() : QList<QAction*>{})
+                if (item->text().section('\t', 0, 0).remove('&') == Shown[shownIn].languageItem)
+                    item->trigger();
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* opened = qobject_cast<cuiLanguage*>(widget))
+                return opened;
+        return nullptr;
+    }
+
+    // Enter on the language cell opens the list; the arrow keys move `steps` rows and Enter takes it.
+    void Pick(cuiLanguage& chooser, int steps)
+    {
+        QTest::keyClick(&chooser.Sheet().Grid(), Qt::Key_Return);
+        auto* list = dynamic_cast<cuiFlector*>(QApplication::activePopupWidget());
+        ASSERT_NE(list, nullptr);
+        for (int step = 0; step < std::abs(steps); ++step)
+            QTest::keyClick(&list->Sheet().Grid(), steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QTest::keyClick(&list->Sheet().Grid(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    // Opens the window, moves through the list and closes the window with OK or Cancel.
+    void Choose(int shownIn, int steps, bool ok)
+    {
+        QPointer<cuiLanguage> chooser = OpenWindow(shownIn);
+        ASSERT_FALSE(chooser.isNull());
+        EXPECT_FALSE(window->isEnabled());
+        Pick(*chooser, steps);
+        QTest::mouseClick(ok ? chooser->OkButton() : chooser->CancelButton(), Qt::LeftButton);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(chooser.isNull());
+        EXPECT_TRUE(window->isEnabled());
+    }
+
+    QString ToolTipOfFirstButton()
+    {
+        const QList<QAction*> actions = shell->ToolBar()->findChildren<QAction*>();
+        for (QAction* action : actions)
+            if (!action->toolTip().isEmpty())
+                return action->toolTip();
+        return {};
+    }
+
+    bool PageShows(const QString& text)
+    {
+        cuiSheet* sheet = shell->Sheet();
+        for (int row = 0; sheet && row < sheet->Grid().RowCount(); ++row)
+            for (int col = 0; col < sheet->Grid().ColCount(); ++col)
+                if (FromCp1252(sheet->CellAt({col, row}).displayText).contains(text))
+                    return true;
+        return false;
+    }
+
+    void ExpectShownIn(int language)
+    {
+        SCOPED_TRACE(language);
+        const Texts& texts = Shown[language];
+        EXPECT_EQ(main->Language(), language);
+        EXPECT_EQ(settings->language, language);
+        EXPECT_TRUE(window->windowTitle().endsWith(texts.title)) << window->windowTitle().toStdString();
+        EXPECT_NE(TopMenu(texts.fileMenu), nullptr);
+        EXPECT_EQ(shell->Tree()->topLevelItem(0)->text(0), texts.root);
+        EXPECT_EQ(ToolTipOfFirstButton(), texts.newHint);
+        EXPECT_EQ(shell->Sheet()->Name(), "GI_Sheet_TopPage");
+        EXPECT_TRUE(PageShows(texts.topPageHint));
+    }
+
+    ManualTime time;
+    MessageCapture messages;
+    TempFolder home;
+    std::unique_ptr<indEnviron> settings = std::make_unique<indEnviron>(
+        "language test", "Software\\Test", ScreenRect{0, 0, 1024, 768}, UserFolders{home.Path(), home.Path()});
+    cmcGTex lang;
+    cmcGTex langIndex;
+    cmcHelpGTex help;
+    cmcEvMan events;
+    DialogQuestions questions;
+    std::unique_ptr<indMain> main;
+    CellBehaviours behaviours;
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<cuiMain> shell;
+    std::unique_ptr<FlectorLists> lists;
+
+private:
+    Globals::Objects previous_;
+};
+
+} // namespace
+
+TEST_F(Language, GermanAndBackRebuildMenuToolbarTreeAndPage)
+{
+    ExpectShownIn(English);
+    shell->ShowSheet("[St_Common]GI_Sheet_Common");
+    Choose(English, +1, true);
+    ExpectShownIn(German);
+    EXPECT_NE(TopMenu("Ansicht"), nullptr);
+    Choose(German, -1, true);
+    ExpectShownIn(English);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(Language, CancelAndAnUnchangedOkChangeNothing)
+{
+    Choose(English, +1, false);
+    ExpectShownIn(English);
+    QAction* file = TopMenu("File");
+    cuiSheet* page = shell->Sheet();
+    Choose(English, 0, true);
+    ExpectShownIn(English);
+    EXPECT_EQ(TopMenu("File"), file) << "the menu was not rebuilt";
+    EXPECT_EQ(shell->Sheet(), page) << "the page was not rebuilt";
+}
+
+TEST_F(Language, BrokenLanguageIsRefusedAndTheDocumentKept)
+{
+    // A third language whose overlay lacks a key the English one has.
+    std::ifstream english(BuiltDataPath("RT5064N_EN.OVL"), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(english)), {});
+    text.replace(text.find("#GI_Sys_AppTitle\n"), 17, "#GI_Sys_Title\n");
+    std::ofstream(home / "broken.OVL", std::ios::binary) << text;
+    // Overlay files are named relative to the program folder: up to the root, then down here.
+    const std::string up = "../../../../../../../..";
+    std::ofstream(home / "index.OVL", std::ios::binary)
+        << "#GI_Sys_Language\nEnglish\tRT5064N_EN.OVL\nDeutsch\tRT5064N_DE.OVL\nBroken\t" << up << home.Path()
+        << "/broken.OVL\n#\n#End_Of_Ovl\n";
+    langIndex.Open(home / "index.OVL");
+    main->Document().current.Data()[0x100] ^= 0xFF;
+    ASSERT_TRUE(main->IsModified());
+
+    Choose(English, +2, true);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("broken.OVL"), std::string::npos) << messages.shown[0].text;
+    EXPECT_NE(messages.shown[0].text.find("GI_Sys_AppTitle"), std::string::npos);
+    EXPECT_TRUE(messages.fatals.empty());
+    ExpectShownIn(English);
+    EXPECT_TRUE(main->Modified());
+    EXPECT_TRUE(main->IsModified()) << "the document is the one edited";
+}
+
+TEST_F(Language, TheChoiceIsTheLanguageOfTheNextStart)
+{
+    Choose(English, +1, true);
+    Stop();
+    settings.reset(); // writes the settings, as the end of a run does
+    settings = std::make_unique<indEnviron>("language test", "Software\\Test", ScreenRect{0, 0, 1024, 768},
+                                            UserFolders{home.Path(), home.Path()});
+    EXPECT_EQ(settings->language, German);
+    Start();
+    ExpectShownIn(German);
+}
+
+TEST_F(Language, EveryPageOfEveryModelBuildsInBothLanguages)
+{
+    for (const auto& [language, steps] : {std::pair{German, +1}, std::pair{English, -1}}) {
+        Choose(1 - language, steps, true);
+        for (int model = 0; model < 4; ++model) {
+            SCOPED_TRACE(std::to_string(language) + " model " + std::to_string(model));
+            shell->ChangeModel(model);
+            ASSERT_EQ(main->ModelType(), model);
+            int pages = 0;
+            for (QTreeWidgetItem* node : shell->Tree()->Nodes()) {
+                const std::string page = shell->Tree()->CellOf(node)->argumentText;
+                shell->ShowSheet(page);
+                ASSERT_NE(shell->Sheet(), nullptr) << page;
+                EXPECT_GT(shell->Sheet()->Grid().RowCount(), 0) << page;
+                ++pages;
+            }
+            EXPECT_GT(pages, 30);
+        }
+    }
+    EXPECT_TRUE(messages.fatals.empty());
+}
