@@ -13,6 +13,7 @@
 #include "core/UnreadLists.h"
 #include "overlay/AppMessage.h"
 #include "platform/ComPortList.h"
+#include "platform/Cp1252Codes.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ int RunInfo(const CliOptions& options, int port, const std::string& programDir)
     if (result != clonecode::Success)
         return CloneExitStatus(result);
     const InfoReport report = DecodeInfo(run->Commands().InfoRecord());
-    std::fputs((options.json ? InfoJson(report) : InfoText(report)).c_str(), stdout);
+    std::fputs(Cp1252ToUtf8(options.json ? InfoJson(report) : InfoText(report)).c_str(), stdout);
     return exitcode::Ok;
 }
 

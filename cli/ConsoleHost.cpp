@@ -8,6 +8,7 @@
 #include "core/CloneDialogRules.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
+#include "platform/Cp1252Codes.h"
 
 bool CheckClonePassword(const std::string& password)
 {
@@ -25,7 +26,7 @@ bool ConsoleHost::Confirm(const std::string& key)
 {
     if (options_.yes)
         return true;
-    const std::string question = Globals::Lang().Body(key);
+    const std::string question = Cp1252ToUtf8(Globals::Lang().Body(key));
     if (!StdinIsTerminal()) {
         std::fprintf(stderr, "%s\n(not confirmed: run with --yes to answer OK)\n", question.c_str());
         return false;
@@ -38,7 +39,7 @@ std::optional<std::string> ConsoleHost::AskPassword()
 {
     if (options_.password)
         return options_.password;
-    const std::string notice = Globals::Lang().Body("GI_AppInd_Opt_ClonePwd_Notice");
+    const std::string notice = Cp1252ToUtf8(Globals::Lang().Body("GI_AppInd_Opt_ClonePwd_Notice"));
     if (!StdinIsTerminal()) {
         std::fprintf(stderr, "%s\n(run with --password to give it)\n", notice.c_str());
         return std::nullopt;

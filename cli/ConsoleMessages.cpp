@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/ConsoleProgress.h"
+#include "platform/Cp1252Codes.h"
 
 ConsoleMessages::ConsoleMessages(ConsoleProgress* progress)
     : progress_(progress), previous_(SetMessageSink(this))
@@ -18,7 +19,7 @@ int ConsoleMessages::Show(const std::string& text, const std::string&, unsigned 
 {
     if (progress_)
         progress_->BreakLine();
-    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fprintf(stderr, "%s\n", Cp1252ToUtf8(text).c_str());
     std::fflush(stderr);
     return UnansweredAnswer(flags);
 }
@@ -27,5 +28,5 @@ void ConsoleMessages::Fatal(const std::string& text, const std::string& caption)
 {
     if (progress_)
         progress_->BreakLine();
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    std::fprintf(stderr, "%s: %s\n", Cp1252ToUtf8(caption).c_str(), Cp1252ToUtf8(text).c_str());
 }

@@ -1,6 +1,6 @@
 // The command-line clone tool: the GUI's clone and file flows for scripts. It opens the same
-// overlays from its program directory and uses the user's port settings, but neither takes the
-// program's single-instance lock nor writes the settings.
+// overlays from its program directory, in the user's language, and uses the user's port
+// settings, but neither takes the program's single-instance lock nor writes the settings.
 #include <csignal>
 #include <cstdio>
 
@@ -18,8 +18,6 @@
 #include "overlay/cmcGTex.h"
 
 namespace {
-
-constexpr int FirstLanguage = 0;
 
 int RunOnPort(const CliOptions& options, const std::string& programDir)
 {
@@ -72,7 +70,7 @@ int main(int argc, char** argv)
     cmcGTex langIndex;
     cmcHelpGTex help;
     Globals::Install({nullptr, &lang, &langIndex, &help, nullptr, nullptr});
-    OpenTextStores(langIndex, lang, help, FirstLanguage, programDir);
+    OpenTextStores(langIndex, lang, help, StoredLanguage(SettingsRoot), programDir);
     // A password given on the command line is judged before the radio is even asked.
     const bool usable = !options.password || CheckClonePassword(*options.password);
     const int status = usable ? RunOnPort(options, programDir) : exitcode::Usage;

@@ -2,6 +2,7 @@
 
 #include "overlay/TextFields.h"
 #include "overlay/cmcGTex.h"
+#include "platform/SettingsFile.h"
 
 int EffectiveLanguage(int savedLanguage, int languageCount)
 {
@@ -23,4 +24,9 @@ int OpenTextStores(cmcGTex& langIndex, cmcGTex& lang, cmcHelpGTex& help, int sav
     int language = EffectiveLanguage(savedLanguage, LanguageCount(langIndex));
     OpenLanguage(langIndex, lang, help, language, programDir);
     return language;
+}
+
+int StoredLanguage(const std::string& root, const UserFolders& folders)
+{
+    return SettingsFile(RootFolder(folders.config, root)).Load().Integer("Setup", "Language").value_or(0);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "overlay/LanguageIndex.h"
+#include "platform/UserFolders.h"
 
 class cmcGTex;
 class cmcHelpGTex;
@@ -21,3 +22,7 @@ int OpenTextStores(cmcGTex& langIndex, cmcGTex& lang, cmcHelpGTex& help, int sav
 // Reopens the language and help stores for language `language` of the index.
 void OpenLanguage(cmcGTex& langIndex, cmcGTex& lang, cmcHelpGTex& help, int language,
                   const std::string& programDir);
+
+// The language number the settings under `root` keep ("Setup", "Language"); 0 when there is
+// none. For the command-line tool, which reads the settings without taking them over.
+int StoredLanguage(const std::string& root, const UserFolders& folders = UserFolders::FromEnvironment());

@@ -3,9 +3,14 @@
 // character. Overlay and radio texts are these bytes; typed keys arrive as characters.
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 // The character of a byte; the five undefined bytes stand for their C1 control.
 char16_t Cp1252Character(std::uint8_t byte);
 
 // The byte of a character, or nothing when the code page has none.
 std::optional<std::uint8_t> Cp1252Byte(char32_t character);
+
+// The text in UTF-8, for terminals and files that read it so.
+std::string Cp1252ToUtf8(std::string_view text);

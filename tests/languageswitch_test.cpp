@@ -9,11 +9,16 @@
 
 #include "base/Globals.h"
 #include "core/LanguageSwitch.h"
+#include "core/ProgramIdentity.h"
 #include "core/TextStores.h"
 #include "overlay/OverlayKeys.h"
 #include "overlay/cmcGTex.h"
+#include "platform/Cp1252Codes.h"
+#include "platform/SettingsFile.h"
+#include "platform/UserFolders.h"
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
+#include "support/ToolRun.h"
 
 namespace {
 
@@ -115,4 +120,37 @@ TEST_F(LanguageSwitch, RefusalIsShownAndKeepsTheStoresASwitchReopensThem)
     EXPECT_EQ(lang.Line("GI_Sys_AppTitle"), "Funkger\xE4t");
     EXPECT_EQ(help.Line("Contents"), "Inhalt\tindex.htm");
     EXPECT_EQ(LanguageName(index, 1), "Deutsch");
+}
+
+TEST(StoredLanguage, TheCommandLineToolSpeaksItInUtf8)
+{
+    TempFolder home;
+    const UserFolders folders{home / ".config", ""};
+    EXPECT_EQ(StoredLanguage(SettingsRoot, folders), 0) << "no settings yet";
+    SettingsTree settings;
+    settings.Set("Setup", "Language", SettingsValue::MakeInteger(1));
+    ASSERT_TRUE(SettingsFile(RootFolder(folders.config, SettingsRoot)).Save(settings));
+    EXPECT_EQ(StoredLanguage(SettingsRoot, folders), 1);
+
+    // A password longer than 16 characters is refused with the overlay's message.
+    const ToolResult run = RunTool("rt5064n-clone", {"read", "--port", "1", "-o", home / "x.icf", "--password",
+                                                     std::string(17, 'a')}, home.Path());
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find("Das Passwort muss 1 bis 16 Zeichen haben"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("m\xC3\xBCssen"), std::string::npos) << "an umlaut in UTF-8";
+}
+
+TEST(Cp1252ToUtf8, EveryByteBecomesItsCharacter)
+{
+    const struct {
+        const char* cp1252;
+        const char* utf8;
+    } cases[] = {
+        {"Kanal 1", "Kanal 1"},
+        {"Ger\xE4t \xFC\xDF", "Ger\xC3\xA4t \xC3\xBC\xC3\x9F"},
+        {"\x80 \x84", "\xE2\x82\xAC \xE2\x80\x9E"},   // euro sign, low double quote
+        {"\x81\xFF", "\xC2\x81\xC3\xBF"},               // an undefined byte stays its control
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8) << c.cp1252;
 }
