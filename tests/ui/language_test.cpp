@@ -17,19 +17,10 @@
 #include <string>
 
 #include "base/Globals.h"
-#include "base/cmcEvMan.h"
-#include "core/CommandCells.h"
-#include "core/indEnviron.h"
 #include "core/indMain.h"
-#include "core/ui/DialogQuestions.h"
 #include "core/ui/cuiLanguage.h"
 #include "core/ui/cuiMain.h"
-#include "core/ui/frmMain.h"
-#include "model/CellBehaviours.h"
-#include "model/CellFamilies.h"
-#include "overlay/cmcGTex.h"
 #include "platform/ui/Cp1252.h"
-#include "sheets/ui/FlectorLists.h"
 #include "sheets/ui/cuiFlector.h"
 #include "sheets/ui/cuiSheet.h"
 #include "sheets/ui/cuiToolBar.h"
@@ -38,6 +29,7 @@
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestOverlay.h"
+#include "support/ui/ProgramRun.h"
 #include "support/ui/WidgetTest.h"
 
 namespace {
@@ -62,36 +54,14 @@ const Texts Shown[] = {
 class Language : public WidgetTest {
 protected:
     Language() { Start(); }
-    ~Language() override { Stop(); }
 
-    void Start()
-    {
-        previous_ = Globals::Install({settings.get(), &lang, &langIndex, &help, &events, nullptr});
-        main = std::make_unique<indMain>(settings->language, questions);
-        Globals::Install({settings.get(), &lang, &langIndex, &help, &events, main.get()});
-        AddCellFamilies(behaviours);
-        AddCommandCells(behaviours);
-        window = std::make_unique<TForm1>(*settings);
-        shell = std::make_unique<cuiMain>(*main, *settings, *window, questions, behaviours);
-        lists = std::make_unique<FlectorLists>(lang);
-        shell->ConnectServices({.lists = lists.get()});
-        shell->BuildUI();
-        window->show();
-        QApplication::processEvents();
-    }
-    void Stop()
-    {
-        shell.reset();
-        lists.reset();
-        window.reset();
-        main.reset();
-        behaviours = CellBehaviours{};
-        Globals::Install(previous_);
-    }
+    void Start() { run = std::make_unique<ProgramRun>(home.Path()); }
+    // The end of the run writes the settings.
+    void Stop() { run.reset(); }
 
     QAction* TopMenu(const QString& text)
     {
-        for (QAction* top : window->menuBar()->actions())
+        for (QAction* top : run->window->menuBar()->actions())
             if (top->text().remove('&') == text)
                 return top;
         return nullptr;
@@ -100,7 +70,7 @@ protected:
     // The window as the View menu opens it.
     cuiLanguage* OpenWindow(int shownIn)
     {
-        for (QAction* top : window->menuBar()->actions())
+        for (QAction* top : run->window->menuBar()->actions())
             for (QAction* item : top->menu() ? top->menu()->actions() : QList<QAction*>{})
                 if (item->text().section('\t', 0, 0).remove('&') == Shown[shownIn].languageItem)
                     item->trigger();
@@ -127,17 +97,17 @@ protected:
     {
         QPointer<cuiLanguage> chooser = OpenWindow(shownIn);
         ASSERT_FALSE(chooser.isNull());
-        EXPECT_FALSE(window->isEnabled());
+        EXPECT_FALSE(run->window->isEnabled());
         Pick(*chooser, steps);
         QTest::mouseClick(ok ? chooser->OkButton() : chooser->CancelButton(), Qt::LeftButton);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(chooser.isNull());
-        EXPECT_TRUE(window->isEnabled());
+        EXPECT_TRUE(run->window->isEnabled());
     }
 
     QString ToolTipOfFirstButton()
     {
-        const QList<QAction*> actions = shell->ToolBar()->findChildren<QAction*>();
+        const QList<QAction*> actions = run->shell->ToolBar()->findChildren<QAction*>();
         for (QAction* action : actions)
             if (!action->toolTip().isEmpty())
                 return action->toolTip();
@@ -146,7 +116,7 @@ protected:
 
     bool PageShows(const QString& text)
     {
-        cuiSheet* sheet = shell->Sheet();
+        cuiSheet* sheet = run->shell->Sheet();
         for (int row = 0; sheet && row < sheet->Grid().RowCount(); ++row)
             for (int col = 0; col < sheet->Grid().ColCount(); ++col)
                 if (FromCp1252(sheet->CellAt({col, row}).displayText).contains(text))
@@ -158,34 +128,20 @@ protected:
     {
         SCOPED_TRACE(language);
         const Texts& texts = Shown[language];
-        EXPECT_EQ(main->Language(), language);
-        EXPECT_EQ(settings->language, language);
-        EXPECT_TRUE(window->windowTitle().endsWith(texts.title)) << window->windowTitle().toStdString();
+        EXPECT_EQ(run->main->Language(), language);
+        EXPECT_EQ(run->settings.language, language);
+        EXPECT_TRUE(run->window->windowTitle().endsWith(texts.title)) << run->window->windowTitle().toStdString();
         EXPECT_NE(TopMenu(texts.fileMenu), nullptr);
-        EXPECT_EQ(shell->Tree()->topLevelItem(0)->text(0), texts.root);
+        EXPECT_EQ(run->shell->Tree()->topLevelItem(0)->text(0), texts.root);
         EXPECT_EQ(ToolTipOfFirstButton(), texts.newHint);
-        EXPECT_EQ(shell->Sheet()->Name(), "GI_Sheet_TopPage");
+        EXPECT_EQ(run->shell->Sheet()->Name(), "GI_Sheet_TopPage");
         EXPECT_TRUE(PageShows(texts.topPageHint));
     }
 
     ManualTime time;
     MessageCapture messages;
     TempFolder home;
-    std::unique_ptr<indEnviron> settings = std::make_unique<indEnviron>(
-        "language test", "Software\\Test", ScreenRect{0, 0, 1024, 768}, UserFolders{home.Path(), home.Path()});
-    cmcGTex lang;
-    cmcGTex langIndex;
-    cmcHelpGTex help;
-    cmcEvMan events;
-    DialogQuestions questions;
-    std::unique_ptr<indMain> main;
-    CellBehaviours behaviours;
-    std::unique_ptr<TForm1> window;
-    std::unique_ptr<cuiMain> shell;
-    std::unique_ptr<FlectorLists> lists;
-
-private:
-    Globals::Objects previous_;
+    std::unique_ptr<ProgramRun> run;
 };
 
 } // namespace
@@ -193,7 +149,7 @@ private:
 TEST_F(Language, GermanAndBackRebuildMenuToolbarTreeAndPage)
 {
     ExpectShownIn(English);
-    shell->ShowSheet("[St_Common]GI_Sheet_Common");
+    run->shell->ShowSheet("[St_Common]GI_Sheet_Common");
     Choose(English, +1, true);
     ExpectShownIn(German);
     EXPECT_NE(TopMenu("Ansicht"), nullptr);
@@ -207,11 +163,11 @@ TEST_F(Language, CancelAndAnUnchangedOkChangeNothing)
     Choose(English, +1, false);
     ExpectShownIn(English);
     QAction* file = TopMenu("File");
-    cuiSheet* page = shell->Sheet();
+    cuiSheet* page = run->shell->Sheet();
     Choose(English, 0, true);
     ExpectShownIn(English);
     EXPECT_EQ(TopMenu("File"), file) << "the menu was not rebuilt";
-    EXPECT_EQ(shell->Sheet(), page) << "the page was not rebuilt";
+    EXPECT_EQ(run->shell->Sheet(), page) << "the page was not rebuilt";
 }
 
 TEST_F(Language, BrokenLanguageIsRefusedAndTheDocumentKept)
@@ -226,9 +182,9 @@ TEST_F(Language, BrokenLanguageIsRefusedAndTheDocumentKept)
     std::ofstream(home / "index.OVL", std::ios::binary)
         << "#GI_Sys_Language\nEnglish\tRT5064N_EN.OVL\nDeutsch\tRT5064N_DE.OVL\nBroken\t" << up << home.Path()
         << "/broken.OVL\n#\n#End_Of_Ovl\n";
-    langIndex.Open(home / "index.OVL");
-    main->Document().current.Data()[0x100] ^= 0xFF;
-    ASSERT_TRUE(main->IsModified());
+    run->langIndex.Open(home / "index.OVL");
+    run->main->Document().current.Data()[0x100] ^= 0xFF;
+    ASSERT_TRUE(run->main->IsModified());
 
     Choose(English, +2, true);
     ASSERT_EQ(messages.shown.size(), 1u);
@@ -236,19 +192,16 @@ TEST_F(Language, BrokenLanguageIsRefusedAndTheDocumentKept)
     EXPECT_NE(messages.shown[0].text.find("GI_Sys_AppTitle"), std::string::npos);
     EXPECT_TRUE(messages.fatals.empty());
     ExpectShownIn(English);
-    EXPECT_TRUE(main->Modified());
-    EXPECT_TRUE(main->IsModified()) << "the document is the one edited";
+    EXPECT_TRUE(run->main->Modified());
+    EXPECT_TRUE(run->main->IsModified()) << "the document is the one edited";
 }
 
 TEST_F(Language, TheChoiceIsTheLanguageOfTheNextStart)
 {
     Choose(English, +1, true);
     Stop();
-    settings.reset(); // writes the settings, as the end of a run does
-    settings = std::make_unique<indEnviron>("language test", "Software\\Test", ScreenRect{0, 0, 1024, 768},
-                                            UserFolders{home.Path(), home.Path()});
-    EXPECT_EQ(settings->language, German);
     Start();
+    EXPECT_EQ(run->settings.language, German);
     ExpectShownIn(German);
 }
 
@@ -258,14 +211,14 @@ TEST_F(Language, EveryPageOfEveryModelBuildsInBothLanguages)
         Choose(1 - language, steps, true);
         for (int model = 0; model < 4; ++model) {
             SCOPED_TRACE(std::to_string(language) + " model " + std::to_string(model));
-            shell->ChangeModel(model);
-            ASSERT_EQ(main->ModelType(), model);
+            run->shell->ChangeModel(model);
+            ASSERT_EQ(run->main->ModelType(), model);
             int pages = 0;
-            for (QTreeWidgetItem* node : shell->Tree()->Nodes()) {
-                const std::string page = shell->Tree()->CellOf(node)->argumentText;
-                shell->ShowSheet(page);
-                ASSERT_NE(shell->Sheet(), nullptr) << page;
-                EXPECT_GT(shell->Sheet()->Grid().RowCount(), 0) << page;
+            for (QTreeWidgetItem* node : run->shell->Tree()->Nodes()) {
+                const std::string page = run->shell->Tree()->CellOf(node)->argumentText;
+                run->shell->ShowSheet(page);
+                ASSERT_NE(run->shell->Sheet(), nullptr) << page;
+                EXPECT_GT(run->shell->Sheet()->Grid().RowCount(), 0) << page;
                 ++pages;
             }
             EXPECT_GT(pages, 30);
