@@ -1,23 +1,18 @@
 // The German overlays against the English ones, fragment by fragment: the same fragments, the
 // same keys in the same order, the same number of lines in every entry (so every list has as
 // many items), and line by line the same cell definitions, separators and row attributes; only
-// the texts between them differ. The German texts stay Windows-1252, and every function a key
-// can carry has a help topic under its German name.
+// the texts between them differ. The German texts stay Windows-1252. (The help overlays and
+// pages are kept in step by the help tests.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "base/Globals.h"
-#include "cells/CellIds.h"
-#include "cells/cmcFCache.h"
-#include "help/HelpTopics.h"
 #include "overlay/TextFields.h"
 #include "overlay/cmcGTex.h"
 #include "support/TestOverlay.h"
@@ -83,16 +78,7 @@ std::string Bindings(const std::string& key, const std::string& line)
     return bindings;
 }
 
-// A help topic binds its page; a cell's topic its cell name too, where a key function's topic
-// is named by the function's label in the language.
-std::string HelpBindings(const std::string& key, const std::string& line)
-{
-    return key == HelpTopics::CellNameEntry ? line : line.substr(std::min(line.find('\t'), line.size()));
-}
-
-using BindingsOf = std::string (*)(const std::string& key, const std::string& line);
-
-void ExpectSameBindings(const fs::path& english, const fs::path& german, BindingsOf bindings)
+void ExpectSameBindings(const fs::path& english, const fs::path& german)
 {
     const std::vector<Entry> en = ReadFragment(english);
     const std::vector<Entry> de = ReadFragment(german);
@@ -101,7 +87,7 @@ void ExpectSameBindings(const fs::path& english, const fs::path& german, Binding
         ASSERT_EQ(en[e].key, de[e].key) << german;
         ASSERT_EQ(en[e].lines.size(), de[e].lines.size()) << german << ": " << en[e].key;
         for (std::size_t n = 0; n < en[e].lines.size(); ++n)
-            EXPECT_EQ(bindings(en[e].key, en[e].lines[n]), bindings(de[e].key, de[e].lines[n]))
+            EXPECT_EQ(Bindings(en[e].key, en[e].lines[n]), Bindings(de[e].key, de[e].lines[n]))
                 << german << ": " << en[e].key << " line " << n;
     }
 }
@@ -112,18 +98,10 @@ const fs::path Overlays = fs::path(RT_TEST_SOURCE_DIR) / "data" / "overlay";
 
 TEST(LanguageParity, GermanFragmentsBindWhatTheEnglishOnesBind)
 {
-    const struct {
-        const char* english;
-        const char* german;
-        BindingsOf bindings;
-    } languages[] = {{"en", "de", Bindings}, {"en-help", "de-help", HelpBindings}};
-    for (const auto& pair : languages) {
-        SCOPED_TRACE(pair.german);
-        const std::vector<std::string> names = FragmentNames(Overlays / pair.english);
-        ASSERT_EQ(FragmentNames(Overlays / pair.german), names);
-        for (const std::string& name : names)
-            ExpectSameBindings(Overlays / pair.english / name, Overlays / pair.german / name, pair.bindings);
-    }
+    const std::vector<std::string> names = FragmentNames(Overlays / "en");
+    ASSERT_EQ(FragmentNames(Overlays / "de"), names);
+    for (const std::string& name : names)
+        ExpectSameBindings(Overlays / "en" / name, Overlays / "de" / name);
 }
 
 TEST(LanguageParity, GermanTextsAreTranslatedAndStayWindows1252)
@@ -157,23 +135,4 @@ TEST(LanguageParity, LanguageIndexNamesBothOverlaysAndTheirHelp)
         EXPECT_TRUE(fs::is_regular_file(BuiltDataPath(overlay.Line("GI_Sys_MyHelpFile"))));
     }
     EXPECT_EQ(TextField(index.Line("GI_Sys_Language", 1), 0), "Deutsch");
-}
-
-TEST(LanguageParity, EveryGermanKeyFunctionHasAHelpTopic)
-{
-    ScopedLanguage german;
-    german.store().Open(BuiltDataPath("RT5064N_DE.OVL"));
-    cmcGTex help;
-    help.Open(BuiltDataPath("RT5064N_DE_HELP.OVL"));
-    std::map<std::string, std::string> topics;
-    for (int n = 0;; ++n) {
-        const std::string line = help.Line(HelpTopics::KeyNameEntry, n);
-        if (line.starts_with('#'))
-            break;
-        topics.emplace(TextField(line, 0).value_or(""), TextField(line, 1).value_or(""));
-    }
-    cmcFCache texts;
-    for (const char* list : {"GI_Sheet_Sel_Keys_Conv_Lmr_Ext_Emer", "GI_Sheet_Sel_Keys_Conv_Pmr_Disp_Ext_Emer"})
-        for (const cmcFCache::Choice& choice : texts.Choices(list, Flex0))
-            EXPECT_TRUE(topics.contains(choice.label)) << list << ": " << choice.label;
 }
