@@ -1,7 +1,8 @@
 // The language window on the main window as the program builds it, on the built overlays and the
 // language index beside the tests: switching to German and back rebuilds the menu, the toolbar's
 // hints, the tree and the page; Cancel and an unchanged OK change nothing; a broken language is
-// refused with the document kept; the choice is the language of the next start.
+// refused with the document kept; the choice is the language of the next start. German pages
+// print with their umlauts.
 #include <gtest/gtest.h>
 
 // Before Qt, whose "slots" keyword the record tables use as a name.
@@ -19,6 +20,7 @@
 #include "base/Globals.h"
 #include "core/indMain.h"
 #include "core/ui/cuiLanguage.h"
+#include "print/ui/cuiPreview.h"
 #include "core/ui/cuiMain.h"
 #include "platform/ui/Cp1252.h"
 #include "sheets/ui/cuiFlector.h"
@@ -29,6 +31,7 @@
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestOverlay.h"
+#include "support/ui/PrintBench.h"
 #include "support/ui/ProgramRun.h"
 #include "support/ui/WidgetTest.h"
 
@@ -225,4 +228,23 @@ TEST_F(Language, EveryPageOfEveryModelBuildsInBothLanguages)
         }
     }
     EXPECT_TRUE(messages.fatals.empty());
+}
+
+class LanguagePrint : public WidgetTest {};
+
+TEST_F(LanguagePrint, GermanPagePrintsWithItsUmlauts)
+{
+    PrintBench p;
+    p.Store().Open(BuiltDataPath("RT5064N_DE.OVL"));
+    const std::string pdf = p.PdfPath("common.pdf");
+    p.PrintTo(pdf);
+    p.printer->SetPreviewRun([](cuiPreview&) { return true; });
+    p.printer->Print(false, "[St_Common]GI_Sheet_Common");
+    ASSERT_TRUE(Pdf::LooksValid(pdf));
+    if (Pdf::ToolOutput("pdfinfo '" + pdf + "'").empty())
+        GTEST_SKIP() << "poppler tools not installed: the text check needs pdftotext";
+    const std::string text = Pdf::Text(pdf, 1);
+    EXPECT_NE(text.find("H\xC3\xA4ndlercode"), std::string::npos) << text;
+    EXPECT_NE(text.find("Auto-R\xC3\xBC" "ckstellzeit A"), std::string::npos) << text;
+    EXPECT_NE(text.find("Gedruckt mit der Programmiersoftware"), std::string::npos) << text;
 }
