@@ -10,6 +10,7 @@
 #include "model/CellRequest.h"
 #include "model/CellValue.h"
 #include "model/DigitCodes.h"
+#include "model/DigitSetValue.h"
 #include "model/MemoryMap.h"
 #include "model/NumberEditorValue.h"
 #include "model/NumberEditors.h"
@@ -200,7 +201,7 @@ void AliasIdentifier(CellRequest& request)
         request.key = CellKey::Enter;
     RunValueProtocol(request, value);
 }
-const EditPadded GroupAddress(4, 0, datVeltAdr::HighestAddress);
+const EditPadded AddressDigits(4, 0, datVeltAdr::HighestAddress);
 
 void UserTone(CellRequest& request)
 {
@@ -216,15 +217,61 @@ void UserTone(CellRequest& request)
         request.capsule.flags |= CapsuleFlag::Mismatch;
 }
 
+// An MSK address of the record; the second mark when it lies outside the range of its row.
+void RunAddress(CellRequest& request, std::uint16_t& address, AddressSpan range)
+{
+    RecordNumber value(AddressDigits, address);
+    RunValueProtocol(request, value);
+    if (!range.Holds(address))
+        request.capsule.flags |= CapsuleFlag::OutOfRange;
+}
+
 void IdentityGroupAddress(CellRequest& request)
 {
     if (!HasRecord(request))
         return;
-    RecordNumber value(GroupAddress, request.record.mskGroup.address);
-    RunValueProtocol(request, value);
     const int group = std::clamp(request.index, 0, datVeltAdr::IdentityGroups - 1);
-    if (!datVeltAdr(request.image).IdentityGroup(group).Holds(request.record.mskGroup.address))
-        request.capsule.flags |= CapsuleFlag::OutOfRange;
+    RunAddress(request, request.record.mskGroup.address, datVeltAdr(request.image).IdentityGroup(group));
+}
+
+void CallListAddress(CellRequest& request)
+{
+    if (!HasRecord(request))
+        return;
+    const int list = std::clamp(request.index, 0, datVeltAdr::CallLists - 1);
+    RunAddress(request, request.record.mskCall.number, datVeltAdr(request.image).CallList(list));
+}
+
+constexpr int TransmitCodePositions = 7;
+constexpr int CallListPositions = 4;
+
+// The digit positions of a code that the user may type in on the radio.
+class OpenPositions final : public DigitSetValue {
+public:
+    OpenPositions(int positions, std::uint8_t& field)
+        : DigitSetValue({1, positions, DigitSetStyle::Letters}), field_(field)
+    {
+    }
+
+    std::int32_t Read(CellRequest&) override { return field_; }
+    void Write(CellRequest& request, std::int32_t value) override
+    {
+        field_ = static_cast<std::uint8_t>(value);
+        request.record.StoreRecord();
+    }
+
+private:
+    std::uint8_t& field_;
+};
+
+void InputPositions(CellRequest& request)
+{
+    if (!HasRecord(request))
+        return;
+    const bool transmit = request.cell.cell == CL_5TTx_InputDigit;
+    OpenPositions value(transmit ? TransmitCodePositions : CallListPositions,
+                        transmit ? request.record.txCode.openPositions : request.record.mskCall.openPositions);
+    RunDigitSet(request, value);
 }
 
 } // namespace
@@ -239,6 +286,8 @@ void AddRecordCodeCells(CellBehaviours& behaviours)
     behaviours.Add({CL_5TRx_RxCode, CL_5TTx_TxCode}, FiveTone);
     behaviours.Add({CL_UTone_Encode, CL_UTone_Dec_Low, CL_UTone_Dec_High}, UserTone);
     behaviours.Add(CL_Msk_IdGroup_Adr, IdentityGroupAddress);
+    behaviours.Add(CL_Msk_CallList_Adr, CallListAddress);
+    behaviours.Add({CL_5TTx_InputDigit, CL_Msk_CallList_Digit}, InputPositions);
     behaviours.Add({CL_2T_RxFreq_1st, CL_2T_RxFreq_2nd}, TwoToneFrequency);
     behaviours.Add(CL_Mdc_Alias1_ID, AliasIdentifier);
 }

@@ -1,7 +1,9 @@
 #include "model/SelectionCells.h"
 
 #include <algorithm>
+#include <string>
 #include <type_traits>
+#include <utility>
 
 #include "cells/cmcCellObj.h"
 #include "model/AbcSelection.h"
@@ -35,6 +37,7 @@ struct SettingCell {
     ImageField second{};
     const char* veltPmrListKey = nullptr;
     std::int32_t rowStride = 0;
+    int changeScope = 0;  // redraw scope bits a change adds
 };
 
 constexpr ImageField MdcField(int byte, unsigned bit)
@@ -56,6 +59,8 @@ const SettingCell Settings[] = {
     {CL_Comm_Scrm_Type, "GI_Sheet_Sel_Comm_Scrm_Type", {ScramblerFlags, 3, 1}},
     {CL_Comm_Scrm_GroupCode, "GI_Sheet_Sel_Comm_Scrm_GroupCode", {ScramblerFlags, 0, 3}},
     {CL_Comm_ManDown_ON, OnOff, {EmergencyFlags, 4, 1}},
+    // The password cells follow whether a password is asked at power-on.
+    {CL_Comm_PwrOnPassword, OnOff, {LmrFlags, 5, 1}, Encoding::Field, {}, nullptr, 0, RedrawScope::All},
     {CL_Comm_Strv_Stun_Type, "GI_Sheet_Sel_Comm_Stun_Type", {StunType, 0, 0xF}},
     {CL_Comm_SmartRing_Beep, "GI_Sheet_Sel_SRing_Beep", {SmartRingBeep, 0, 0xF}, Encoding::Hundreds, {KeyFlags, 2, 1}},
     {CL_Exp_DtcsInv_Tx, "GI_Sheet_Sel_Exp_DtcsInv", {KeyDisplayFlags, 7, 1}},
@@ -68,6 +73,19 @@ const SettingCell Settings[] = {
     {CL_Mdc_General_Mdc_On, OnOff, MdcField(MdcOnByte, 7), Encoding::Field, {}, nullptr, MdcSystemSize},
     {CL_Mdc_Emg_Rx, Enable, MdcField(MdcEmergencyByte, 7), Encoding::Field, {}, nullptr, MdcSystemSize},
     {CL_Mdc_Emg_Tx, Enable, MdcField(MdcEmergencyByte, 6), Encoding::Field, {}, nullptr, MdcSystemSize},
+};
+
+// A list value in one bit group whose change may redraw more than the cell.
+class ScopedListValue final : public ListValue {
+public:
+    ScopedListValue(std::string listKey, ImageField field, int changeScope)
+        : ListValue(std::move(listKey), field), changeScope_(changeScope)
+    {
+    }
+    int ChangeScope() const override { return changeScope_; }
+
+private:
+    int changeScope_;
 };
 
 template <auto Group, auto Member>
@@ -170,7 +188,7 @@ void SettingBehaviour(CellRequest& request)
     const char* listKey = request.veltPmr && setting.veltPmrListKey ? setting.veltPmrListKey : setting.listKey;
     switch (setting.encoding) {
     case Encoding::Field: {
-        ListValue value(listKey, field);
+        ScopedListValue value(listKey, field, setting.changeScope);
         RunValueProtocol(request, value);
         break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "cells/CellIds.h"
 #include "model/CellRequest.h"
@@ -10,8 +11,10 @@
 namespace {
 
 // The one place where a cell gets its location once its byte and bits are known: take it out
-// of this table and register it with its family. Sorted by identifier for the binary search.
-constexpr std::array<std::uint32_t, 280> Unplaced = {
+// of these lists and register it with its family.
+
+// Cells whose family is known: only their byte and bits are not.
+constexpr std::uint32_t WithoutPlace[] = {
     // memory channel rows
     CL_Mch_Scan_OnOff, CL_Mch_Scan_OnOff_Pmr, CL_Mch_Msk_Log, CL_Mch_Dig_ComID, CL_Mch_Dig_CC_R, CL_Mch_Dig_CC_T,
     // MSK signalling
@@ -112,7 +115,75 @@ constexpr std::array<std::uint32_t, 280> Unplaced = {
     CL_Mdc_Emg_Open_Mic_Duration, CL_Mdc_Emg_No_Cycles, CL_Mdc_System_List_Revive,
     CL_Mdc_Emg_EXO_Out,
 };
-static_assert(std::is_sorted(Unplaced.begin(), Unplaced.end()));
+
+// Cells that are only named: neither what they do nor where they are is known. Their rows stay
+// on the pages so that a technician sees the setting exists.
+constexpr std::uint32_t NamedOnly[] = {
+    // radio information: fields the information reply does not locate
+    CL_CloneInfo_KeyBoard, CL_CloneInfo_PllRef, CL_CloneInfo_Option,
+    // MSK timing and configuration
+    CL_Msk_TimingErr_ND, CL_Msk_TimingErr_TOF, CL_Msk_TimingErr_TOI, CL_Msk_TimingErr_TWF, CL_Msk_TimingErr_TWI,
+    CL_Msk_TimingErr_TRV, CL_Msk_TimingErr_TS1, CL_Msk_TimingErr_TS2, CL_Msk_TimingErr_TS3, CL_Msk_TimingErr_TI,
+    CL_Msk_TimingErr_N1, CL_Msk_TimingErr_N2, CL_Msk_TimingErr_K, CL_Msk_TimingErr_TT, CL_Msk_TimingErr_dTT,
+    CL_Msk_TimingErr_TC, CL_Msk_TimingErr_TF, CL_Msk_TimingErr_TV, CL_Msk_TimingErr_T3,
+    CL_Msk_Cfg_Dec_DurationTimer, CL_Msk_Cfg_Status_Send_Base, CL_Msk_Cfg_Status_Send_Dim,
+    CL_Msk_Cfg_Gps_Enable, CL_Msk_Cfg_Gps_Send_Call, CL_Msk_Cfg_Gps_Send_Ack,
+    // external port lines: function, direction and logic of each
+    CL_ExtPort_InOut_1, CL_ExtPort_InOut_1_Dir, CL_ExtPort_InOut_1_Logic, CL_ExtPort_InOut_2,
+    CL_ExtPort_InOut_2_Dir, CL_ExtPort_InOut_2_Logic, CL_ExtPort_InOut_3, CL_ExtPort_InOut_3_Dir,
+    CL_ExtPort_InOut_3_Logic, CL_ExtPort_InOut_4, CL_ExtPort_InOut_4_Dir, CL_ExtPort_InOut_4_Logic,
+    CL_ExtPort_InOut_5, CL_ExtPort_InOut_5_Dir, CL_ExtPort_InOut_5_Logic, CL_ExtPort_InOut_6,
+    CL_ExtPort_InOut_6_Dir, CL_ExtPort_InOut_6_Logic, CL_ExtPort_InOut_7, CL_ExtPort_InOut_7_Dir,
+    CL_ExtPort_InOut_7_Logic, CL_ExtPort_InOut_8, CL_ExtPort_InOut_8_Dir, CL_ExtPort_InOut_8_Logic,
+    CL_ExtPort_InOut_9, CL_ExtPort_InOut_9_Dir, CL_ExtPort_InOut_9_Logic, CL_ExtPort_In_1, CL_ExtPort_In_1_Dir,
+    CL_ExtPort_In_1_Logic, CL_ExtPort_Out_1, CL_ExtPort_Out_1_Dir, CL_ExtPort_Out_1_Logic,
+    // keys and display
+    CL_KDisp_SmaKey, CL_KDisp_MicFunc, CL_KDisp_ExtEmr, CL_KDisp_LED_LP0, CL_KDisp_LED_LP1, CL_KDisp_LED_LP2,
+    // set mode: items outside the caption table, the settings and the user-set enables
+    CL_TSetM_LcdContrast, CL_TSetM_AFMinLev, CL_TSetM_AudioFilt, CL_TSetM_VoxGain, CL_TSetM_VoxDelay,
+    CL_TSetM_HornOut, CL_SetM_LcdContrast, CL_SetM_AudioFilt, CL_USetM_LcdContrast, CL_USetM_AudioFilt,
+    CL_USetM_Ringer2, CL_USetM_RingerTimer, CL_USetM_CodeDisp, CL_USetM_Psave,
+    // common settings: the clone password switch and the emergency input and its timers
+    CL_Comm_ClonePassword, CL_Comm_EmerIn, CL_Comm_EmerTim_On, CL_Comm_EmerTim_Off, CL_Comm_EmerTim_Start,
+    CL_Comm_EmerTim_Sairen, CL_Comm_EmerTim_ReCycle,
+    // emergency and expansion
+    CL_Emer_Signal_Code, CL_Exp_RxAf_Filter, CL_Exp_PSaveStartTimer_1, CL_Exp_PSaveStartTimer_2,
+    CL_Exp_EpttFtsw_C, CL_Exp_EpttFtsw_S, CL_Exp_DimIgsw,
+    // 5-tone transmit display digits
+    CL_5TTx_DispDigit1, CL_5TTx_DispDigit2, CL_5TTx_DispDigit3, CL_5TTx_DispDigit4, CL_5TTx_DispDigit5,
+    CL_5TTx_DispDigit6, CL_5TTx_DispDigit7, CL_5TTx_DispDigit8, CL_5TTx_DispDigit9, CL_5TTx_DispDigit0,
+    // user tones
+    CL_UTone_Auto,
+    // MDC signalling systems: selective call, call alert, status, message, logging and the rest
+    CL_Mdc_System_List_Selcall, CL_Mdc_SelCall_Text, CL_Mdc_General_Group_Id, CL_Mdc_SelCall_Rx,
+    CL_Mdc_SelCall_Tx, CL_Mdc_SelCall_BeepType, CL_Mdc_SelCall_Show_Icon, CL_Mdc_SelCall_Disp_Time,
+    CL_Mdc_CallAlert_Rx, CL_Mdc_CallAlert_Tx, CL_Mdc_CallAlert_Beep_Type, CL_Mdc_CallAlert_Beep_Length,
+    CL_Mdc_CallAlert_Show_Icon, CL_Mdc_CallAlert_Request_Ack, CL_Mdc_CallAlert_Num_Retry,
+    CL_Mdc_CallAlert_Ack_Wait, CL_Mdc_CallAlert_Ack_Delay, CL_Mdc_CallAlert_Display_Time, CL_Mdc_RadioChk_Tx,
+    CL_Mdc_RadioChk_Num_Retry, CL_Mdc_RadioChk_Ack_Wait, CL_Mdc_Emg_Status_No, CL_Mdc_Emg_Cnt_Beep,
+    CL_Mdc_Emg_Beep_Type, CL_Mdc_Emg_Beep_Time, CL_Mdc_Stun_Tx, CL_Mdc_Stun_No_Retry, CL_Mdc_Stun_Ack_Wait,
+    CL_Mdc_Stun_Disp_Time, CL_Mdc_Revive_Tx, CL_Mdc_Revive_No_Retry, CL_Mdc_Revive_Ack_Wait,
+    CL_Mdc_Revive_Ack_Disp_Time, CL_Mdc_Conv_Time, CL_Mdc_RadioChk_Disp_Time, CL_Mdc_System_List_Status,
+    CL_Mdc_System_List_Alias, CL_Mdc_General_10key_Timeout, CL_Mdc_General_Menu_Timeout, CL_Mdc_Status_Rx,
+    CL_Mdc_Status_Tx_Ack, CL_Mdc_Status_Num_Retry, CL_Mdc_Status_Ack_Time, CL_Mdc_Status_Ack_Wait,
+    CL_Mdc_Status_Disp_Time, CL_Mdc_Status_Text, CL_Mdc_Status_Ack, CL_Mdc_Status_Strip,
+    CL_Mdc_Status_On_Pwr_Up, CL_Mdc_Status_Enabled, CL_Mdc_Alias1_Strip, CL_Mdc_Status_Num, CL_Mdc_Status_Tx,
+    CL_Mdc_General_Mute_Type, CL_Mdc_General_Auto_Reset, CL_Mdc_SelCall_RT_Beep, CL_Mdc_Msg_RX, CL_Mdc_Msg_TX,
+    CL_Mdc_Msg_No_Retry, CL_Mdc_Msg_Ack_Time, CL_Mdc_Msg_Ack_Wait, CL_Mdc_Msg_Disp_Time, CL_Mdc_Msg_Text,
+    CL_Mdc_Msg_Request_Ack, CL_Mdc_Msg_Strip_Tones, CL_Mdc_Msg_Enabled, CL_Mdc_Msg_Num,
+    CL_Mdc_System_List_Message, CL_Mdc_System_List_CallAlert, CL_Mdc_Status_Poll_Tx, CL_Mdc_CallAlert_Rx_Log,
+    CL_Mdc_CallAlert_EXO_Out, CL_Mdc_SelCall_Rx_Log, CL_Mdc_SelCall_EXO_Out, CL_Mdc_Emg_Rx_Log,
+    CL_Mdc_Emg_Rx_Send_Ack, CL_Mdc_Emg_Ack_Delay, CL_Mdc_General_Log_Enabled, CL_Mdc_General_Log_Action_Type,
+};
+
+// Both lists in one, sorted by identifier for the binary search.
+constexpr auto Unplaced = [] {
+    std::array<std::uint32_t, std::size(WithoutPlace) + std::size(NamedOnly)> all{};
+    std::copy(std::begin(NamedOnly), std::end(NamedOnly), std::copy(std::begin(WithoutPlace), std::end(WithoutPlace), all.begin()));
+    std::sort(all.begin(), all.end());
+    return all;
+}();
+static_assert(std::adjacent_find(Unplaced.begin(), Unplaced.end()) == Unplaced.end(), "a cell listed twice");
 
 constexpr const char* NotAvailableText = "----";
 

@@ -523,6 +523,8 @@ TEST(ChannelOptionCells, EveryFieldRoundTripsOnEachVariant)
         {CL_Mch_PTT_Pmr, FlexMark, 1, [](const datCh& r) -> std::int32_t { return r.channel.ptt; }, {1, 2}},
         {CL_Mch_Form_Pmr, Flex0, 3, [](const datCh& r) -> std::int32_t { return r.channel.fiveToneFormat; }, {1, 2}},
         {CL_Mch_Id_C_Pmr, Flex1, 3, [](const datCh& r) -> std::int32_t { return r.channel.idCode; }, {1, 2}},
+        // 0 is the neutral code a new channel holds.
+        {CL_Mch_Rpt_C_Pmr, Flex1, 0, [](const datCh& r) -> std::int32_t { return r.channel.repeaterCode; }, {1, 2}},
         {CL_Mch_Stn_L_Pmr, Flex0, 1, [](const datCh& r) -> std::int32_t { return r.channel.stationLong; }, {1, 2}},
         {CL_Mch_Pos_Pmr, Flex0, 2, [](const datCh& r) -> std::int32_t { return r.channel.ownCodePosition; }, {1, 2}},
         {CL_Mch_Msk_Sig, Flex0, 1, [](const datCh& r) -> std::int32_t { return r.channel.mskSignalling; }, {2}},

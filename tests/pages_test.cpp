@@ -1,8 +1,8 @@
 // Every page the tree offers, for every model variant, read from the built English overlay: the
 // tree is pruned as the controller prunes it, each page's rows are filtered as its sheet filters
-// them, every cell text is parsed, and every bound cell is run once. Until the sheet class is
-// built, the rows are walked here; loops are read once, since their copies only count the
-// argument on.
+// them, every cell text is parsed, and every bound cell is run once on the variant's new
+// document. The rows are walked without widgets (tests/ui/allpages_test builds the same pages
+// through the sheets); loops are read once, since their copies only count the argument on.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,6 +18,8 @@
 #include "model/CellFamilies.h"
 #include "model/HandleCell.h"
 #include "model/ImageBytes.h"
+#include "model/ImagePacking.h"
+#include "model/InitialImage.h"
 #include "model/MemoryMap.h"
 #include "support/CellTestBench.h"
 #include "support/MessageCapture.h"
@@ -30,6 +32,8 @@ const char* const VariantSuffix[ModelVariants] = {"Lmr", "Pmr", "PmrV", "RIva446
 // Pages that windows of their own show rather than the tree.
 const char* const WindowPages[] = {"GI_Sheet_CloneInfo", "GI_Sheet_LanguageSel"};
 constexpr int ReadLimit = 2000;  // lines of one entry; a body without its "#" end stops here
+// The language window's own cell, which the language selection builds with its window.
+const char* const LanguageWindowCell = "CL_Langage_Select";
 
 // Whether a tree node stays for the variant (Flag0 to Flag7 are its removal conditions). The
 // digital pages (Flag5) are kept: they depend on an option of the image, not on the model.
@@ -108,13 +112,18 @@ std::string SheetName(const std::string& descriptor)
 
 class PagesTest : public ::testing::Test {
 protected:
-    // Channel 0 in use in a single bank, so that the channel rows show their option cells.
-    PagesTest()
+    PagesTest() { bench.behaviours = ProgramCellBehaviours(); }
+
+    // The variant's new document, with channel 0 in use in a single bank so that the channel
+    // rows show their option cells.
+    void NewDocument(int variant)
     {
-        bench.behaviours = ProgramCellBehaviours();
-        std::uint8_t* image = bench.controller.image.Data();
-        SetWord(image, MemMap::BankSizes, MemMap::ChannelSlots);
-        SetLong(image, MemMap::ChannelTable, 446006250);
+        bench.controller.model = variant;
+        cmcEeprom& image = bench.controller.image;
+        BuildInitialImage(image, variant);
+        Unpack(image);
+        SetWord(image.Data(), MemMap::BankSizes, MemMap::ChannelSlots);
+        SetLong(image.Data(), MemMap::ChannelTable, 446006250);
     }
 
     std::string Line(const std::string& key, int n) { return bench.language.store().Line(key, n); }
@@ -227,7 +236,7 @@ TEST_F(PagesTest, EveryPageOfEveryVariantParsesAndItsCellsRun)
     std::map<std::string, std::set<std::string>> yetByFamily;
     std::set<std::string> missingMenus;
     for (int variant = 0; variant < ModelVariants; ++variant) {
-        bench.controller.model = variant;
+        NewDocument(variant);
         const std::vector<std::string> descriptors = TreePages(variant);
         EXPECT_GT(descriptors.size(), 8u);
         for (const std::string& descriptor : descriptors) {
@@ -243,8 +252,8 @@ TEST_F(PagesTest, EveryPageOfEveryVariantParsesAndItsCellsRun)
             for (const PageCell& cell : page.cells) {
                 std::string text;
                 ASSERT_NO_THROW(text = Paint(cell)) << NameOfCell(cell.cell);
-                if (text.ends_with("*Yet*")) {
-                    const std::string cellName = NameOfCell(cell.cell);
+                const std::string cellName = NameOfCell(cell.cell);
+                if (text.ends_with("*Yet*") && cellName != LanguageWindowCell) {
                     const bool item = !cellName.starts_with("CL_");
                     const std::size_t family = cellName.find('_', 3);
                     yetByFamily[item ? "list items" : cellName.substr(3, family - 3)].insert(cellName);
@@ -261,6 +270,7 @@ TEST_F(PagesTest, EveryPageOfEveryVariantParsesAndItsCellsRun)
         std::cout << '\n';
     }
     std::cout << "*Yet* in all: " << yet << " cells\n";
+    EXPECT_EQ(yet, 0u) << "every cell on a page has a behaviour or is in the unplaced table";
     for (const std::string& menu : missingMenus)
         std::cout << "popup menu not in the overlay yet: " << menu << '\n';
 }

@@ -97,6 +97,7 @@ TEST_F(SelectionCellsTest, EachEncodingStoresExactlyItsBits)
          {{0x9422, 'C'}, {0x9421, 0x31}, {0x9423, 0x32}}},
         {"block of the row's MDC system", CL_Mdc_Emg_Tx, 2, {{0xCA80 + 58 + 20, 0x80}, {0xCA80 + 29 + 20, 0x00}}, 1,
          {{0xCA80 + 58 + 20, 0xC0}, {0xCA80 + 29 + 20, 0x00}}},
+        {"power-on password among set bits", CL_Comm_PwrOnPassword, 0, {{0xB9C3, 0xFF}}, 0, {{0xB9C3, 0xDF}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,6 +106,27 @@ TEST_F(SelectionCellsTest, EachEncodingStoresExactlyItsBits)
         for (const auto& [offset, value] : c.after)
             EXPECT_EQ(Byte(offset), value) << std::hex << offset;
     }
+}
+
+TEST_F(SelectionCellsTest, PowerOnPasswordChangeRedrawsEveryCell)
+{
+    const auto scopeOfChoice = [&](std::uint32_t id) {
+        cmcCellObj cell = CellTestBench::Cell(CT_Null, id);
+        cmcCellObj chosen = CellTestBench::Cell(CT_Null, Flex0, 1);
+        cmcCellCapsule choice;
+        choice.cell = &chosen;
+        cmcCellCapsule capsule = bench.Action(cell);
+        capsule.inputKind = CellInput::Popup;
+        capsule.parent = &choice;
+        int scope = 0;
+        capsule.redraw = [](void* data, int redrawn) { *static_cast<int*>(data) = redrawn; };
+        capsule.redrawData = &scope;
+        bench.Act(capsule);
+        return scope;
+    };
+    EXPECT_TRUE(scopeOfChoice(CL_Comm_PwrOnPassword) & RedrawScope::All);
+    EXPECT_EQ(Byte(0xB9C3), 0x20);
+    EXPECT_FALSE(scopeOfChoice(CL_Comm_ManDown_ON) & RedrawScope::All) << "other switches redraw only themselves";
 }
 
 TEST_F(SelectionCellsTest, HundredsFlagReadsAsOneHundredMore)

@@ -91,6 +91,7 @@ TEST_F(ValueCellsTest, TypedValuesLandInTheirBytes)
         int offset;
         std::vector<std::uint8_t> bytes;
         const char* shown;
+        std::uint32_t category = CT_Null;
     } cases[] = {
         {"power save in tenths", CL_Comm_PwrSave_Timer1, 0, "1.5", PowerSaveTimer1, {15}, "  1.500"},
         {"check timer word", CL_Dig_Tim_Chk, 0, "1.2", DigCheckTimer, {0x04, 0xB0}, "  1.200"},
@@ -106,9 +107,15 @@ TEST_F(ValueCellsTest, TypedValuesLandInTheirBytes)
         {"repeat digit", CL_5TTx_SpTone_Group, 0, "E", SpToneGroup, {14}, "E"},
         {"user password nibbles", CL_Comm_UserPassword, 0, "12", UserPassword, {0x00, 0x12}, "0012"},
         {"dealer passcode nibbles", CL_Comm_DealerPasscode, 0, "9876543", DealerPasscode, {0x98, 0x76, 0x54}, "987654"},
+        {"call-list address as decimal digits", CL_Msk_CallList_Adr, 2, "123", MskCallNumbers + 2 * 4, {0x01, 0x23, 0x00},
+         "0123", CT_MSK_CallList},
+        {"call-list input positions above the update bit", CL_Msk_CallList_Digit, 1, "24", MskCalls + 1 * 10 + 8, {0x50},
+         "_2_4", CT_MSK_CallList},
+        {"transmit-code input positions above the update bit", CL_5TTx_InputDigit, 3, "1357", TxCodes + 3 * 10 + 8,
+         {0xAA}, "1_3_5_7", CT_TX_Code},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Type(c.id, c.typed, c.argument), c.shown) << c.name;
+        EXPECT_EQ(Type(c.id, c.typed, c.argument, c.category), c.shown) << c.name;
         const std::vector<std::uint8_t> stored(Image() + c.offset, Image() + c.offset + c.bytes.size());
         EXPECT_EQ(stored, c.bytes) << c.name;
     }
@@ -328,6 +335,18 @@ TEST_F(ValueCellsTest, IdentityGroupAddressOutsideItsRangeIsMarked)
     EXPECT_TRUE(flags & CapsuleFlag::OutOfRange);
     Type(CL_Msk_IdGroup_Adr, "150", 1, CT_MSK_IdGroup);
     EXPECT_FALSE(flags & CapsuleFlag::OutOfRange);
+}
+
+TEST_F(ValueCellsTest, CallListAddressBeyondTheAddressesIsMarked)
+{
+    EXPECT_EQ(Type(CL_Msk_CallList_Adr, "4095", 31, CT_MSK_CallList), "4095");
+    EXPECT_FALSE(flags & CapsuleFlag::OutOfRange);
+    // A number the radio keeps in decimal digits may lie beyond the highest address; it is
+    // shown as stored and marked, and typing it is refused.
+    std::fill_n(Image() + MemMap::MskCallNumbers + 31 * 4, 2, std::uint8_t{0x50});
+    EXPECT_EQ(Show(CL_Msk_CallList_Adr, 31, CT_MSK_CallList), "5050");
+    EXPECT_TRUE(flags & CapsuleFlag::OutOfRange);
+    EXPECT_EQ(Type(CL_Msk_CallList_Adr, "4096", 31, CT_MSK_CallList), "5050");
 }
 
 TEST_F(ValueCellsTest, TwoToneDecodeFrequencySetsItsBounds)
