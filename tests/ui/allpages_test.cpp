@@ -1,0 +1,213 @@
+// Every page of every model variant built the way the program builds it: the controller's tree
+// of the variant offers the pages (the digital option on, so that its pages come too), each page
+// opens through the controller into its sheet class, offscreen, on the variant's new document.
+// No page may stop the program, every cell must carry a known name, paint through its sheet,
+// and every list an Enter opens must be in the overlay.
+#include <gtest/gtest.h>
+
+// Before Qt, whose "slots" keyword the record tables use as a name.
+#include "model/CellRequest.h"
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "base/Globals.h"
+#include "base/cmcEvMan.h"
+#include "cells/CellIds.h"
+#include "cells/CellNames.h"
+#include "core/CommandCells.h"
+#include "core/indEnviron.h"
+#include "core/indMain.h"
+#include "core/ui/DialogQuestions.h"
+#include "core/ui/cuiMain.h"
+#include "core/ui/frmMain.h"
+#include "model/CellBehaviours.h"
+#include "model/CellFamilies.h"
+#include "model/ImageBytes.h"
+#include "model/MemoryMap.h"
+#include "overlay/cmcGTex.h"
+#include "sheets/ui/cuiCellEditor.h"
+#include "sheets/ui/cuiSheet.h"
+#include "sheets/ui/iuiTree.h"
+#include "support/ManualTime.h"
+#include "support/MessageCapture.h"
+#include "support/TempFolder.h"
+#include "support/ui/WidgetTest.h"
+
+namespace {
+
+// Sheets that open in windows of their own rather than from the tree; the language window's
+// sheet belongs to the language selection.
+const char* const WindowSheets[] = {"GI_Sheet_CloneInfo"};
+constexpr std::uint8_t DigitalOption = 0x10;
+constexpr std::uint32_t FirstChannelHz = 446006250;
+
+// Answers every popup a cell asks for without opening it, after checking that its list is
+// in the overlay.
+class ListKeyCheck final : public PopupLists, public FlagBitsPopup, public PasswordDialog {
+public:
+    explicit ListKeyCheck(cmcGTex& store) : store_(store) {}
+
+    int OpenList(cmcCellCapsule& capsule, std::uint32_t, std::int32_t, const std::string& listKey) override
+    {
+        if (!Has(listKey + "_Cells"))
+            missing.insert(listKey + " (from " + NameOfCell(capsule.cell->cell) + ")");
+        ++opened;
+        return CellResult::Nothing;
+    }
+    int OpenFlagBits(cmcCellCapsule&, const std::string&, std::uint32_t) override
+    {
+        ++opened;
+        return CellResult::Nothing;
+    }
+    std::optional<std::string> AskReadWritePassword(const std::string&) override { return std::nullopt; }
+
+    std::set<std::string> missing;
+    int opened = 0;
+
+private:
+    bool Has(const std::string& key)
+    {
+        try {
+            store_.Line(key, 0);
+            return true;
+        } catch (const FatalStopped&) {
+            return false;
+        }
+    }
+
+    cmcGTex& store_;
+};
+
+class AllPagesTest : public WidgetTest, public ::testing::WithParamInterface<int> {
+protected:
+    AllPagesTest()
+    {
+        previous_ = Globals::Install({&settings, &lang, &langIndex, &help, &events, nullptr});
+        main = std::make_unique<indMain>(0, questions);
+        Globals::Install({&settings, &lang, &langIndex, &help, &events, main.get()});
+        AddCellFamilies(behaviours);
+        AddCommandCells(behaviours);
+        window = std::make_unique<TForm1>(settings);
+        shell = std::make_unique<cuiMain>(*main, settings, *window, questions, behaviours);
+    }
+    ~AllPagesTest() override
+    {
+        shell.reset();
+        window.reset();
+        main.reset();
+        Globals::Install(previous_);
+    }
+
+    // The variant's new document with its digital pages and a channel in use in the first bank.
+    void Open(int model)
+    {
+        settings.modelType = model;
+        shell->BuildUI();
+        window->show();
+        std::uint8_t* image = main->Document().current.Data();
+        image[MemMap::OptionFlags] |= DigitalOption;
+        if (GetLong(image, MemMap::ChannelTable) == 0)
+            SetLong(image, MemMap::ChannelTable, FirstChannelHz);
+        shell->RebuildTree();
+        CellServices extra;
+        extra.lists = &check;
+        extra.flagBits = &check;
+        extra.passwords = &check;
+        shell->ConnectServices(extra);
+    }
+
+    std::vector<std::string> Pages()
+    {
+        std::vector<std::string> pages;
+        for (QTreeWidgetItem* node : shell->Tree()->Nodes())
+            pages.push_back(shell->Tree()->CellOf(node)->argumentText);
+        pages.insert(pages.end(), std::begin(WindowSheets), std::end(WindowSheets));
+        return pages;
+    }
+
+    // Paints every cell through the sheet's handler; returns the selectable cells whose
+    // category and identifier no page before showed.
+    std::vector<GridCell> PaintAll(cuiSheet& sheet)
+    {
+        std::vector<GridCell> distinct;
+        const cuiGrid& grid = sheet.Grid();
+        for (int row = 0; row < grid.RowCount(); ++row) {
+            for (int col = 0; col < grid.ColCount(); ++col) {
+                cmcCellObj& cell = sheet.CellAt({col, row});
+                EXPECT_TRUE(cell.cell == CellNone || !NameOfCell(cell.cell).empty()) << cell.cell << " at " << col << "," << row;
+                CellCanvas canvas;
+                cmcCellCapsule capsule;
+                capsule.cell = &cell;
+                capsule.canvas = &canvas;
+                sheet.HandlePaint(capsule);
+                EXPECT_FALSE(capsule.text.ends_with("*Yet*")) << NameOfCell(cell.cell);
+                if (cell.cell != CellNone && sheet.IsSelectable({col, row}) &&
+                    seen.insert({cell.category, cell.cell}).second)
+                    distinct.push_back({col, row});
+            }
+        }
+        return distinct;
+    }
+
+    // Enter on the cell as the user presses it; an editor it opens is left with Escape.
+    void Enter(cuiSheet& sheet, GridCell at)
+    {
+        sheet.FocusCell(at);
+        QTest::keyClick(&sheet.Grid(), Qt::Key_Return);
+        if (cuiCellEditor* editor = sheet.InPlaceEditor())
+            QTest::keyClick(editor, Qt::Key_Escape);
+    }
+
+    ManualTime time;
+    MessageCapture messages;
+    TempFolder home;
+    indEnviron settings{"all pages test", "Software\\Test", {0, 0, 1024, 768}, {home.Path(), home.Path()}};
+    cmcGTex lang;
+    cmcGTex langIndex;
+    cmcHelpGTex help;
+    cmcEvMan events;
+    DialogQuestions questions;
+    std::unique_ptr<indMain> main;
+    CellBehaviours behaviours;
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<cuiMain> shell;
+    ListKeyCheck check{lang};
+    std::set<std::tuple<std::uint32_t, std::uint32_t>> seen;
+
+private:
+    Globals::Objects previous_;
+};
+
+TEST_P(AllPagesTest, EveryPageBuildsThroughItsSheetAndItsListsExist)
+{
+    Open(GetParam());
+    const std::vector<std::string> pages = Pages();
+    EXPECT_GT(pages.size(), 30u);
+    for (const std::string& page : pages) {
+        SCOPED_TRACE(page);
+        ASSERT_NO_THROW(shell->ShowSheet(page)) << (messages.fatals.empty() ? "" : messages.fatals.back());
+        cuiSheet* sheet = shell->Sheet();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_GT(sheet->Grid().RowCount(), 0);
+        EXPECT_GT(sheet->Grid().ColCount(), 0);
+        // The top page's cell runs the page commands; its Enter would leave the page.
+        const bool commands = page == "GI_Sheet_TopPage";
+        for (const GridCell at : PaintAll(*sheet))
+            if (!commands)
+                ASSERT_NO_THROW(Enter(*sheet, at)) << NameOfCell(sheet->CellAt(at).cell);
+        ASSERT_EQ(shell->Sheet(), sheet) << "a cell left the page";
+    }
+    EXPECT_GT(check.opened, 50);
+    EXPECT_TRUE(check.missing.empty()) << ::testing::PrintToString(check.missing);
+    EXPECT_TRUE(messages.fatals.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, AllPagesTest, ::testing::Values(0, 1, 2, 3));
+
+} // namespace
