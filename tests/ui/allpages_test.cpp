@@ -8,35 +8,22 @@
 // Before Qt, whose "slots" keyword the record tables use as a name.
 #include "model/CellRequest.h"
 
-#include <QApplication>
 #include <QTest>
-#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "base/Globals.h"
-#include "base/cmcEvMan.h"
 #include "cells/CellIds.h"
 #include "cells/CellNames.h"
-#include "core/CommandCells.h"
-#include "core/indEnviron.h"
-#include "core/indMain.h"
-#include "core/ui/DialogQuestions.h"
 #include "core/ui/cuiMain.h"
-#include "core/ui/frmMain.h"
-#include "model/CellBehaviours.h"
-#include "model/CellFamilies.h"
 #include "model/ImageBytes.h"
 #include "model/MemoryMap.h"
 #include "overlay/cmcGTex.h"
 #include "sheets/ui/cuiCellEditor.h"
 #include "sheets/ui/cuiSheet.h"
 #include "sheets/ui/iuiTree.h"
-#include "support/ManualTime.h"
-#include "support/MessageCapture.h"
-#include "support/TempFolder.h"
+#include "support/ui/ProgramShell.h"
 #include "support/ui/WidgetTest.h"
 
 namespace {
@@ -84,32 +71,12 @@ private:
     cmcGTex& store_;
 };
 
-class AllPagesTest : public WidgetTest, public ::testing::WithParamInterface<int> {
+class AllPagesTest : public WidgetTest, protected ProgramShell, public ::testing::WithParamInterface<int> {
 protected:
-    AllPagesTest()
-    {
-        previous_ = Globals::Install({&settings, &lang, &langIndex, &help, &events, nullptr});
-        main = std::make_unique<indMain>(0, questions);
-        Globals::Install({&settings, &lang, &langIndex, &help, &events, main.get()});
-        AddCellFamilies(behaviours);
-        AddCommandCells(behaviours);
-        window = std::make_unique<TForm1>(settings);
-        shell = std::make_unique<cuiMain>(*main, settings, *window, questions, behaviours);
-    }
-    ~AllPagesTest() override
-    {
-        shell.reset();
-        window.reset();
-        main.reset();
-        Globals::Install(previous_);
-    }
-
     // The variant's new document with its digital pages and a channel in use in the first bank.
     void Open(int model)
     {
-        settings.modelType = model;
-        shell->BuildUI();
-        window->show();
+        Start(model);
         std::uint8_t* image = main->Document().current.Data();
         image[MemMap::OptionFlags] |= DigitalOption;
         if (GetLong(image, MemMap::ChannelTable) == 0)
@@ -164,24 +131,8 @@ protected:
             QTest::keyClick(editor, Qt::Key_Escape);
     }
 
-    ManualTime time;
-    MessageCapture messages;
-    TempFolder home;
-    indEnviron settings{"all pages test", "Software\\Test", {0, 0, 1024, 768}, {home.Path(), home.Path()}};
-    cmcGTex lang;
-    cmcGTex langIndex;
-    cmcHelpGTex help;
-    cmcEvMan events;
-    DialogQuestions questions;
-    std::unique_ptr<indMain> main;
-    CellBehaviours behaviours;
-    std::unique_ptr<TForm1> window;
-    std::unique_ptr<cuiMain> shell;
     ListKeyCheck check{lang};
     std::set<std::tuple<std::uint32_t, std::uint32_t>> seen;
-
-private:
-    Globals::Objects previous_;
 };
 
 TEST_P(AllPagesTest, EveryPageBuildsThroughItsSheetAndItsListsExist)
