@@ -53,6 +53,9 @@ void WriteCommonSettings(uint8_t* p, ModelType m)
     SetWord(p, BeepFrequencies + 2, 16000);
     SetWord(p, BeepFrequencies + 4, 20000);
     p[TimeOutTimer] = 60;                   // 60 s
+    // Both key tables: no key has a function, which the flags byte tells as well.
+    std::memset(p + KeyAssignments, NoKeyFunction, KeyCount);
+    SetBit(p[KeyFunctionFlags], 0, true);
     SetWord(p, UserCtcss, 670);             // 67.0 Hz
     FillSpaces(p + CommentTexts, CommentLength);
     FillSpaces(p + OpeningText, DisplayTextsLength);

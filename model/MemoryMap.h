@@ -50,6 +50,7 @@ constexpr int ExtensionSize = 14;
 // Key assignments and the tables beside them.
 constexpr int KeyAssignments = 0x9420;       // 32 bytes, one function number per key
 constexpr int KeyCount = 32;
+constexpr std::uint8_t NoKeyFunction = 32;     // the function code of a key that does nothing
 constexpr int OldKeyAssignments = 16;        // the keys old data may give retired functions
 constexpr int ScanMemberMaps = 0x9440;       // one bitmap over the channels per scan list
 constexpr int ScanMemberMapSize = 30;

@@ -105,7 +105,7 @@ void NormalizeKeyFlags(uint8_t* p, FromDefaults& d, ModelType m)
     d.Bits(KeyFunctionFlags, 0x04);
     if (IsLmrLike(m))
         d.Bits(KeyFunctionFlags, 0x02);
-    SetBit(p[KeyFunctionFlags], 0, AnyKey(p, {32}));
+    SetBit(p[KeyFunctionFlags], 0, AnyKey(p, {NoKeyFunction}));
     SetBit(p[ScramblerPort], 2, AnyKey(p, {73}));
 
     if (IsLmrLike(m))

@@ -32,6 +32,7 @@ const char* const VariantSuffix[ModelVariants] = {"Lmr", "Pmr", "PmrV", "RIva446
 // Pages that windows of their own show rather than the tree.
 const char* const WindowPages[] = {"GI_Sheet_CloneInfo", "GI_Sheet_LanguageSel"};
 constexpr int ReadLimit = 2000;  // lines of one entry; a body without its "#" end stops here
+const char* const TwoToneReceivePage = "GI_Sheet_2ToneRx";
 // The language window's own cell, which the language selection builds with its window.
 const char* const LanguageWindowCell = "CL_Langage_Select";
 
@@ -258,6 +259,11 @@ TEST_F(PagesTest, EveryPageOfEveryVariantParsesAndItsCellsRun)
                     const std::size_t family = cellName.find('_', 3);
                     yetByFamily[item ? "list items" : cellName.substr(3, family - 3)].insert(cellName);
                 }
+                // Under the 5-tone variants the 2-tone codes share their table with the 5-tone
+                // receive codes, whose bytes are no 2-tone settings.
+                const bool sharedTable = name == TwoToneReceivePage && (variant == 1 || variant == 2);
+                if (!sharedTable)
+                    EXPECT_NE(text, "error") << cellName << ' ' << cell.argument << " on a new document";
             }
         }
     }
