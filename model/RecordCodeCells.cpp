@@ -234,12 +234,20 @@ void IdentityGroupAddress(CellRequest& request)
     RunAddress(request, request.record.mskGroup.address, datVeltAdr(request.image).IdentityGroup(group));
 }
 
+constexpr AddressSpan EveryNumber{0, datMskCall::NoNumber};
+
+// An entry whose digits are no decimal number (all of them 15 in a new document) has no
+// address yet: it shows nothing and is no fault, until a number is typed.
 void CallListAddress(CellRequest& request)
 {
     if (!HasRecord(request))
         return;
     const int list = std::clamp(request.index, 0, datVeltAdr::CallLists - 1);
-    RunAddress(request, request.record.mskCall.number, datVeltAdr(request.image).CallList(list));
+    std::uint16_t& number = request.record.mskCall.number;
+    const bool empty = number == datMskCall::NoNumber;
+    RunAddress(request, number, empty ? EveryNumber : datVeltAdr(request.image).CallList(list));
+    if (number == datMskCall::NoNumber)
+        request.capsule.text.clear();
 }
 
 constexpr int TransmitCodePositions = 7;

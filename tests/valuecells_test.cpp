@@ -347,6 +347,11 @@ TEST_F(ValueCellsTest, CallListAddressBeyondTheAddressesIsMarked)
     EXPECT_EQ(Show(CL_Msk_CallList_Adr, 31, CT_MSK_CallList), "5050");
     EXPECT_TRUE(flags & CapsuleFlag::OutOfRange);
     EXPECT_EQ(Type(CL_Msk_CallList_Adr, "4096", 31, CT_MSK_CallList), "5050");
+    // Digits that are no number: the empty entry of a new document, neither shown nor marked.
+    std::fill_n(Image() + MemMap::MskCallNumbers + 31 * 4, 2, std::uint8_t{0xFF});
+    EXPECT_EQ(Show(CL_Msk_CallList_Adr, 31, CT_MSK_CallList), "");
+    EXPECT_FALSE(flags & CapsuleFlag::OutOfRange);
+    EXPECT_EQ(Type(CL_Msk_CallList_Adr, "17", 31, CT_MSK_CallList), "0017");
 }
 
 TEST_F(ValueCellsTest, TwoToneDecodeFrequencySetsItsBounds)
