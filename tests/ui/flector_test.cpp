@@ -30,7 +30,7 @@ namespace {
 const char* const Overlay[] = {
     "#GI_CellWidthRegList", "#GI_Sheet_Page_Style", "", "#GI_Sheet_Page_BasicCell", "", "#GI_Sheet_Page_Cells",
     "{WH}Power-on password|{WHS(%CT_Null.CL_Comm_PwrOnPassword)}choose here",
-    "{WH}Digits|{WHS(%CT_Null.CL_Comm_ClonePassword)}_2_4_______",
+    "{WH}Digits|{WHS(%CT_Null.CL_5TTx_InputDigit)}_2_4_______",
     "#GI_Sheet_Sel_OnOff_Style", "", "#GI_Sheet_Sel_OnOff_BasicCell", "", "#GI_Sheet_Sel_OnOff_Cells",
     "{WHS(%Flex0[0])}OFF", "{WHS(%Flex0[1])}ON",
     "#GI_Sheet_Sel_Second_Style", "", "#GI_Sheet_Sel_Second_BasicCell", "", "#GI_Sheet_Sel_Second_Cells",
@@ -101,7 +101,7 @@ protected:
     {
         cellLog = {};
         bench.cells.behaviours.Add(CL_Comm_PwrOnPassword, ListCell);
-        bench.cells.behaviours.Add(CL_Comm_ClonePassword, DigitCell);
+        bench.cells.behaviours.Add(CL_5TTx_InputDigit, DigitCell);
         bench.cells.services.lists = &lists;
         bench.cells.services.flagBits = &lists;
         bench.cells.Reinstall();
