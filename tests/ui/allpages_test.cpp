@@ -9,6 +9,7 @@
 #include "model/CellRequest.h"
 
 #include <QTest>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
@@ -23,7 +24,10 @@
 #include "sheets/ui/cuiCellEditor.h"
 #include "sheets/ui/cuiSheet.h"
 #include "sheets/ui/iuiTree.h"
-#include "support/ui/ProgramShell.h"
+#include "support/ManualTime.h"
+#include "support/MessageCapture.h"
+#include "support/TempFolder.h"
+#include "support/ui/ProgramRun.h"
 #include "support/ui/WidgetTest.h"
 
 namespace {
@@ -71,29 +75,26 @@ private:
     cmcGTex& store_;
 };
 
-class AllPagesTest : public WidgetTest, protected ProgramShell, public ::testing::WithParamInterface<int> {
+class AllPagesTest : public WidgetTest, public ::testing::WithParamInterface<int> {
 protected:
     // The variant's new document with its digital pages and a channel in use in the first bank.
     void Open(int model)
     {
-        Start(model);
-        std::uint8_t* image = main->Document().current.Data();
+        run->shell->ChangeModel(model);
+        ASSERT_EQ(run->main->ModelType(), model);
+        std::uint8_t* image = run->main->Document().current.Data();
         image[MemMap::OptionFlags] |= DigitalOption;
         if (GetLong(image, MemMap::ChannelTable) == 0)
             SetLong(image, MemMap::ChannelTable, FirstChannelHz);
-        shell->RebuildTree();
-        CellServices extra;
-        extra.lists = &check;
-        extra.flagBits = &check;
-        extra.passwords = &check;
-        shell->ConnectServices(extra);
+        run->shell->RebuildTree();
+        run->shell->ConnectServices({.lists = &check, .flagBits = &check, .passwords = &check});
     }
 
     std::vector<std::string> Pages()
     {
         std::vector<std::string> pages;
-        for (QTreeWidgetItem* node : shell->Tree()->Nodes())
-            pages.push_back(shell->Tree()->CellOf(node)->argumentText);
+        for (QTreeWidgetItem* node : run->shell->Tree()->Nodes())
+            pages.push_back(run->shell->Tree()->CellOf(node)->argumentText);
         pages.insert(pages.end(), std::begin(WindowSheets), std::end(WindowSheets));
         return pages;
     }
@@ -131,28 +132,34 @@ protected:
             QTest::keyClick(editor, Qt::Key_Escape);
     }
 
-    ListKeyCheck check{lang};
+    ManualTime time;
+    MessageCapture messages;
+    TempFolder home;
+    std::unique_ptr<ProgramRun> run = std::make_unique<ProgramRun>(home.Path());
+    ListKeyCheck check{run->lang};
     std::set<std::tuple<std::uint32_t, std::uint32_t>> seen;
 };
 
 TEST_P(AllPagesTest, EveryPageBuildsThroughItsSheetAndItsListsExist)
 {
-    Open(GetParam());
+    ASSERT_NO_FATAL_FAILURE(Open(GetParam()));
     const std::vector<std::string> pages = Pages();
     EXPECT_GT(pages.size(), 30u);
     for (const std::string& page : pages) {
         SCOPED_TRACE(page);
-        ASSERT_NO_THROW(shell->ShowSheet(page)) << (messages.fatals.empty() ? "" : messages.fatals.back());
-        cuiSheet* sheet = shell->Sheet();
+        ASSERT_NO_THROW(run->shell->ShowSheet(page)) << (messages.fatals.empty() ? "" : messages.fatals.back());
+        cuiSheet* sheet = run->shell->Sheet();
         ASSERT_NE(sheet, nullptr);
         EXPECT_GT(sheet->Grid().RowCount(), 0);
         EXPECT_GT(sheet->Grid().ColCount(), 0);
         // The top page's cell runs the page commands; its Enter would leave the page.
         const bool commands = page == "GI_Sheet_TopPage";
-        for (const GridCell at : PaintAll(*sheet))
-            if (!commands)
-                ASSERT_NO_THROW(Enter(*sheet, at)) << NameOfCell(sheet->CellAt(at).cell);
-        ASSERT_EQ(shell->Sheet(), sheet) << "a cell left the page";
+        for (const GridCell at : PaintAll(*sheet)) {
+            if (commands)
+                continue;
+            ASSERT_NO_THROW(Enter(*sheet, at)) << NameOfCell(sheet->CellAt(at).cell);
+        }
+        ASSERT_EQ(run->shell->Sheet(), sheet) << "a cell left the page";
     }
     EXPECT_GT(check.opened, 50);
     EXPECT_TRUE(check.missing.empty()) << ::testing::PrintToString(check.missing);

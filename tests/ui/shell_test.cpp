@@ -41,7 +41,6 @@
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestOverlay.h"
-#include "support/ui/ProgramShell.h"
 #include "support/ui/WidgetTest.h"
 
 namespace {
@@ -56,9 +55,39 @@ void BankOfThreeIsFaulty(CellRequest& request)
         request.capsule.flags |= CapsuleFlag::Mismatch;
 }
 
-class Shell : public WidgetTest, protected ProgramShell {
+class Shell : public WidgetTest {
 protected:
-    Shell() : ProgramShell(CL_Check_Mch, BankOfThreeIsFaulty) {}
+    Shell()
+    {
+        previous_ = Globals::Install({&settings, &lang, &langIndex, &help, &events, nullptr});
+        main = std::make_unique<indMain>(0, questions);
+        Globals::Install({&settings, &lang, &langIndex, &help, &events, main.get()});
+        // The program's cells, with the channel check replaced by the stand-in.
+        CellBehaviours program;
+        AddCellFamilies(program);
+        AddCommandCells(program);
+        for (std::uint32_t id = 0; id < CellCount; ++id)
+            if (CellBehaviour behaviour = program.Find(id); behaviour && id != CL_Check_Mch)
+                behaviours.Add(id, behaviour);
+        behaviours.Add(CL_Check_Mch, BankOfThreeIsFaulty);
+        window = std::make_unique<TForm1>(settings);
+        shell = std::make_unique<cuiMain>(*main, settings, *window, questions, behaviours);
+    }
+    ~Shell() override
+    {
+        shell.reset();
+        window.reset();
+        main.reset();
+        Globals::Install(previous_);
+    }
+
+    void Start(int model)
+    {
+        settings.modelType = model;
+        shell->BuildUI();
+        window->show();
+        QApplication::processEvents();
+    }
 
     iuiTree& Tree() { return *shell->Tree(); }
     std::string Page() { return shell->Sheet() ? shell->Sheet()->Descriptor() : std::string(); }
@@ -86,6 +115,23 @@ protected:
     void RunTasks(int ms) { time.Advance(static_cast<std::uint32_t>(ms)); }
 
     static constexpr int ChangeDelayMs = 150;
+
+    ManualTime time;
+    MessageCapture messages;
+    TempFolder home;
+    indEnviron settings{"shell test", "Software\\Test", {0, 0, 1024, 768}, {home.Path(), home.Path()}};
+    cmcGTex lang;
+    cmcGTex langIndex;
+    cmcHelpGTex help;
+    cmcEvMan events;
+    DialogQuestions questions;
+    std::unique_ptr<indMain> main;
+    CellBehaviours behaviours;
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<cuiMain> shell;
+
+private:
+    Globals::Objects previous_;
 };
 
 QAction* MenuItem(QMenuBar* bar, const QString& menu, const QString& item)
