@@ -9,6 +9,7 @@
 #include "cells/cmcCellObj.h"
 #include "core/LanguageCells.h"
 #include "core/MainCommands.h"
+#include "core/PaneEvents.h"
 #include "core/indEnviron.h"
 #include "model/CellBehaviours.h"
 #include "model/CellRequest.h"
@@ -174,21 +175,30 @@ void ContextHelp(CellRequest& request)
         Cells::ReportUnconnected(Unconnected::ContextHelp);
 }
 
-// The help file and the help pane belong to the help window, which is not part of this build.
-void HelpWindow(CellRequest& request)
+void HelpContents(CellRequest& request)
 {
     if (Executed(request))
-        Cells::ReportUnconnected(Unconnected::ContextHelp);
+        Commands::Host().ShowHelpContents();
 }
 
-void ChannelWindow(CellRequest& request)
+// A View item that toggles a pane, checked while its view setting is on.
+void PaneView(CellRequest& request, const int& view, void (*toggle)(indEnviron&, cmcEvMan&))
 {
-    if (!Executed(request))
+    if (Executed(request)) {
+        toggle(Settings(), Globals::EvMan());
         return;
-    if (ChannelWindowCommand* window = Cells::Services().channelWindow)
-        window->ShowChannelWindow();
-    else
-        Cells::ReportUnconnected(Unconnected::ChannelWindow);
+    }
+    SetState(request, view != 0);
+}
+
+void ChannelView(CellRequest& request)
+{
+    PaneView(request, Settings().mchView, ToggleChannelView);
+}
+
+void HelpView(CellRequest& request)
+{
+    PaneView(request, Settings().pHelpView, ToggleHelpView);
 }
 
 void LanguageWindow(CellRequest& request)
@@ -231,8 +241,9 @@ void AddCommandCells(CellBehaviours& behaviours)
     behaviours.Add(CL_Menu_File_Recent, RecentFile);
     behaviours.Add(CL_PMenu_NoItem, Unavailable);
     behaviours.Add(CL_Menu_Edit_Top, EditTop);
-    behaviours.Add(CL_Menu_View_MchWin, ChannelWindow);
-    behaviours.Add({CL_Menu_View_HelpWin, CL_Help_Contents}, HelpWindow);
+    behaviours.Add(CL_Menu_View_MchWin, ChannelView);
+    behaviours.Add(CL_Menu_View_HelpWin, HelpView);
+    behaviours.Add(CL_Help_Contents, HelpContents);
     behaviours.Add(CL_Menu_View_FontSize, FontSize);
     behaviours.Add(CL_Menu_View_ToolBar, ToolBar);
     behaviours.Add(CL_Menu_Port_Com, Port);

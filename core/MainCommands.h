@@ -28,6 +28,8 @@ public:
     virtual void ChooseLanguage() = 0;
 
     virtual void ShowSheet(const std::string& descriptor) = 0;
+    // Help Contents: the contents page of the help.
+    virtual void ShowHelpContents() = 0;
     // The page is shown again with the font size the settings now hold.
     virtual void FontSizeChanged() = 0;
     // The folder of the file dialogs; recent files inside it show without it.

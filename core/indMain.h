@@ -58,6 +58,11 @@ public:
     void MarkSaved();
     void MarkModified();
 
+    // The maintenance snapshot: taken of the defaults at start-up and on request, compared with
+    // the current image.
+    void TakeSnapshot(const cmcEeprom& image) { snapshot_.Assign(image); }
+    const cmcEeprom& Snapshot() const { return snapshot_; }
+
     // (Re)starts the stopwatch: the check runs once, WarningCheckDelayMs after the last request.
     void RequestWarningCheck();
     // True once when a requested check is due.
@@ -71,6 +76,7 @@ private:
     std::unique_ptr<cmcFCache> valueTexts_ = std::make_unique<cmcFCache>();
     SheetHistory history_;
     cmcEeprom saved_;
+    cmcEeprom snapshot_;
     std::string fileName_;
     bool modified_ = false;
     cmcTick warningCheck_;

@@ -35,6 +35,7 @@ public:
     void ShowSheet(const std::string& descriptor) override { calls.push_back("sheet " + descriptor); }
     void ChooseLanguage() override { calls.push_back("language"); }
     void FontSizeChanged() override { calls.push_back("font size"); }
+    void ShowHelpContents() override { calls.push_back("help contents"); }
     std::string DefaultFolder() const override { return "/home/user/radios"; }
 
     int model = 2;
@@ -96,6 +97,7 @@ TEST_F(CommandCells, ExecutedCommandsReachTheController)
         {CL_Menu_Port_ComList1, 0, "", "port dialog 1"}, {CL_Menu_Port_ComList2, 0, "", "port dialog 2"},
         {CL_Menu_File_Print_Current, 0, "", "print"}, {CL_Menu_File_Print_All, 0, "", "print all"},
         {CL_Menu_Lang, 0, "", "language"},
+        {CL_Help_Contents, 0, "", "help contents"},
     };
     for (const auto& c : cases) {
         commands.calls.clear();
@@ -161,10 +163,46 @@ TEST_F(CommandCells, TopPageNameEditItemAboutAndMissingHelp)
     EXPECT_EQ(bench.EventsOf(ev::ShowAbout).size(), 1u);
 
     Run(CL_Help_Popup, 0, CellKey::Enter);
-    Run(CL_Menu_View_MchWin, 0, CellKey::Enter);
     cmcGTex& lang = bench.language.store();
-    EXPECT_EQ(bench.StatusTexts(), (std::vector<std::string>{lang.Line("GI_Bottom_NotConnected", 1),
-                                                             lang.Line("GI_Bottom_NotConnected", 2)}));
+    EXPECT_EQ(bench.StatusTexts(), (std::vector<std::string>{lang.Line("GI_Bottom_NotConnected", 1)}));
+}
+
+// The values of the events with this code, in order.
+std::vector<std::intptr_t> Values(const CellTestBench& bench, ev::Code code)
+{
+    std::vector<std::intptr_t> values;
+    for (const cmcEvent& event : bench.EventsOf(code))
+        values.push_back(event.value);
+    return values;
+}
+
+TEST_F(CommandCells, ViewItemsTogglePanesCheckedWhileTheirViewIsOn)
+{
+    settings.pHelpView = 1;
+    settings.bankPageShowing = true;
+    ASSERT_TRUE(Flag(CL_Menu_View_HelpWin, 0, MenuFlag::Checked));
+    ASSERT_FALSE(Flag(CL_Menu_View_MchWin, 0, MenuFlag::Checked));
+
+    Run(CL_Menu_View_MchWin, 0, CellKey::Enter);
+    Run(CL_Menu_View_HelpWin, 0, CellKey::Enter);
+    bench.time.Advance(2 * cmcEvMan::DispatchPeriodMs);
+    EXPECT_TRUE(Flag(CL_Menu_View_MchWin, 0, MenuFlag::Checked));
+    EXPECT_FALSE(Flag(CL_Menu_View_HelpWin, 0, MenuFlag::Checked));
+    EXPECT_TRUE(settings.mchWindowOpened);
+    EXPECT_EQ(Values(bench, ev::MchWindowOpenClose), std::vector<std::intptr_t>{0}) << "opened";
+    EXPECT_EQ(Values(bench, ev::MchPaneShowHide), std::vector<std::intptr_t>{1}) << "shown on a bank page";
+    EXPECT_EQ(bench.EventsOf(ev::HelpPaneClose).size(), 1u);
+    EXPECT_EQ(bench.EventsOf(ev::SettingsChanged).size(), 2u) << "menus and panes follow";
+
+    Run(CL_Menu_View_MchWin, 0, CellKey::Enter);
+    Run(CL_Menu_View_HelpWin, 0, CellKey::Enter);
+    bench.time.Advance(2 * cmcEvMan::DispatchPeriodMs);
+    EXPECT_EQ(settings.mchView, 0);
+    EXPECT_FALSE(settings.mchWindowOpened);
+    EXPECT_EQ(Values(bench, ev::MchWindowOpenClose), (std::vector<std::intptr_t>{0, 1})) << "closed";
+    EXPECT_EQ(settings.pHelpView, 1);
+    EXPECT_EQ(Values(bench, ev::HelpPaneOpenClose), std::vector<std::intptr_t>{0});
+    EXPECT_TRUE(settings.helpPaneOpened);
 }
 
 struct RecordingHelp final : CellHelp {

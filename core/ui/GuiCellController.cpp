@@ -2,6 +2,7 @@
 
 #include "model/CloneInfoRecord.h"
 #include "core/indMain.h"
+#include "core/ui/MainChannelWindow.h"
 
 int GuiCellController::ModelVariant() const
 {
@@ -40,4 +41,9 @@ std::span<const std::uint8_t> GuiCellController::CloneInfo() const
     if (!IsInfoRecord(record.data(), inforecord::Length))
         return {};
     return record;
+}
+
+bool GuiCellController::ChannelWindowOpen() const
+{
+    return channelWindow_ && channelWindow_->IsOpen();
 }

@@ -3,6 +3,7 @@
 // windows the GUI shows.
 #include "model/CellServices.h"
 
+class MainChannelWindow;
 class indMain;
 
 class GuiCellController final : public CellController {
@@ -16,9 +17,11 @@ public:
     bool IsModified() override;
     std::string CloneSerialNumber() const override;
     std::span<const std::uint8_t> CloneInfo() const override;
-    // The memory channel window is not part of this build.
-    bool ChannelWindowOpen() const override { return false; }
+    bool ChannelWindowOpen() const override;
+
+    void SetChannelWindow(const MainChannelWindow* window) { channelWindow_ = window; }
 
 private:
     indMain& main_;
+    const MainChannelWindow* channelWindow_ = nullptr;
 };

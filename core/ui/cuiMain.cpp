@@ -11,16 +11,22 @@
 #include "base/cmcEvMan.h"
 #include "cells/ui/CellQtLook.h"
 #include "core/FileCommands.h"
+#include "core/ImageComparison.h"
+#include "core/PaneEvents.h"
 #include "core/TreeRules.h"
 #include "core/UnreadLists.h"
 #include "core/indEnviron.h"
 #include "core/indMain.h"
 #include "core/ui/AboutBox.h"
+#include "core/ui/ComparisonWindow.h"
+#include "core/ui/MainChannelWindow.h"
+#include "core/ui/MainHelp.h"
 #include "core/ui/MainPanes.h"
 #include "core/ui/cuiClonePasswordDialog.h"
 #include "core/ui/cuiLanguage.h"
 #include "core/ui/cuiPortDialog.h"
 #include "core/ui/frmMain.h"
+#include "model/CellEvents.h"
 #include "model/HandleCell.h"
 #include "model/ui/QtClipboard.h"
 #include "overlay/AppMessage.h"
@@ -41,6 +47,8 @@ namespace {
 constexpr int DefaultTreeWidth = 240;
 constexpr const char* RootModelSeparator = " - "; // between the root's caption and the model's name
 constexpr int ModelTypes = 6; // the four variants and two spare menu entries that behave as the first
+constexpr int MaxBanks = 8;   // New names this many bank nodes; a model with fewer has no node for the rest
+constexpr char NoMaintenanceKey[] = "GI_AppMess_NoMaintenance";
 
 // The pages of the overview: the lower panes follow content pages only.
 PageKind KindOfPage(const std::string& descriptor)
@@ -75,7 +83,7 @@ cmcGTex& Lang() { return Globals::Lang(); }
 cuiMain::cuiMain(indMain& main, indEnviron& settings, TForm1& window, DialogQuestions& questions,
                  const CellBehaviours& behaviours)
     : main_(main), settings_(settings), window_(window), questions_(questions), cellController_(main),
-      sheetController_(settings), widths_(settings)
+      sheetController_(settings), widths_(settings), channelCommand_(settings, Globals::EvMan())
 {
     services_.controller = &cellController_;
     services_.behaviours = &behaviours;
@@ -94,6 +102,9 @@ cuiMain::~cuiMain()
     Globals::EvMan().RemoveListener(&cuiMain::OnEvent, this);
     task_.reset();
     sheet_.reset();
+    help_.reset();
+    cellController_.SetChannelWindow(nullptr);
+    channelWindow_.reset();
     // The window outlives this object; what listens to the cells goes now.
     delete tree_;
     delete toolBar_;
@@ -125,6 +136,13 @@ void cuiMain::ConnectServices(const CellServices& extra)
     Cells::Install(services_);
 }
 
+void cuiMain::ConnectChannelWindow(ChannelWindowHook* hook)
+{
+    channelHook_ = hook;
+    if (channelWindow_)
+        channelWindow_->Connect(hook);
+}
+
 void cuiMain::BuildUI()
 {
     const int model = settings_.modelType >= 0 && settings_.modelType < ModelTypes ? settings_.modelType : 0;
@@ -139,6 +157,7 @@ void cuiMain::BuildUI()
     status_->setAutoFillBackground(true);
     window_.statusBar()->addWidget(status_, 1);
     window_.statusBar()->setSizeGripEnabled(true);
+    main_.TakeSnapshot(main_.Document().defaults);
     RebuildTree();
     UpdateTitle();
     menu_->Refresh();
@@ -171,6 +190,32 @@ void cuiMain::MakePanes()
     AddLayout(panes_->SheetHost());
     layout->addWidget(panes_, 1);
     window_.setCentralWidget(central);
+    MakePaneContents();
+}
+
+// What the channel and help panes hold, and the cells' ways to them.
+void cuiMain::MakePaneContents()
+{
+    channelWindow_ = std::make_unique<MainChannelWindow>(settings_, *panes_->ChannelPane());
+    channelWindow_->Connect(channelHook_);
+    cellController_.SetChannelWindow(channelWindow_.get());
+    help_ = std::make_unique<MainHelp>(settings_, *panes_, *channelWindow_, [this] { FocusSheet(); });
+    services_.help = &help_->Access();
+    services_.channelWindow = &channelCommand_;
+    Cells::Install(services_);
+    FollowViewSettings();
+}
+
+void cuiMain::FollowViewSettings()
+{
+    if (panes_)
+        panes_->SetWishes(settings_.mchView != 0, settings_.pHelpView != 0);
+}
+
+void cuiMain::FocusSheet()
+{
+    if (sheet_ && sheet_->Grid().focusPolicy() != Qt::NoFocus)
+        sheet_->Grid().setFocus();
 }
 
 void cuiMain::RebuildTree()
@@ -265,11 +310,13 @@ void cuiMain::ShowSheet(const std::string& descriptor)
     if (const std::optional<SheetPosition> left = main_.History().Find(sheet_->Name()))
         sheet_->SetRememberedFocus(left->col, left->row, left->leftCol, left->topRow);
     panes_->SheetHost()->layout()->addWidget(sheet_.get());
-    panes_->SetPage(KindOfPage(descriptor));
+    const PageKind kind = KindOfPage(descriptor);
+    panes_->SetPage(kind);
     sheetController_.pageBuild = true;
     sheet_->Build();
     sheetController_.pageBuild = false;
     sheet_->show();
+    PostPagePaneEvents(settings_, Globals::EvMan(), kind);
     if (focusOffTree_ && sheet_->Grid().focusPolicy() != Qt::NoFocus)
         sheet_->Grid().setFocus();
     else if (tree_)
@@ -350,9 +397,18 @@ int cuiMain::ModelType() const
 
 void cuiMain::FontSizeChanged()
 {
-    // The controller task opens the page again with the new size.
+    // The controller task opens the page again with the new size; the panes beside it follow.
     CloseSheet();
     Globals::EvMan().Send(ev::RefreshMenu);
+    Globals::EvMan().Send(ev::MchWindowRebuild);
+    if (settings_.bankPageShowing)
+        Globals::EvMan().Post(ev::MchPaneShowHide, 0, 0);
+    Globals::EvMan().Send(ev::HelpPaneZoom);
+}
+
+void cuiMain::ShowHelpContents()
+{
+    help_->Access().ShowContents();
 }
 
 std::string cuiMain::DefaultFolder() const
@@ -380,7 +436,19 @@ void cuiMain::NewDocument()
     Globals::EvMan().Send(ev::FinishEdit);
     CloseSheet();
     main_.NewDocument();
+    PostBankNames();
     AfterDocumentLoaded();
+    Globals::EvMan().Send(ev::TreeRebuilt);
+    Globals::EvMan().Send(ev::MchWindowReset);
+}
+
+void cuiMain::PostBankNames()
+{
+    if (Lang().Line(treekeys::BankOperation, 0) == treekeys::NoBankOperation)
+        return;
+    const std::uint8_t* image = main_.Document().current.Data();
+    for (int bank = 0; bank < MaxBanks; ++bank)
+        Globals::EvMan().PostText(ev::SetBankNodeText, 0, bank, BankNodeLabel(image, bank));
 }
 
 void cuiMain::OpenDocument()
@@ -537,6 +605,7 @@ void cuiMain::OnEvent(void* context, const cmcEvent& event)
     auto* self = static_cast<cuiMain*>(context);
     switch (event.code) {
     case ev::SettingsChanged:
+        self->FollowViewSettings();
         Globals::EvMan().Send(ev::RefreshMenu);
         Globals::EvMan().Send(ev::RefreshToolbar);
         break;
@@ -550,7 +619,30 @@ void cuiMain::OnEvent(void* context, const cmcEvent& event)
         if (self->tree_)
             self->PruneTree();
         break;
+    case ev::OpenMaintenanceWindowA:
+    case ev::OpenMaintenanceWindowB:
+    case ev::OpenImageComparison:
+    case ev::TakeSnapshot:
+        self->OnMaintenanceEvent(event);
+        break;
     default:
+        break;
+    }
+}
+
+void cuiMain::OnMaintenanceEvent(const cmcEvent& event)
+{
+    switch (event.code) {
+    case ev::OpenImageComparison:
+        ShowComparisonWindow(&window_, CompareImages(main_.Snapshot(), main_.Document().current));
+        main_.TakeSnapshot(main_.Document().current);
+        break;
+    case ev::TakeSnapshot:
+        main_.TakeSnapshot(main_.Document().current);
+        break;
+    default:
+        // The maintenance windows are not part of this program.
+        ShowStatusAlert(Lang().Line(NoMaintenanceKey, 0));
         break;
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/cmcTask.h"
+#include "core/ChannelViewCommand.h"
 #include "core/MainCommands.h"
 #include "core/WarningCheck.h"
 #include "core/EnvironWidthStore.h"
@@ -19,6 +20,9 @@
 #include "sheets/SheetServices.h"
 
 class CellBehaviours;
+class ChannelWindowHook;
+class MainChannelWindow;
+class MainHelp;
 class QLabel;
 class QMenuBar;
 class MainPanes;
@@ -78,6 +82,7 @@ public:
     void ChooseLanguage() override;
     void FontSizeChanged() override;
     std::string DefaultFolder() const override;
+    void ShowHelpContents() override;
 
     iuiTree* Tree() const { return tree_; }
     cuiSheet* Sheet() const { return sheet_.get(); }
@@ -86,11 +91,22 @@ public:
     // Connects the services other parts of the program provide (popup lists, help, record
     // operations, channel window): every pointer set in `extra` replaces the empty slot.
     void ConnectServices(const CellServices& extra);
+    // Connects the memory channel window, opened in the channel pane when the user asks for it.
+    void ConnectChannelWindow(ChannelWindowHook* hook);
+    MainPanes* Panes() const { return panes_; }
+    MainHelp* Help() const { return help_.get(); }
 
 private:
     static void OnEvent(void* context, const cmcEvent& event);
     void Tick();
     void MakePanes();
+    void MakePaneContents();
+    // The panes beside the page follow the view settings.
+    void FollowViewSettings();
+    void FocusSheet();
+    // Event 37 for every bank: the tree's bank nodes take the names of the document.
+    void PostBankNames();
+    void OnMaintenanceEvent(const cmcEvent& event);
     void OnTreeChange(cmcCellObj& cell);
     void PruneTree();
     void BuildBankBranch();
@@ -114,10 +130,14 @@ private:
     CellServices previousServices_;
     SheetServices previousSheetServices_;
     MainCommands* previousCommands_ = nullptr;
+    ChannelViewCommand channelCommand_;
+    ChannelWindowHook* channelHook_ = nullptr;
 
     std::unique_ptr<cuiMenu> menu_;
     cuiToolBar* toolBar_ = nullptr;
     MainPanes* panes_ = nullptr;
+    std::unique_ptr<MainChannelWindow> channelWindow_;
+    std::unique_ptr<MainHelp> help_;
     iuiTree* tree_ = nullptr;
     std::unique_ptr<cuiSheet> sheet_;
     std::unique_ptr<cuiPrinter> printer_;

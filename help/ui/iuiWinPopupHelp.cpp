@@ -12,6 +12,7 @@
 #include "overlay/cmcGTex.h"
 #include "platform/ui/Cp1252.h"
 #include "platform/ui/Screens.h"
+#include "sheets/PopupOpen.h"
 #include "sheets/SheetServices.h"
 #include "sheets/ui/cuiDockPane.h"
 
@@ -50,12 +51,8 @@ iuiWinPopupHelp::iuiWinPopupHelp(cuiHtmlHelp& access, ScreenPoint position, QWid
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
 
-    const QSize size = FloatingSize(access_.Host().FloatingSize());
-    const ScreenPoint start = StartPosition(position);
-    const ScreenPoint at = MoveInside({start.x, start.y, start.x + size.width(), start.y + size.height()},
-                                      WorkAreaNearest(start.x, start.y));
-    resize(size);
-    move(at.x, at.y);
+    if (!parent)
+        PlaceFloating(position);
 
     access_.SetPane(this);
     Globals::EvMan().AddListener(&iuiWinPopupHelp::OnEvent, this);
@@ -63,6 +60,16 @@ iuiWinPopupHelp::iuiWinPopupHelp(cuiHtmlHelp& access, ScreenPoint position, QWid
 }
 
 iuiWinPopupHelp::~iuiWinPopupHelp() { Detach(); }
+
+void iuiWinPopupHelp::PlaceFloating(ScreenPoint position)
+{
+    const QSize size = FloatingSize(access_.Host().FloatingSize());
+    const ScreenPoint start = StartPosition(position);
+    const ScreenPoint at = MoveInside({start.x, start.y, start.x + size.width(), start.y + size.height()},
+                                      WorkAreaNearest(start.x, start.y));
+    Frame().resize(size);
+    Frame().move(at.x, at.y);
+}
 
 // A closed pane is gone for the controller at once, though Qt deletes it later: a new pane may
 // be made before then.
@@ -120,8 +127,9 @@ void iuiWinPopupHelp::Handle(const cmcEvent& event)
 void iuiWinPopupHelp::LoadCurrentPage()
 {
     HelpState& state = access_.State();
-    const bool printing = Sheets::Controller().Printing();
-    if (loads_.Request(state, printing, Docked(), access_.Host().ChannelWindowActive())) {
+    // A print job or a popup over the page holds the focus elsewhere: the pane stays put.
+    const bool busy = Sheets::Controller().Printing() || PopupOpen::IsRaised();
+    if (loads_.Request(state, busy, Docked(), access_.Host().ChannelWindowActive())) {
         browser_->ShowPage(access_.Folder(), state.currentPage);
         emit PageLoaded();
     }

@@ -19,11 +19,15 @@ struct cmcEvent;
 class iuiWinPopupHelp : public QWidget {
     Q_OBJECT
 public:
-    // Opens at `position` (the pointer when either coordinate is 0), with the remembered
-    // floating size, kept inside the work area; then loads the current page.
+    // Without a parent it opens as a window of its own, placed as PlaceFloating says; then it
+    // loads the current page.
     iuiWinPopupHelp(cuiHtmlHelp& access, ScreenPoint position, QWidget* parent = nullptr);
     ~iuiWinPopupHelp() override;
 
+    // The window that floats (the pane's own, or the main window's frame around it) goes to
+    // `position` (the pointer when either coordinate is 0) with the remembered floating size,
+    // kept inside the work area.
+    void PlaceFloating(ScreenPoint position);
     // Loads the current page when the load rule says so.
     void LoadCurrentPage();
     // Docked: inside the main window rather than a window of its own.

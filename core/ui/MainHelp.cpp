@@ -1,0 +1,93 @@
+#include "core/ui/MainHelp.h"
+
+#include "base/EventNumbers.h"
+#include "base/Globals.h"
+#include "base/cmcEvMan.h"
+#include "core/indEnviron.h"
+#include "core/ui/MainChannelWindow.h"
+#include "core/ui/MainPanes.h"
+#include "help/ui/iuiWinPopupHelp.h"
+#include "sheets/ui/cuiDockPane.h"
+
+namespace {
+
+constexpr std::intptr_t OpenPaneValue = 0; // event 60
+
+// Event 66 asks for these, by its value.
+constexpr ev::Code PaneStates[] = {ev::HelpPaneHide, ev::HelpPaneDock, ev::HelpPaneShow};
+
+} // namespace
+
+MainHelp::MainHelp(indEnviron& settings, MainPanes& panes, const MainChannelWindow& channels,
+                   std::function<void()> focusSheet)
+    : settings_(settings), panes_(panes), channels_(channels), focusSheet_(std::move(focusSheet)), access_(*this)
+{
+    if (!settings_.pHelpDocks) {
+        panes_.SetFloating(panes_.HelpPane(), true);
+        panes_.HelpPane()->hide();
+    }
+    closed_ = QObject::connect(&panes_, &MainPanes::helpPaneClosed, [this] { ClosedByUser(); });
+    Globals::EvMan().AddListener(&MainHelp::OnEvent, this);
+}
+
+MainHelp::~MainHelp()
+{
+    Globals::EvMan().RemoveListener(&MainHelp::OnEvent, this);
+    QObject::disconnect(closed_);
+    // The pane refers to the help access.
+    delete access_.Pane();
+}
+
+bool MainHelp::ChannelWindowActive() const { return channels_.IsActive(); }
+
+void MainHelp::TurnHelpViewOn()
+{
+    settings_.pHelpView = 1;
+    Globals::EvMan().Send(ev::SettingsChanged);
+}
+
+PaneSize MainHelp::FloatingSize() const { return {settings_.floatPHelpWinWidth, settings_.floatPHelpWinHeight}; }
+
+void MainHelp::RememberFloatingSize(PaneSize size)
+{
+    settings_.floatPHelpWinWidth = size.width;
+    settings_.floatPHelpWinHeight = size.height;
+}
+
+void MainHelp::FocusSheetArea() { focusSheet_(); }
+
+void MainHelp::OnEvent(void* context, const cmcEvent& event)
+{
+    auto* self = static_cast<MainHelp*>(context);
+    if (event.code == ev::HelpPaneOpenClose) {
+        if (event.value == OpenPaneValue)
+            self->OpenPane();
+        else
+            Globals::EvMan().Send(ev::HelpPaneClose);
+    } else if (event.code == ev::HelpPaneState && event.value >= 0 && event.value < std::ssize(PaneStates)) {
+        Globals::EvMan().Send(PaneStates[event.value]);
+    }
+}
+
+// The pane goes into the help frame; floating, the frame goes where the help was placed last.
+void MainHelp::OpenPane()
+{
+    settings_.helpPaneOpened = true;
+    if (access_.Pane())
+        return;
+    cuiDockPane& frame = *panes_.HelpPane();
+    auto* pane = new iuiWinPopupHelp(access_, access_.State().floatingPosition, &frame);
+    frame.SetContent(pane);
+    if (frame.IsFloating()) {
+        pane->PlaceFloating(access_.State().floatingPosition);
+        frame.show();
+    }
+    Globals::EvMan().Send(ev::SettingsChanged);
+}
+
+void MainHelp::ClosedByUser()
+{
+    settings_.pHelpView = 0;
+    Globals::EvMan().Send(ev::HelpPaneClose);
+    Globals::EvMan().Send(ev::SettingsChanged);
+}
