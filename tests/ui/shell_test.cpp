@@ -8,6 +8,7 @@
 
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <algorithm>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,6 +28,8 @@
 #include "core/indEnviron.h"
 #include "core/indMain.h"
 #include "core/ui/DialogQuestions.h"
+#include "core/ui/MainHelp.h"
+#include "core/ui/MainPanes.h"
 #include "core/ui/cuiMain.h"
 #include "core/ui/frmMain.h"
 #include "model/BankQueries.h"
@@ -35,6 +38,11 @@
 #include "model/CellBehaviours.h"
 #include "model/CellFamilies.h"
 #include "overlay/cmcGTex.h"
+#include "help/ui/HelpBrowser.h"
+#include "help/ui/cuiHelpWindow.h"
+#include "help/ui/iuiWinPopupHelp.h"
+#include "sheets/ui/ChannelWindowHook.h"
+#include "sheets/ui/cuiDockPane.h"
 #include "sheets/ui/cuiSheet.h"
 #include "sheets/ui/iuiTree.h"
 #include "support/ManualTime.h"
@@ -377,6 +385,284 @@ TEST_F(Shell, TitleFollowsTheFileNameAndTheModifiedState)
     EXPECT_FALSE(window->isWindowModified());
     EXPECT_EQ(main->ModelType(), 1) << "the file's model";
     EXPECT_NE(Tree().FindPage("[St_ChBank]GI_Sheet_Mch_Pmr,Bank 0"), nullptr);
+}
+
+// Every event the main window's parts announce, as the event manager delivers it.
+struct EventLog {
+    struct Entry {
+        ev::Code code;
+        std::intptr_t value;
+        std::string text;
+    };
+    explicit EventLog(cmcEvMan& events) : events_(events) { events_.AddListener(&EventLog::Record, this); }
+    ~EventLog() { events_.RemoveListener(&EventLog::Record, this); }
+    static void Record(void* context, const cmcEvent& event)
+    {
+        static_cast<EventLog*>(context)->entries.push_back({event.code, event.value, event.Text()});
+    }
+    std::vector<std::intptr_t> Values(ev::Code code) const
+    {
+        std::vector<std::intptr_t> values;
+        for (const Entry& entry : entries)
+            if (entry.code == code)
+                values.push_back(entry.value);
+        return values;
+    }
+    std::vector<Entry> entries;
+
+private:
+    cmcEvMan& events_;
+};
+
+// The main window with its help: pages opened from the tree, keys pressed on their grids.
+class ShellHelp : public Shell {
+protected:
+    void Open(const std::string& page)
+    {
+        Click(page);
+        WaitDelay();
+        ASSERT_EQ(Page(), page);
+        RunTasks(20); // the page's pane events
+        QApplication::processEvents();
+    }
+    cuiGrid& Grid() { return shell->Sheet()->Grid(); }
+    cuiDockPane& HelpFrame() { return *shell->Panes()->HelpPane(); }
+    iuiWinPopupHelp* Pane() { return shell->Help()->Access().Pane(); }
+    std::string PanePage() { return Pane() ? Pane()->Browser().Page() : std::string("no pane"); }
+    void Press(Qt::Key key)
+    {
+        QTest::keyClick(&Grid(), key);
+        RunTasks(20);
+        QApplication::processEvents();
+    }
+    // The page's grid takes the keyboard and goes down to the cell of this help page.
+    void FocusCellOfPage(const std::string& page)
+    {
+        Grid().setFocus();
+        for (int step = 0; step < 40 && shell->Help()->Access().State().currentPage != page; ++step)
+            Press(Qt::Key_Down);
+        ASSERT_EQ(shell->Help()->Access().State().currentPage, page);
+    }
+};
+
+TEST_F(ShellHelp, ThePaneOpensWithTheFirstPageAndShowsBesideContentPagesOnly)
+{
+    settings.pHelpView = 1;
+    Start(0);
+    RunTasks(20);
+    ASSERT_NE(Pane(), nullptr) << "the help view is on: the first page opens the pane";
+    EXPECT_TRUE(settings.helpPaneOpened);
+    EXPECT_FALSE(HelpFrame().isVisible()) << "not beside the top page";
+    Open("[St_Common]GI_Sheet_Common");
+    EXPECT_TRUE(HelpFrame().isVisible());
+    EXPECT_FALSE(HelpFrame().IsFloating());
+    EXPECT_EQ(shell->Panes()->Layout(), 2);
+    Grid().setFocus();
+    Press(Qt::Key_Down);
+    EXPECT_EQ(PanePage(), shell->Help()->Access().State().currentPage) << "the pane follows the cell";
+    Open("GI_Sheet_TopPage");
+    EXPECT_FALSE(HelpFrame().isVisible());
+}
+
+TEST_F(ShellHelp, F1OnACellShowsItsPageInThePaneAndTurnsTheViewOn)
+{
+    settings.pHelpView = 0;
+    Start(0);
+    Open("[St_Common]GI_Sheet_Common");
+    EXPECT_EQ(Pane(), nullptr);
+    EXPECT_FALSE(HelpFrame().isVisible());
+    FocusCellOfPage("common.htm#timers");
+
+    Press(Qt::Key_F1);
+    RunTasks(20);
+    QApplication::processEvents();
+    EXPECT_EQ(settings.pHelpView, 1);
+    ASSERT_NE(Pane(), nullptr);
+    EXPECT_TRUE(HelpFrame().isVisible());
+    EXPECT_EQ(PanePage(), "common.htm#timers");
+    EXPECT_TRUE(MenuItem(window->menuBar(), "View", "Help pane")->isChecked());
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ShellHelp, ViewTogglesThePaneAndClosingItTurnsTheViewOff)
+{
+    settings.pHelpView = 1;
+    Start(0);
+    Open("[St_Common]GI_Sheet_Common");
+    ASSERT_TRUE(HelpFrame().isVisible());
+    QAction* view = MenuItem(window->menuBar(), "View", "Help pane");
+    ASSERT_TRUE(view->isChecked());
+
+    view->trigger();
+    RunTasks(20);
+    QApplication::processEvents();
+    EXPECT_FALSE(HelpFrame().isVisible());
+    EXPECT_EQ(Pane(), nullptr);
+    EXPECT_EQ(shell->Panes()->Layout(), 7);
+    EXPECT_FALSE(view->isChecked());
+
+    view->trigger();
+    RunTasks(20);
+    QApplication::processEvents();
+    ASSERT_NE(Pane(), nullptr);
+    EXPECT_TRUE(HelpFrame().isVisible());
+    EXPECT_EQ(shell->Panes()->Layout(), 2);
+    EXPECT_TRUE(view->isChecked());
+
+    QTest::mouseClick(&HelpFrame(), Qt::LeftButton, {}, QPoint(HelpFrame().width() - 6, 6)); // the close box
+    RunTasks(20);
+    QApplication::processEvents();
+    EXPECT_EQ(settings.pHelpView, 0);
+    EXPECT_FALSE(HelpFrame().isVisible());
+    EXPECT_FALSE(view->isChecked());
+}
+
+TEST_F(ShellHelp, AFloatingPaneOpensWithContextHelpWhereTheHelpWasPlaced)
+{
+    settings.pHelpView = 1;
+    settings.pHelpFloatingCheck = 1;
+    settings.pHelpDocks = false;
+    settings.floatPHelpWinWidth = 420;
+    settings.floatPHelpWinHeight = 260;
+    Start(0);
+    Open("[St_Common]GI_Sheet_Common");
+    EXPECT_EQ(Pane(), nullptr) << "a floating pane does not open with a page";
+    FocusCellOfPage("common.htm#timers");
+    QCursor::setPos(500, 400);
+    Press(Qt::Key_F1);
+    RunTasks(20);
+    QApplication::processEvents();
+    ASSERT_NE(Pane(), nullptr);
+    EXPECT_TRUE(HelpFrame().IsFloating());
+    EXPECT_TRUE(HelpFrame().isVisible());
+    EXPECT_EQ(HelpFrame().size(), QSize(420, 260)) << "the remembered floating size";
+    const ScreenPoint placed = shell->Help()->Access().State().floatingPosition;
+    EXPECT_EQ(HelpFrame().pos(), QPoint(placed.x, placed.y));
+    EXPECT_EQ(PanePage(), "common.htm#timers");
+    Press(Qt::Key_Down);
+    Press(Qt::Key_Up);
+    EXPECT_EQ(PanePage(), "common.htm#timers");
+}
+
+TEST_F(ShellHelp, HelpContentsShowsTheContentsPage)
+{
+    Start(0);
+    MenuItem(window->menuBar(), "Help", "Contents")->trigger();
+    cuiHelpWindow* contents = shell->Help()->Access().Window();
+    ASSERT_NE(contents, nullptr);
+    EXPECT_TRUE(contents->isVisible());
+    EXPECT_EQ(contents->Browser().Page(), shell->Help()->Access().Folder().ContentsPage());
+}
+
+// Stands in for the memory channel window: records where it was opened.
+struct RecordingChannelWindow final : ChannelWindowHook {
+    void Open(cuiDockPane& pane, int bank, int row) override
+    {
+        opened.push_back({bank, row});
+        pane.SetContent(new QLabel("channel"));
+        open = true;
+    }
+    bool IsOpen() const override { return open; }
+    bool IsActive() const override { return false; }
+    std::vector<std::pair<int, int>> opened;
+    bool open = false;
+};
+
+TEST_F(Shell, ChannelWindowOpensOnTheFocusedChannelOfABankPage)
+{
+    RecordingChannelWindow channels;
+    shell->ConnectChannelWindow(&channels);
+    settings.pHelpView = 0;
+    Start(0);
+    SetBankSize(Image(), 1, 4);
+    Tree().FindPage("GI_Sheet_Memory_CH_Top")->setExpanded(true);
+    Click("[St_ChBank]GI_Sheet_Mch_Lmr,Bank 1");
+    WaitDelay();
+    ASSERT_EQ(Page(), "[St_ChBank]GI_Sheet_Mch_Lmr,Bank 1");
+    shell->Sheet()->Grid().setFocus();
+    QTest::keyClick(&shell->Sheet()->Grid(), Qt::Key_Down);
+    const cmcCellObj* focused = shell->Sheet()->FocusedCell();
+    ASSERT_TRUE(focused && focused->category == CT_Mch);
+
+    EventLog log(events);
+    QAction* view = MenuItem(window->menuBar(), "View", "Channel window");
+    view->trigger();
+    RunTasks(20);
+    QApplication::processEvents();
+    ASSERT_EQ(channels.opened.size(), 1u);
+    EXPECT_EQ(channels.opened[0], std::make_pair(1, static_cast<int>(focused->argument)));
+    EXPECT_EQ(log.Values(ev::MchPaneShow).size(), 1u) << "shown beside the bank page";
+    EXPECT_TRUE(shell->Panes()->ChannelPane()->isVisible());
+    EXPECT_EQ(shell->Panes()->Layout(), 6);
+    EXPECT_TRUE(Cells::Controller().ChannelWindowOpen());
+    EXPECT_TRUE(view->isChecked());
+
+    view->trigger();
+    RunTasks(20);
+    QApplication::processEvents();
+    EXPECT_EQ(log.Values(ev::MchWindowClose).size(), 1u);
+    EXPECT_EQ(shell->Panes()->Layout(), 5);
+}
+
+TEST_F(Shell, WithoutAChannelWindowTheViewTurnsBackOffAndSaysSo)
+{
+    settings.pHelpView = 0;
+    Start(0);
+    MenuItem(window->menuBar(), "View", "Channel window")->trigger();
+    RunTasks(20);
+    EXPECT_EQ(settings.mchView, 0);
+    EXPECT_EQ(shell->StatusMessage()->text().toStdString(), lang.Line("GI_Bottom_NotConnected", 2));
+}
+
+TEST_F(Shell, NewNamesTheBankNodesRebuildsTheTreeAndResetsTheChannelWindow)
+{
+    Start(0);
+    Image()[0x0300] ^= 0xFF;
+    EventLog log(events);
+    messages.QueueAnswer(mb::IdNo);
+    MenuItem(window->menuBar(), "File", "New")->trigger();
+    RunTasks(20);
+    EXPECT_FALSE(main->Modified());
+    std::vector<std::string> names;
+    std::vector<std::intptr_t> banks;
+    for (const EventLog::Entry& entry : log.entries)
+        if (entry.code == ev::SetBankNodeText) {
+            banks.push_back(entry.value);
+            names.push_back(entry.text);
+        }
+    EXPECT_EQ(banks, (std::vector<std::intptr_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(names[3], BankNodeLabel(Image(), 3));
+    EXPECT_EQ(Tree().BankNode(3)->text(0).toStdString(), BankNodeLabel(Image(), 3));
+    EXPECT_EQ(log.Values(ev::TreeRebuilt).size(), 1u);
+    EXPECT_EQ(log.Values(ev::MchWindowReset).size(), 1u);
+    EXPECT_FALSE(log.Values(ev::SettingsChanged).empty());
+    // Sent in this order, after the tree is built again.
+    std::vector<ev::Code> order;
+    for (const EventLog::Entry& entry : log.entries)
+        if (entry.code == ev::TreeRebuilt || entry.code == ev::MchWindowReset)
+            order.push_back(entry.code);
+    EXPECT_EQ(order, (std::vector<ev::Code>{ev::TreeRebuilt, ev::MchWindowReset}));
+}
+
+TEST_F(Shell, TheComparisonListsWhatChangedSinceTheSnapshot)
+{
+    Start(0);
+    Image()[0x0300] ^= 0x01; // before the snapshot: not listed
+    events.Send(ev::TakeSnapshot);
+    const std::uint8_t before = Image()[0x0301];
+    Image()[0x0301] = static_cast<std::uint8_t>(before + 1);
+    QString listed;
+    QTimer::singleShot(0, [&] {
+        QWidget* window = QApplication::activeModalWidget();
+        ASSERT_NE(window, nullptr);
+        listed = window->findChild<QPlainTextEdit*>()->toPlainText();
+        window->close();
+    });
+    events.Send(ev::OpenImageComparison);
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "0301 : %02X -> %02X\n", before, static_cast<std::uint8_t>(before + 1));
+    EXPECT_EQ(listed.toStdString(), expected);
+    EXPECT_TRUE(main->Snapshot().Equals(main->Document().current)) << "the comparison takes a new snapshot";
 }
 
 const char* const TreeLines[] = {
