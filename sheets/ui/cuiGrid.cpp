@@ -289,7 +289,9 @@ int cuiGrid::ColumnBorderAt(QPoint at) const
 void cuiGrid::mousePressEvent(QMouseEvent* event)
 {
     const ModifiersOfEvent modifiers(inputModifiers_, *event);
-    setFocus(Qt::MouseFocusReason);
+    // A grid with nothing to select takes no keyboard.
+    if (focusPolicy() & Qt::ClickFocus)
+        setFocus(Qt::MouseFocusReason);
     const QPoint at = event->position().toPoint();
     const GridCell cell = MouseCoord(at.x(), at.y());
     lastMouse_ = at;

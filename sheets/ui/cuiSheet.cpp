@@ -340,7 +340,9 @@ void cuiSheet::FitCell(GridCell at)
     const cmcCellObj& cell = cells_[Index(at)].cell;
     if (!cell.look.fitWidth && !cell.look.fitHeight)
         return;
-    const QSize extent = TextExtent(cell, cell.displayText);
+    // The top page's title is the program's name, which only its cell knows, in a font large
+    // enough to decide the page's width at any font size.
+    const QSize extent = TextExtent(cell, name_ == TopPageCells ? ShownText(at) : cell.displayText);
     if (cell.look.fitWidth)
         grid_->SetColWidth(at.col, std::max(grid_->ColWidth(at.col), FittedWidth(extent.width())));
     if (cell.look.fitHeight)
@@ -351,18 +353,20 @@ void cuiSheet::FitCell(GridCell at)
 void cuiSheet::FitColumn(int col)
 {
     int widest = 0;
-    for (int row = 0; row < grid_->RowCount(); ++row) {
-        cmcCellObj& cell = CellAt({col, row});
-        std::string text = cell.displayText;
-        if (cell.category != CategoryNone) {
-            cmcCellCapsule capsule;
-            PrepareCapsule(capsule, {col, row});
-            handler_(handlerContext_, capsule, 0);
-            text = capsule.text;
-        }
-        widest = std::max(widest, TextExtent(cell, text).width());
-    }
+    for (int row = 0; row < grid_->RowCount(); ++row)
+        widest = std::max(widest, TextExtent(CellAt({col, row}), ShownText({col, row})).width());
     grid_->SetColWidth(col, FittedWidth(widest));
+}
+
+std::string cuiSheet::ShownText(GridCell at)
+{
+    const cmcCellObj& cell = CellAt(at);
+    if (cell.category == CategoryNone)
+        return cell.displayText;
+    cmcCellCapsule capsule;
+    PrepareCapsule(capsule, at);
+    handler_(handlerContext_, capsule, 0);
+    return capsule.text;
 }
 
 std::string cuiSheet::RegistryName()
@@ -522,7 +526,8 @@ void cuiSheet::PlaceInitialFocus()
             grid_->SetTopRow(rememberedTop_);
         FocusCell({rememberedCol_, rememberedRow_}, false);
     }
-    grid_->setEnabled(IsSelectable(grid_->Current()));
+    // A sheet with nothing to select takes no keyboard, but its scroll bars still move it.
+    grid_->setFocusPolicy(IsSelectable(grid_->Current()) ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 bool cuiSheet::IsSelectable(GridCell cell) const

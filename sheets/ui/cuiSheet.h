@@ -191,6 +191,8 @@ private:
     void FitCell(GridCell at);
     // The widest line and the height of a text in the cell's font.
     QSize TextExtent(const cmcCellObj& cell, const std::string& text);
+    // The text the cell shows: its own, or what its behaviour gives.
+    std::string ShownText(GridCell at);
     int FittedWidth(int textWidth) const;
     void ApplyColumnWidths();
     void HookGrid();

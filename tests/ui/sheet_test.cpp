@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTest>
 
 #include "cells/ui/CellQtLook.h"
 #include "platform/ui/Cp1252.h"
@@ -33,6 +35,8 @@ const char* const Overlay[] = {
     "#GI_Sheet_Focus_Style", "", "#GI_Sheet_Focus_BasicCell", "", "#GI_Sheet_Focus_Cells", "{W}h|{W}h|{W}h",
     "h|{S(%CT_Mch.CL_Mch_No[0])}a|{S(%CT_Mch.CL_Mch_No[1])}b", "h|{S(%CT_Mch.CL_Mch_No[2])}c|{S(%CT_Mch.CL_Mch_No[3])}d",
     "#GI_Sheet_Inert_Style", "", "#GI_Sheet_Inert_BasicCell", "", "#GI_Sheet_Inert_Cells", "a|b",
+    "#GI_Sheet_InertTall_Style", "", "#GI_Sheet_InertTall_BasicCell", "", "#GI_Sheet_InertTall_Cells", "{H}1", "{H}2",
+    "{H}3", "{H}4", "{H}5", "{H}6", "{H}7", "{H}8", "{H}9", "{H}10", "{H}11", "{H}12",
     "#GI_Sheet_Misspelt_Style", "", "#GI_Sheet_Misspelt_BasicCell", "", "#GI_Sheet_Misspelt_Cells",
     "ok|{(%CT_Mch.CL_Mch_Nu)}", "#GI_Sheet_Empty_Style", "", "#GI_Sheet_Empty_BasicCell", "",
     "#GI_Sheet_Empty_Cells", ":(Only_RIva446 1)", "skipped", "#End_Of_Ovl",
@@ -160,7 +164,25 @@ TEST_F(SheetTest, InitialFocus)
     EXPECT_EQ(sheet.Grid().Current(), (GridCell{1, 1})) << "a remembered focus outside the grid is forgotten";
 
     cuiSheet& inert = bench.Build("GI_Sheet_Inert");
-    EXPECT_FALSE(inert.Grid().isEnabled());
+    EXPECT_EQ(inert.Grid().focusPolicy(), Qt::NoFocus) << "nothing to select";
+}
+
+TEST_F(SheetTest, ASheetWithNothingToSelectStillScrolls)
+{
+    cuiSheet& sheet = bench.Build("GI_Sheet_InertTall");
+    bench.window.resize(200, 120);
+    bench.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bench.window));
+    QApplication::processEvents();
+    cuiGrid& grid = sheet.Grid();
+    QScrollBar* bar = grid.verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_TRUE(bar->isEnabled());
+    EXPECT_TRUE(grid.isEnabled());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 25)); // below the slider
+    EXPECT_GT(grid.TopRow(), 0) << "a page down";
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(grid.hasFocus());
 }
 
 TEST_F(SheetTest, MisspeltCellAndEmptySheetAreFatal)

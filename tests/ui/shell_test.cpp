@@ -22,6 +22,8 @@
 #include "base/cmcEvMan.h"
 #include "cells/CellColors.h"
 #include "cells/CellIds.h"
+#include "cells/ui/CellQtLook.h"
+#include "platform/ui/Cp1252.h"
 #include "core/CommandCells.h"
 #include "core/DocumentImages.h"
 #include "core/InitialFile.h"
@@ -642,6 +644,24 @@ TEST_F(Shell, NewNamesTheBankNodesRebuildsTheTreeAndResetsTheChannelWindow)
         if (entry.code == ev::TreeRebuilt || entry.code == ev::MchWindowReset)
             order.push_back(entry.code);
     EXPECT_EQ(order, (std::vector<ev::Code>{ev::TreeRebuilt, ev::MchWindowReset}));
+}
+
+TEST_F(Shell, TheTopPagesTitleFitsItsColumnAtEveryFontSize)
+{
+    for (const int percentage : {100, 200}) {
+        settings.fontSizePercentage = percentage;
+        shell->FontSizeChanged();
+        if (!shell->Tree())
+            Start(0);
+        RunTasks(50); // the controller task opens the page again
+        ASSERT_EQ(Page(), "GI_Sheet_TopPage");
+        cuiSheet& top = *shell->Sheet();
+        const cmcCellObj& title = top.CellAt({0, 0});
+        ASSERT_EQ(title.cell, CL_TopPage_Name);
+        const QFontMetrics metrics(CellFontToQFont(*title.Font()));
+        EXPECT_GE(top.Grid().ColWidth(0), metrics.horizontalAdvance(FromCp1252(lang.Line("GI_Sys_AppTitle", 0))))
+            << percentage << " %";
+    }
 }
 
 TEST_F(Shell, TheComparisonListsWhatChangedSinceTheSnapshot)
