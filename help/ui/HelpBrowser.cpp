@@ -34,7 +34,7 @@ std::string LocalPath(const QUrl& url) { return QFile::encodeName(url.toLocalFil
 
 } // namespace
 
-HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent), normalPointSize_(font().pointSizeF())
+HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent), normalFont_(font())
 {
     setOpenLinks(true);
     setOpenExternalLinks(false);
@@ -107,8 +107,12 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 
 void HelpBrowser::Zoom(int percent)
 {
-    QFont zoomed = font();
-    zoomed.setPointSizeF(normalPointSize_ * percent / FullSize);
+    // The font the pane inherits may be sized in points or in pixels.
+    QFont zoomed = normalFont_;
+    if (normalFont_.pointSizeF() > 0)
+        zoomed.setPointSizeF(normalFont_.pointSizeF() * percent / FullSize);
+    else
+        zoomed.setPixelSize(std::max(1, normalFont_.pixelSize() * percent / FullSize));
     setFont(zoomed);
 }
 

@@ -40,5 +40,5 @@ private:
     HelpFolder folder_{""};
     std::string page_;
     bool missing_ = false;
-    qreal normalPointSize_;
+    QFont normalFont_;
 };
