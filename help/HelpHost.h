@@ -32,4 +32,6 @@ public:
     virtual void RememberFloatingSize(PaneSize size) = 0;
     // Gives the keyboard focus to the sheet of the main window.
     virtual void FocusSheetArea() = 0;
+    // Whether a help pane shows context help; without one the help window shows it.
+    virtual bool ShowsContextHelpInPane() const { return false; }
 };

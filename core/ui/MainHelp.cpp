@@ -76,6 +76,7 @@ void MainHelp::OpenPane()
     if (access_.Pane())
         return;
     cuiDockPane& frame = *panes_.HelpPane();
+    panes_.SetFloating(&frame, !settings_.pHelpDocks);
     auto* pane = new iuiWinPopupHelp(access_, access_.State().floatingPosition, &frame);
     frame.SetContent(pane);
     if (frame.IsFloating()) {

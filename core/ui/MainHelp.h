@@ -2,7 +2,8 @@
 // The main controller's side of the help: it owns the help access, answers what the help asks
 // of the controller (the help view, the floating size, the sheet's focus, the channel window),
 // opens the help pane in the main window's help frame (event 60) and shows, docks or hides it
-// for the page (event 66). Closing the frame turns the help view off.
+// for the page (event 66). Closing the frame turns the help view off; a frame the user floated
+// docks again when the pane opens next, unless the settings want it floating.
 #include <QMetaObject>
 #include <functional>
 
@@ -31,6 +32,7 @@ public:
     PaneSize FloatingSize() const override;
     void RememberFloatingSize(PaneSize size) override;
     void FocusSheetArea() override;
+    bool ShowsContextHelpInPane() const override { return true; }
 
 private:
     static void OnEvent(void* context, const cmcEvent& event);

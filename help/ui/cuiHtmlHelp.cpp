@@ -85,8 +85,10 @@ cuiHtmlHelp::Result cuiHtmlHelp::ShowContext(const HelpFolder& folder, bool foun
     const std::string file = folder.FileOf(state_.currentPage);
     if (!found || file.empty() || !FileExists(file))
         return Result::TopicMissing;
-    OpenWindow().ShowPage(folder, state_.currentPage);
-    PlaceAtPointer();
+    const bool inWindow = !host_.ShowsContextHelpInPane();
+    if (inWindow)
+        OpenWindow().ShowPage(folder, state_.currentPage);
+    PlaceAtPointer(inWindow);
     return Result::Shown;
 }
 
@@ -97,14 +99,15 @@ cuiHelpWindow& cuiHtmlHelp::OpenWindow()
     return *window_;
 }
 
-// The help window goes to the pointer, and a floating help pane follows it there.
-void cuiHtmlHelp::PlaceAtPointer()
+// The help goes to the pointer: the help window when it shows the help, and a floating help pane.
+void cuiHtmlHelp::PlaceAtPointer(bool inWindow)
 {
     const QPoint pointer = QCursor::pos();
-    const QSize size = window_->size();
+    const QSize size = inWindow ? window_->size() : cuiHelpWindow::DefaultSize();
     const ScreenPoint at = PlaceHelpAtPointer({pointer.x(), pointer.y()}, size.width(), size.height(),
                                               WorkAreaNearest(pointer.x(), pointer.y()));
-    window_->move(at.x, at.y);
+    if (inWindow)
+        window_->move(at.x, at.y);
     state_.floatingPosition = at;
     if (pane_)
         Globals::EvMan().Send(ev::HelpPaneMoveAndLoad);

@@ -26,8 +26,9 @@ public:
     Result ShowContents();
     // Context help for the focused cell of the main window (the Help command and its key).
     void ShowFocusedCellHelp();
-    // Context help: the cell's page in the help window near the pointer, the help pane shown
-    // (event 66 with 2) and the help view turned on. A missing help or page is reported.
+    // Context help: the cell's page near the pointer (in the help window unless the host shows
+    // it in its help pane), the help pane shown (event 66 with 2) and the help view turned on.
+    // A missing help or page is reported.
     void ShowContextHelp(const cmcCellObj& cell) override;
     // The current page becomes the cell's; an open help pane is asked to load it (event 63).
     void FollowCell(const cmcCellObj& cell) override;
@@ -48,7 +49,7 @@ private:
     bool LookUp(const cmcCellObj& cell);
     Result ShowContext(const HelpFolder& folder, bool found);
     cuiHelpWindow& OpenWindow();
-    void PlaceAtPointer();
+    void PlaceAtPointer(bool inWindow);
     static void Report(Result result, const HelpFolder& folder);
 
     HelpHost& host_;

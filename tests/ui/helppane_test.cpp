@@ -142,6 +142,16 @@ TEST_F(HelpPaneTest, InTheMainWindowsFrameThePaneFollowsTheFrame)
     EXPECT_NE(bench.access.Pane(), nullptr);
 }
 
+TEST_F(HelpPaneTest, ZoomWorksOnAFontSizedInPixels)
+{
+    QFont pixels = mainWindow.font();
+    pixels.setPixelSize(20);
+    mainWindow.setFont(pixels);
+    Open(true);
+    Globals::EvMan().Send(ev::HelpPaneZoom); // 100 % font size without a controller: 120 %
+    EXPECT_EQ(pane->Browser().font().pixelSize(), 24);
+}
+
 TEST_F(HelpPaneTest, ResizingAFloatingPaneRemembersItsSize)
 {
     Open(false);

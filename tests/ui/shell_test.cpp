@@ -483,7 +483,27 @@ TEST_F(ShellHelp, F1OnACellShowsItsPageInThePaneAndTurnsTheViewOn)
     EXPECT_TRUE(HelpFrame().isVisible());
     EXPECT_EQ(PanePage(), "common.htm#timers");
     EXPECT_TRUE(MenuItem(window->menuBar(), "View", "Help pane")->isChecked());
+    EXPECT_EQ(shell->Help()->Access().Window(), nullptr) << "the pane shows it, no window beside it";
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ShellHelp, APaneTheUserFloatedDocksAgainWhenItOpensNext)
+{
+    settings.pHelpView = 1;
+    Start(0);
+    Open("[St_Common]GI_Sheet_Common");
+    QTest::mouseDClick(&HelpFrame(), Qt::LeftButton, {}, QPoint(20, 5)); // the grabber
+    QApplication::processEvents();
+    ASSERT_TRUE(HelpFrame().IsFloating());
+    QAction* view = MenuItem(window->menuBar(), "View", "Help pane");
+    view->trigger();
+    view->trigger();
+    RunTasks(20);
+    QApplication::processEvents();
+    ASSERT_NE(Pane(), nullptr);
+    EXPECT_FALSE(HelpFrame().IsFloating());
+    EXPECT_TRUE(HelpFrame().isVisible());
+    EXPECT_TRUE(Pane()->Docked());
 }
 
 TEST_F(ShellHelp, ViewTogglesThePaneAndClosingItTurnsTheViewOff)
