@@ -103,7 +103,7 @@ cuiHelpWindow& cuiHtmlHelp::OpenWindow()
 void cuiHtmlHelp::PlaceAtPointer(bool inWindow)
 {
     const QPoint pointer = QCursor::pos();
-    const QSize size = inWindow ? window_->size() : cuiHelpWindow::DefaultSize();
+    const QSize size = inWindow ? window_->size() : FloatingSize();
     const ScreenPoint at = PlaceHelpAtPointer({pointer.x(), pointer.y()}, size.width(), size.height(),
                                               WorkAreaNearest(pointer.x(), pointer.y()));
     if (inWindow)
@@ -113,6 +113,14 @@ void cuiHtmlHelp::PlaceAtPointer(bool inWindow)
         Globals::EvMan().Send(ev::HelpPaneMoveAndLoad);
     else
         Globals::EvMan().Post(ev::HelpPaneOpenClose, 0, OpenPane);
+}
+
+QSize cuiHtmlHelp::FloatingSize() const
+{
+    const PaneSize remembered = host_.FloatingSize();
+    if (remembered.width > 0 && remembered.height > 0)
+        return {remembered.width, remembered.height};
+    return cuiHelpWindow::DefaultSize();
 }
 
 void cuiHtmlHelp::Report(Result result, const HelpFolder& folder)

@@ -3,6 +3,7 @@
 // pointer, and the help page that follows the current cell into the help pane. It owns the help
 // window and the state the help pane shares with it; the controller makes one and installs it
 // as the cells' help service.
+#include <QSize>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,9 @@ public:
     HelpHost& Host() { return host_; }
     // The help of the current language.
     HelpFolder Folder() const { return HelpFolder::OfLanguage(); }
+
+    // The size of a floating help pane: the remembered one, else the help window's default.
+    QSize FloatingSize() const;
 
     // The help pane registers itself while it exists; at most one does.
     void SetPane(iuiWinPopupHelp* pane) { pane_ = pane; }

@@ -7,7 +7,6 @@
 #include "base/Globals.h"
 #include "base/cmcEvMan.h"
 #include "help/ui/HelpBrowser.h"
-#include "help/ui/cuiHelpWindow.h"
 #include "help/ui/cuiHtmlHelp.h"
 #include "overlay/cmcGTex.h"
 #include "platform/ui/Cp1252.h"
@@ -20,13 +19,6 @@ namespace {
 
 // The zoom the view applies to the user's font size percentage (80 % shows the text at 100 %).
 constexpr int ZoomOverFontSize = 20;
-
-QSize FloatingSize(const PaneSize& remembered)
-{
-    if (remembered.width > 0 && remembered.height > 0)
-        return {remembered.width, remembered.height};
-    return cuiHelpWindow::DefaultSize();
-}
 
 ScreenPoint StartPosition(ScreenPoint given)
 {
@@ -63,7 +55,7 @@ iuiWinPopupHelp::~iuiWinPopupHelp() { Detach(); }
 
 void iuiWinPopupHelp::PlaceFloating(ScreenPoint position)
 {
-    const QSize size = FloatingSize(access_.Host().FloatingSize());
+    const QSize size = access_.FloatingSize();
     const ScreenPoint start = StartPosition(position);
     const ScreenPoint at = MoveInside({start.x, start.y, start.x + size.width(), start.y + size.height()},
                                       WorkAreaNearest(start.x, start.y));

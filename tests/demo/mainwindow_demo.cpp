@@ -110,12 +110,15 @@ int main(int argc, char** argv)
             {"layout3-bank-help", [&] { view(0, 1); }},
             {"layout4-bank-help-channels", [&] { view(1, 1); }},
             {"layout6-bank-channels", [&] { view(1, 0); }},
-            {"help-floating", [&] {
+            {"help-floated-by-the-user", [&] {
                  view(0, 1);
                  page(Common);
                  shell.Panes()->SetFloating(shell.Panes()->HelpPane(), true);
+             }},
+            {"help-floating-after-context-help", [&] {
+                 down(14);
                  QCursor::setPos(900, 420);
-                 shell.Help()->Access().ShowFocusedCellHelp();
+                 shell.Help()->Access().ShowContextHelp(*shell.Sheet()->FocusedCell());
              }},
             {"top-page-200", [&] {
                  shell.Panes()->SetFloating(shell.Panes()->HelpPane(), false);
