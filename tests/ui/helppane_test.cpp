@@ -15,6 +15,7 @@
 #include "base/cmcEvMan.h"
 #include "help/ui/HelpBrowser.h"
 #include "help/ui/iuiWinPopupHelp.h"
+#include "sheets/PopupOpen.h"
 #include "sheets/ui/cuiDockPane.h"
 #include "support/ui/HelpBench.h"
 #include "support/ui/WidgetTest.h"
@@ -61,6 +62,20 @@ TEST_F(HelpPaneTest, AFloatingPaneLoadsEveryTime)
     Follow(CL_Comm_AtResetTimer_A);
     Follow(CL_Comm_AtResetTimer_A);
     EXPECT_EQ(loads->count(), 3);
+}
+
+TEST_F(HelpPaneTest, NothingLoadsWhileAPopupIsOpen)
+{
+    Open(false);
+    Follow(CL_Comm_Tot_Timer);
+    {
+        const PopupOpen::Scope popup;
+        Follow(CL_Comm_Wide);
+        EXPECT_EQ(loads->count(), 1);
+        EXPECT_EQ(pane->Browser().Page(), "common.htm#timers");
+    }
+    Follow(CL_Comm_Wide);
+    EXPECT_EQ(loads->count(), 2);
 }
 
 TEST_F(HelpPaneTest, ContextHelpMovesAFloatingPaneToTheHelp)
