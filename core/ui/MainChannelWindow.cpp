@@ -1,5 +1,7 @@
 #include "core/ui/MainChannelWindow.h"
 
+#include <utility>
+
 #include "base/EventNumbers.h"
 #include "base/Globals.h"
 #include "base/cmcEvMan.h"
@@ -8,7 +10,6 @@
 #include "core/indEnviron.h"
 #include "model/CellEvents.h"
 #include "model/CellServices.h"
-#include "sheets/FocusedCellQuery.h"
 #include "sheets/ui/ChannelWindowHook.h"
 
 namespace {
@@ -20,7 +21,8 @@ bool IsChannelRow(const cmcCellObj& cell) { return cell.category == CT_Mch || ce
 
 } // namespace
 
-MainChannelWindow::MainChannelWindow(indEnviron& settings, cuiDockPane& pane) : settings_(settings), pane_(pane)
+MainChannelWindow::MainChannelWindow(indEnviron& settings, cuiDockPane& pane, FocusedCell focusedCell)
+    : settings_(settings), pane_(pane), focusedCell_(std::move(focusedCell))
 {
     Globals::EvMan().AddListener(&MainChannelWindow::OnEvent, this);
 }
@@ -61,7 +63,8 @@ void MainChannelWindow::Open()
     }
     int bank = 0;
     int row = 0;
-    if (const auto cell = RequestFocusedCell(Globals::EvMan(), nullptr); cell && IsChannelRow(*cell)) {
+    // Asked of the page itself: the View command and the toolbar have no popup menu to answer.
+    if (const cmcCellObj* cell = focusedCell_(); cell && IsChannelRow(*cell)) {
         bank = AskBankSheet().value_or(BankAnswer{}).bank;
         row = cell->argument;
     }

@@ -3,14 +3,19 @@
 // pane and closes it (event 46), and shows or hides it for the page (event 56, answered by the
 // window as events 57 and 58). The window itself comes through its hook; without one the
 // channel view is turned back off and the user told.
+#include <functional>
+
 class ChannelWindowHook;
 class cuiDockPane;
 class indEnviron;
 struct cmcEvent;
+struct cmcCellObj;
 
 class MainChannelWindow {
 public:
-    MainChannelWindow(indEnviron& settings, cuiDockPane& pane);
+    // `focusedCell` gives the shown page's focused cell (none without a page).
+    using FocusedCell = std::function<const cmcCellObj*()>;
+    MainChannelWindow(indEnviron& settings, cuiDockPane& pane, FocusedCell focusedCell);
     ~MainChannelWindow();
     MainChannelWindow(const MainChannelWindow&) = delete;
     MainChannelWindow& operator=(const MainChannelWindow&) = delete;
@@ -25,5 +30,6 @@ private:
 
     indEnviron& settings_;
     cuiDockPane& pane_;
+    FocusedCell focusedCell_;
     ChannelWindowHook* hook_ = nullptr;
 };

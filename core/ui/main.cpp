@@ -13,6 +13,7 @@
 #include "core/indMain.h"
 #include "core/ControllerRecordService.h"
 #include "core/ui/DialogQuestions.h"
+#include "core/ui/MchWindowHook.h"
 #include "core/ui/cuiReadWritePasswordDialog.h"
 #include "core/ui/cuiMain.h"
 #include "core/ui/frmMain.h"
@@ -77,6 +78,8 @@ int main(int argc, char** argv)
                                .records = &records.Operations(),
                                .editors = &editors});
         shell.BuildUI();
+        MchWindowHook channels(*shell.Panes(), settings, lang, &window.Images().tree);
+        shell.ConnectChannelWindow(&channels);
         mainWindow = &window;
         window.ShowMain();
         app.exec();

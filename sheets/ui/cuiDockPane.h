@@ -3,6 +3,7 @@
 // its frame above the content: a raised top edge for the sheet pane, a grabber of two raised bars
 // with a close box for the other panes. Double-clicking the grabber asks to float; closing the
 // floating window or clicking the close box asks to close.
+#include <QPointer>
 #include <QWidget>
 
 class QVBoxLayout;
@@ -14,7 +15,8 @@ public:
 
     cuiDockPane(Frame frame, const QString& title, QWidget* parent = nullptr);
 
-    // The pane takes ownership of the content and shows it below its frame.
+    // The pane takes ownership of the content and shows it below its frame; content it had
+    // before is deleted.
     void SetContent(QWidget* content);
     QWidget* Content() const { return content_; }
     bool IsFloating() const { return isWindow(); }
@@ -37,5 +39,6 @@ private:
 
     Frame frame_;
     QVBoxLayout* layout_;
-    QWidget* content_ = nullptr;
+    // Content may delete itself (a closed window does).
+    QPointer<QWidget> content_;
 };

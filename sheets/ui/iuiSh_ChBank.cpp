@@ -1,6 +1,7 @@
 #include "sheets/ui/iuiSh_ChBank.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <cstdio>
 
 #include "base/EventNumbers.h"
@@ -132,11 +133,12 @@ void iuiSh_ChBank::OnEvent(void* context, const cmcEvent& event)
     case ev::RefreshBankTitle:
         sheet->RefreshTitle();
         break;
+    // A block of channels inserted or deleted at once comes as one event with its count.
     case ev::RowsAdded:
-        sheet->ItemsAdded(1);
+        sheet->ItemsAdded(std::max(1, static_cast<int>(event.object)));
         break;
     case ev::RowsRemoved:
-        sheet->ItemsRemoved(1);
+        sheet->ItemsRemoved(std::max(1, static_cast<int>(event.object)));
         break;
     case ev::StepFocusedRow:
         sheet->StepFocus(0, static_cast<int>(event.value));

@@ -1,0 +1,444 @@
+// A bank page of the program as the user works it: a new channel typed in and saved, the
+// memory channel window following the page and stepping it, floating and docking back, and the
+// popup menu's record commands on marked rows. On the built English overlay and initial files.
+#include <gtest/gtest.h>
+
+// Before Qt, whose "slots" keyword the record tables use as a name.
+#include "model/CellRequest.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/Globals.h"
+#include "base/cmcEvMan.h"
+#include "cells/CellIds.h"
+#include "clonefile/IcfLines.h"
+#include "core/ControllerRecordService.h"
+#include "core/indEnviron.h"
+#include "core/indMain.h"
+#include "core/ui/DialogQuestions.h"
+#include "core/ui/MainPanes.h"
+#include "core/ui/MchWindowHook.h"
+#include "core/ui/cuiMain.h"
+#include "core/ui/frmMain.h"
+#include "core/ui/iuiMchWin.h"
+#include "model/BankQueries.h"
+#include "model/HandleCell.h"
+#include "model/ImagePacking.h"
+#include "model/MemoryMap.h"
+#include "model/RecordKinds.h"
+#include "model/datCh.h"
+#include "overlay/cmcGTex.h"
+#include "sheets/ui/cuiDockPane.h"
+#include "sheets/ui/iuiSh_ChBank.h"
+#include "sheets/ui/iuiTree.h"
+#include "support/ManualTime.h"
+#include "support/MessageCapture.h"
+#include "support/TempFolder.h"
+#include "support/TestOverlay.h"
+#include "support/ui/ProgramRun.h"
+#include "support/ui/WidgetTest.h"
+
+namespace {
+
+constexpr const char* Bank0 = "[St_ChBank]GI_Sheet_Mch_Lmr,Bank 0";
+constexpr int ChangeDelayMs = 150;
+
+class BankPage : public WidgetTest {
+protected:
+    BankPage()
+    {
+        records = std::make_unique<ControllerRecordService>(run.main->Document().defaults);
+        run.shell->ConnectServices({.records = &records->Operations()});
+        channels = std::make_unique<MchWindowHook>(*run.shell->Panes(), run.settings, run.lang,
+                                                   &run.window->Images().tree);
+        run.shell->ConnectChannelWindow(channels.get());
+        run.window->resize(1000, 700);
+        QApplication::processEvents();
+    }
+
+    // Banks 0 and 1 of four channels each, as the bank page's bank mode makes them.
+    void TwoBanks()
+    {
+        SetBankMode(Image(), true);
+        run.shell->RebuildTree();
+    }
+    void OpenBank0() { OpenPage(Bank0); }
+    void OpenPage(const std::string& descriptor)
+    {
+        QTreeWidgetItem* node = run.shell->Tree()->FindPage(descriptor);
+        ASSERT_NE(node, nullptr);
+        run.shell->Tree()->scrollToItem(node);
+        QTest::mouseClick(run.shell->Tree()->viewport(), Qt::LeftButton, {},
+                          run.shell->Tree()->visualItemRect(node).center());
+        QTest::qWait(ChangeDelayMs + 100);
+        ASSERT_NE(Page(), nullptr);
+    }
+    iuiSh_ChBank* Page() { return dynamic_cast<iuiSh_ChBank*>(run.shell->Sheet()); }
+    cuiGrid& Grid() { return Page()->Grid(); }
+    std::uint8_t* Image() { return run.main->Document().current.Data(); }
+    datCh Channel(int index)
+    {
+        datCh record(Image());
+        record.LoadRecord(ChannelKindOfModel(0), index);
+        return record;
+    }
+    // The argument of the bank page's focused cell: the channel it stands on.
+    int FocusedChannel() { return Page()->CellAt({Grid().Col(), Grid().Row()}).argument; }
+
+    // The grid cell of a channel's name, outside the fixed columns.
+    GridCell NameCell(int channel)
+    {
+        for (int row = 0; row < Grid().RowCount(); ++row)
+            for (int col = 0; col < Grid().ColCount(); ++col)
+                if (const cmcCellObj& cell = Page()->CellAt({col, row});
+                    cell.cell == CL_Mch_Text && cell.argument == channel)
+                    return {col, row};
+        ADD_FAILURE() << "no row for channel " << channel;
+        return {};
+    }
+    QPoint Centre(GridCell cell) { return Grid().CellRect(cell.col, cell.row).center(); }
+    // Clicks channel `first` and marks the rows down to `last`.
+    void Mark(int first, int last)
+    {
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, Centre(NameCell(first)));
+        for (int row = first; row < last; ++row)
+            QTest::keyClick(&Grid(), Qt::Key_Down, Qt::ShiftModifier);
+    }
+    // Chooses `item` of the popup menu opened on channel `channel`'s row.
+    void Menu(int channel, const QString& item)
+    {
+        QTest::mouseClick(Grid().viewport(), Qt::RightButton, {}, Centre(NameCell(channel)));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text().section('\t', 0, 0).remove('&') == item) {
+                ASSERT_TRUE(action->isEnabled()) << item.toStdString();
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+                return;
+            }
+        menu->close();
+        FAIL() << "no item " << item.toStdString();
+    }
+
+    // The View menu's way: the window opens (posted events) on the focused channel.
+    iuiMchWin& OpenChannelWindow()
+    {
+        Cells::Services().channelWindow->ShowChannelWindow();
+        time.Advance(30);
+        QApplication::processEvents();
+        iuiMchWin* opened = channels->Window();
+        EXPECT_NE(opened, nullptr);
+        return *opened;
+    }
+
+    // Types `text` into the focused cell's in-place editor and commits it with Enter.
+    void Type(const QString& text)
+    {
+        QTest::keyClick(&Grid(), text[0].toLatin1());
+        cuiCellEditor* editor = Page()->InPlaceEditor();
+        ASSERT_NE(editor, nullptr) << text.toStdString();
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        ASSERT_EQ(Page()->InPlaceEditor(), nullptr);
+    }
+    void TypeInto(std::uint32_t cell, int channel, const QString& text)
+    {
+        ASSERT_TRUE(Page()->FocusMatching(CT_Mch, cell, channel)) << cell;
+        Type(text);
+    }
+
+    ManualTime time;
+    MessageCapture messages;
+    TempFolder home;
+    ProgramRun run{home.Path()};
+    std::unique_ptr<ControllerRecordService> records;
+    std::unique_ptr<MchWindowHook> channels;
+};
+
+// The bytes of the data lines of a clone file, by address.
+std::vector<std::uint8_t> FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(MemMap::ChannelTable);
+    std::string line;
+    while (std::getline(in, line)) {
+        icf::ParsedData data;
+        if (icf::ParseDataLine(icf::WithoutCarriageReturn(line), data))
+            for (std::size_t i = 0; i < data.bytes.size() && data.address + i < bytes.size(); ++i)
+                bytes[data.address + i] = static_cast<std::uint8_t>(data.bytes[i]);
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(BankPage, NewChannelTypedSavedAndReopenedHasExactlyItsBytesInTheCloneFile)
+{
+    TwoBanks();
+    OpenBank0();
+    const int added = BankFirst(Image(), 0) + BankSize(Image(), 0); // the new-channel row
+    const int banksAfter = BankFirst(Image(), 1);
+    TypeInto(CL_Mch_FreqR, added, "247.5");
+    ASSERT_EQ(BankSize(Image(), 0), added + 1) << "the row became a channel of bank 0";
+    TypeInto(CL_Mch_CTone_R, added, "88.5");
+    TypeInto(CL_Mch_Text, added, "ALPHA");
+    QTest::keyClick(&Grid(), Qt::Key_Down);
+    EXPECT_EQ(FocusedChannel(), added + 1) << "on the next new-channel row";
+    ASSERT_EQ(BankFirst(Image(), 1), banksAfter + 1);
+
+    const datCh typed = Channel(added);
+    EXPECT_EQ(typed.rxFrequency, 247'500'000);
+    EXPECT_EQ(typed.txFrequency, 247'500'000) << "transmit follows a new channel";
+    EXPECT_EQ(typed.rxTone.ctcss, 8) << "88.5 Hz";
+    EXPECT_TRUE(typed.rxTone.flags & datTone::On);
+    EXPECT_NE(std::vector<std::uint8_t>(typed.name, typed.name + 8), std::vector<std::uint8_t>(8, ' '));
+    const std::uint8_t* raw = Image() + MemMap::ChannelTable + MemMap::ChannelRecordSize * added;
+    const std::vector<std::uint8_t> record(raw, raw + MemMap::ChannelRecordSize);
+
+    const std::string path = home / "typed.icf";
+    run.main->SetFileName(path);
+    run.shell->SaveDocument(false);
+    ASSERT_TRUE(messages.shown.empty()) << messages.shown[0].text;
+    ASSERT_FALSE(run.main->Modified());
+    const std::vector<std::uint8_t> file = FileBytes(path);
+    EXPECT_NE(std::search(file.begin(), file.end(), record.begin(), record.end()), file.end())
+        << "the channel's record is in the file";
+
+    run.shell->NewDocument();
+    ASSERT_NE(Channel(added).rxFrequency, typed.rxFrequency);
+    run.shell->OpenRecent(0);
+    ASSERT_EQ(run.main->FileName(), path);
+    EXPECT_EQ(std::vector<std::uint8_t>(Image() + (raw - Image()), Image() + (raw - Image()) + record.size()), record)
+        << "reopened, the same bytes";
+    EXPECT_EQ(BankSize(Image(), 0), added + 1);
+}
+
+TEST_F(BankPage, ChannelWindowFollowsThePageAndStepsIt)
+{
+    TwoBanks();
+    OpenBank0();
+    ASSERT_TRUE(Page()->FocusMatching(CT_Mch, CL_Mch_FreqR, 1));
+    iuiMchWin& channel = OpenChannelWindow();
+    EXPECT_EQ(channel.Bank(), 0);
+    EXPECT_EQ(channel.Row(), 1) << "opened on the focused channel";
+    EXPECT_FALSE(channel.Floating());
+    EXPECT_TRUE(channel.Frame().isVisible()) << "docked in the memory channel pane";
+    EXPECT_EQ(run.settings.mchView, 1);
+
+    QTest::keyClick(&Grid(), Qt::Key_Down);
+    EXPECT_EQ(channel.Row(), 2) << "follows the page's focus";
+    ASSERT_TRUE(channel.Sheet().FocusMatching(CT_Mch_Win, CL_Mch_FreqR, 2)) << "its cells show that channel";
+
+    // A frequency typed in the window is the page's channel.
+    QTest::keyClick(&channel.Sheet().Grid(), '2');
+    ASSERT_NE(channel.Sheet().InPlaceEditor(), nullptr);
+    QTest::keyClicks(channel.Sheet().InPlaceEditor(), "46");
+    QTest::keyClick(channel.Sheet().InPlaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(Channel(2).rxFrequency, 246'000'000);
+
+    struct Step {
+        QPushButton& button;
+        int row;
+    } steps[] = {
+        {channel.NextButton(), 3},
+        {channel.NextButton(), 4},  // the new-channel row after the bank's last channel
+        {channel.NextButton(), 4},  // no further
+        {channel.PreviousButton(), 3},
+        {channel.PreviousButton(), 2},
+        {channel.PreviousButton(), 1},
+        {channel.PreviousButton(), 0},
+        {channel.PreviousButton(), 0},  // the bank's first channel
+    };
+    for (const Step& step : steps) {
+        QTest::mouseClick(&step.button, Qt::LeftButton);
+        EXPECT_EQ(channel.Row(), step.row);
+        EXPECT_EQ(FocusedChannel(), step.row) << "the page's focus moves with the window";
+    }
+
+    // Steps made while no bank page is open wait for the next one.
+    run.shell->CloseSheet();
+    QTest::mouseClick(&channel.NextButton(), Qt::LeftButton);
+    QTest::mouseClick(&channel.NextButton(), Qt::LeftButton);
+    EXPECT_EQ(channel.Row(), 2);
+    time.Advance(60); // the controller task opens the tree's page again
+    ASSERT_NE(Page(), nullptr);
+    EXPECT_EQ(FocusedChannel(), 2);
+    EXPECT_EQ(run.events.Request(ev::RequestMchWindowPendingRow)->first, 0) << "the steps were taken";
+
+    // Another bank starts at its first channel.
+    run.events.Send(ev::MchWindowShowBank, 0, 1);
+    EXPECT_EQ(channel.Bank(), 1);
+    EXPECT_EQ(channel.Row(), BankFirst(Image(), 1));
+
+    // A model change resets it to bank 0 on the sheet of the new variant, and back.
+    messages.QueueAnswer(mb::IdOk);
+    run.shell->ChangeModel(1);
+    EXPECT_EQ(channel.Sheet().Name(), "GI_Sheet_Mch_Win_CONV_PMR");
+    EXPECT_EQ(channel.Bank(), 0);
+    EXPECT_EQ(channel.Row(), 0);
+    messages.QueueAnswer(mb::IdOk);
+    run.shell->ChangeModel(0);
+    EXPECT_EQ(channel.Sheet().Name(), "GI_Sheet_Mch_Win_CONV_LMR");
+
+    QTest::keyClick(&channel.Sheet().Grid(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(channels->Window(), nullptr) << "Escape closes it";
+}
+
+TEST_F(BankPage, ChannelWindowFloatsDocksBackByDraggingAndCloses)
+{
+    TwoBanks();
+    OpenBank0();
+    iuiMchWin& channel = OpenChannelWindow();
+    cuiDockPane& frame = channel.Frame();
+    EXPECT_FALSE(channel.FloatCheck().isVisibleTo(&channel)) << "only while floating";
+
+    run.events.Send(ev::MchPaneUndock);
+    ASSERT_TRUE(channel.Floating());
+    EXPECT_TRUE(frame.isWindow());
+    EXPECT_TRUE(channel.FloatCheck().isVisibleTo(&channel));
+    EXPECT_GE(frame.width(), frame.minimumWidth());
+    EXPECT_GT(frame.minimumHeight(), 0) << "the strip's smallest frame";
+    EXPECT_EQ(frame.windowTitle(), "RT5064N Radio Programmer");
+
+    const QPoint site = run.shell->Panes()->mapToGlobal(QPoint(run.shell->Panes()->TreeWidth() + 20, 20));
+    const auto dragTo = [&](QPoint at) {
+        frame.move(at);
+        QApplication::processEvents();
+    };
+    dragTo(site + QPoint(2000, 2000));
+    ASSERT_TRUE(channel.Floating());
+    dragTo(site);
+    EXPECT_FALSE(channel.Floating()) << "dragged back onto the dock";
+    EXPECT_FALSE(channel.FloatCheck().isVisibleTo(&channel));
+
+    run.events.Send(ev::MchPaneUndock);
+    ASSERT_TRUE(channel.Floating());
+    QTest::mouseClick(&channel.FloatCheck(), Qt::LeftButton, {}, QPoint(8, channel.FloatCheck().height() / 2));
+    EXPECT_EQ(run.settings.dockFloatCheck & 1, 1);
+    dragTo(site + QPoint(2000, 2000));
+    dragTo(site);
+    EXPECT_TRUE(channel.Floating()) << "the float check keeps it floating";
+
+    QTest::mouseClick(&channel.CloseButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(channels->Window(), nullptr);
+    EXPECT_FALSE(frame.isWindow()) << "back in its pane, hidden";
+    EXPECT_TRUE(frame.isHidden());
+    EXPECT_EQ(run.settings.mchView, 0);
+    EXPECT_FALSE(run.settings.mchWindowOpened);
+    const datWindowPosition* record = run.settings.FindWindowPosition("GI_Sheet_Mch_Win_CONV_LMR");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->open, 0);
+}
+
+TEST_F(BankPage, PopupMenuCopiesPastesInsertsAndDeletesTheMarkedRows)
+{
+    TwoBanks();
+    // Channel k of both banks in use at its own frequency.
+    const auto frequency = [](int k) { return 246'000'000 + 12'500 * (k + 1); };
+    for (int k = 0; k < 8; ++k) {
+        datCh record = Channel(k);
+        record.rxFrequency = record.txFrequency = frequency(k);
+        record.inUse = true;
+        record.StoreRecord();
+    }
+    Pack(run.main->Document().current, 0); // the pool counters as a load leaves them
+    OpenBank0();
+
+    Mark(1, 2);
+    Menu(1, "Copy");
+    Mark(3, 3);
+    messages.QueueAnswer(mb::IdOk); // overwrite the channel in use
+    Menu(3, "Paste");
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(Channel(3).rxFrequency, frequency(1)) << "the first copied row";
+    EXPECT_EQ(BankSize(Image(), 0), 4) << "the second stops at the bank's end";
+    EXPECT_EQ(Channel(4).rxFrequency, frequency(4)) << "bank 1 untouched";
+
+    Mark(0, 1);
+    Menu(0, "Insert");
+    EXPECT_EQ(BankSize(Image(), 0), 6);
+    EXPECT_EQ(Page()->ItemCount(), 6) << "the page has the rows";
+    EXPECT_FALSE(ChannelInUse(Image(), 0));
+    EXPECT_FALSE(ChannelInUse(Image(), 1));
+    EXPECT_EQ(Channel(2).rxFrequency, frequency(0));
+    EXPECT_EQ(Channel(6).rxFrequency, frequency(4)) << "bank 1 moved along whole";
+
+    Mark(0, 2);
+    messages.QueueAnswer(mb::IdOk); // the third row is in use
+    Menu(1, "Delete");
+    EXPECT_EQ(BankSize(Image(), 0), 3);
+    EXPECT_EQ(Page()->ItemCount(), 3);
+    EXPECT_EQ(Channel(0).rxFrequency, frequency(1));
+    EXPECT_EQ(Channel(2).rxFrequency, frequency(1)) << "the pasted copy";
+    EXPECT_EQ(Channel(3).rxFrequency, frequency(4));
+    EXPECT_EQ(BankFirst(Image(), 1), 3);
+}
+
+TEST_F(BankPage, ChannelWindowOpensFloatingWhereItWasLeft)
+{
+    TwoBanks();
+    OpenBank0();
+    run.settings.mchWinDocks = false; // "FloatingCheck"
+    iuiMchWin& first = OpenChannelWindow();
+    ASSERT_TRUE(first.Floating());
+    first.Frame().setGeometry(130, 90, 480, 560);
+    QTest::mouseClick(&first.CloseButton(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    iuiMchWin& again = OpenChannelWindow();
+    ASSERT_TRUE(again.Floating());
+    EXPECT_EQ(again.Frame().geometry(), QRect(130, 90, 480, 560)) << "its position record";
+    const datWindowPosition* record = run.settings.FindWindowPosition("GI_Sheet_Mch_Win_CONV_LMR");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->open, 1);
+    channels.reset(); // the program ends with the window open
+    EXPECT_EQ(record->open, 0);
+    EXPECT_EQ(run.settings.mchView, 1) << "it opens again at the next start";
+}
+
+class ChannelWindowVariant : public BankPage, public ::testing::WithParamInterface<int> {};
+
+// Every cell of the window's sheet shows its channel under each variant: no cell is left
+// without behaviour, and the Pmr variant has its own sheet.
+TEST_P(ChannelWindowVariant, EveryCellOfItsSheetShowsTheChannel)
+{
+    const int model = GetParam();
+    const char* const suffix[] = {"Lmr", "Pmr", "PmrV", "RIva446"};
+    if (model != 0) {
+        messages.QueueAnswer(mb::IdOk);
+        run.shell->ChangeModel(model);
+    }
+    OpenPage("[St_ChBank]GI_Sheet_Mch_" + std::string(suffix[model]) + ",Bank 0");
+    iuiMchWin& channel = OpenChannelWindow();
+    EXPECT_EQ(channel.Sheet().Name(), model == 1 ? "GI_Sheet_Mch_Win_CONV_PMR" : "GI_Sheet_Mch_Win_CONV_LMR");
+    cuiGrid& grid = channel.Sheet().Grid();
+    int channelCells = 0;
+    for (int row = 0; row < grid.RowCount(); ++row)
+        for (int col = 0; col < grid.ColCount(); ++col) {
+            cmcCellObj& cell = channel.Sheet().CellAt({col, row});
+            CellCanvas canvas;
+            cmcCellCapsule capsule;
+            capsule.cell = &cell;
+            capsule.canvas = &canvas;
+            HandleCell(nullptr, capsule, 0);
+            EXPECT_EQ(capsule.text.find("*Yet*"), std::string::npos) << row << ": " << capsule.text;
+            if (cell.category == CT_Mch_Win || cell.category == CT_Mch_Win_Pmr446)
+                ++channelCells;
+        }
+    EXPECT_GT(channelCells, 20);
+    EXPECT_TRUE(messages.fatals.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, ChannelWindowVariant, ::testing::Values(0, 1, 2, 3));
