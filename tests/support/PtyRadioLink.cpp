@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -41,35 +43,26 @@ int BaudOf(speed_t speed)
     }
 }
 
-// Gives up once the link stops: a program that ended mid-transfer reads no more, and the rest
-// of what the radio was sending would otherwise wait for room forever.
-void WriteAll(int fd, const uint8_t* bytes, size_t count, const std::atomic<bool>& stop)
-{
-    while (count > 0 && !stop) {
-        const ssize_t written = ::write(fd, bytes, count);
-        if (written <= 0) {
-            pollfd room{fd, POLLOUT, 0};
-            ::poll(&room, 1, 1);
-            continue;
-        }
-        bytes += written;
-        count -= static_cast<size_t>(written);
-    }
-}
-
 } // namespace
 
 PtyRadioLink::PtyRadioLink(TestRadio& radio, bool paced) : radio_(radio), paced_(paced)
 {
     char name[256] = {};
-    if (::openpty(&master_, &slave_, name, nullptr, nullptr) != 0)
+    if (::openpty(&master_, &slave_, name, nullptr, nullptr) != 0 || ::pipe2(wake_, O_CLOEXEC) != 0)
         throw std::runtime_error("openpty failed");
     path_ = name;
+    // Packet mode with external processing: every change of the line's settings reaches this
+    // side as an event ahead of the bytes still waiting, so bytes are timed by the speed they
+    // were sent at however late this side reads them.
+    const int packet = 1;
+    ::ioctl(master_, TIOCPKT, &packet);
     termios raw{};
     ::tcgetattr(slave_, &raw);
     ::cfmakeraw(&raw);
+    raw.c_lflag |= EXTPROC;
     ::tcsetattr(slave_, TCSANOW, &raw);
     ::fcntl(master_, F_SETFL, ::fcntl(master_, F_GETFL) | O_NONBLOCK);
+    pcBaud_ = PcBaud();
     nextSendUs_ = NowUs();
     thread_ = std::thread([this] { Serve(); });
 }
@@ -77,15 +70,41 @@ PtyRadioLink::PtyRadioLink(TestRadio& radio, bool paced) : radio_(radio), paced_
 PtyRadioLink::~PtyRadioLink()
 {
     stop_ = true;
+    const char wake = 0;
+    [[maybe_unused]] const ssize_t woken = ::write(wake_[1], &wake, 1);
     thread_.join();
     ::close(master_);
     ::close(slave_);
+    ::close(wake_[0]);
+    ::close(wake_[1]);
 }
 
 int PtyRadioLink::PcBaud() const
 {
     termios settings{};
     return ::tcgetattr(slave_, &settings) == 0 ? BaudOf(::cfgetospeed(&settings)) : 0;
+}
+
+bool PtyRadioLink::Await(short events, int timeoutMs) const
+{
+    pollfd watched[] = {{master_, events, 0}, {wake_[0], POLLIN, 0}};
+    ::poll(watched, 2, timeoutMs);
+    return !stop_ && watched[0].revents != 0;
+}
+
+// Gives up once the link stops: a program that ended mid-transfer reads no more, and the rest
+// of what the radio was sending would otherwise wait for room forever.
+void PtyRadioLink::WriteAll(const uint8_t* bytes, size_t count)
+{
+    while (count > 0 && !stop_) {
+        const ssize_t written = ::write(master_, bytes, count);
+        if (written <= 0) {
+            Await(POLLOUT, -1);
+            continue;
+        }
+        bytes += written;
+        count -= static_cast<size_t>(written);
+    }
 }
 
 // Hands the line the radio's bytes whose time has come.
@@ -108,16 +127,16 @@ void PtyRadioLink::SendDue()
             nextSendUs_ += byteUs;
         }
     }
-    WriteAll(master_, due.data(), due.size(), stop_);
+    WriteAll(due.data(), due.size());
     toPc_ += due.size();
     wireUs_ += static_cast<uint64_t>(due.size() * 10.0 * 1e6 / baud);
 }
 
-// Takes the PC's bytes off the terminal at once, so that the port never holds them back
-// across a change of speed; paced, each reaches the radio when its time on the line is over.
+// Takes the PC's bytes off the terminal at the speed they were sent at; paced, each reaches
+// the radio when its time on the line is over.
 void PtyRadioLink::Receive(const uint8_t* bytes, size_t count)
 {
-    const int baud = PcBaud();
+    const int baud = pcBaud_;
     const double byteUs = baud > 0 ? 10.0 * 1e6 / baud : 0.0;
     double at = std::max(lineFreeUs_, NowUs());
     for (size_t i = 0; i < count; ++i) {
@@ -144,19 +163,51 @@ void PtyRadioLink::DeliverDue()
                 echo.push_back(*back);
         }
     }
-    WriteAll(master_, echo.data(), echo.size(), stop_);
+    WriteAll(echo.data(), echo.size());
     toPc_ += echo.size();
+}
+
+// Reads what the terminal holds. A change of the line's settings comes first: the bytes still
+// waiting were all sent before it, at the speed known so far (the PC settles for a while after
+// a change before it sends again), and only then is the new speed taken.
+void PtyRadioLink::TakeInput()
+{
+    uint8_t chunk[ChunkSize];
+    bool changed = false;
+    for (;;) {
+        const ssize_t count = ::read(master_, chunk, sizeof chunk);
+        if (count <= 0)
+            break;
+        if (chunk[0] != TIOCPKT_DATA)
+            changed = changed || (chunk[0] & TIOCPKT_IOCTL) != 0;
+        else if (count > 1)
+            Receive(chunk + 1, static_cast<size_t>(count - 1));
+    }
+    if (changed)
+        pcBaud_ = PcBaud();
+}
+
+// Milliseconds until bytes in flight or the radio's next byte are due; -1 while nothing is.
+int PtyRadioLink::NextDueInMs()
+{
+    double due = -1;
+    {
+        std::lock_guard lock(mutex_);
+        if (radio_.HasOutput())
+            due = paced_ ? nextSendUs_ : 0;
+    }
+    if (!inFlight_.empty() && (due < 0 || inFlight_.front().atUs < due))
+        due = inFlight_.front().atUs;
+    if (due < 0)
+        return -1;
+    return static_cast<int>(std::ceil(std::max(due - NowUs(), 0.0) / 1000.0));
 }
 
 void PtyRadioLink::Serve()
 {
-    uint8_t chunk[ChunkSize];
     while (!stop_) {
-        pollfd input{master_, POLLIN, 0};
-        ::poll(&input, 1, 1);
-        const ssize_t count = ::read(master_, chunk, sizeof chunk);
-        if (count > 0)
-            Receive(chunk, static_cast<size_t>(count));
+        if (Await(POLLIN, NextDueInMs()))
+            TakeInput();
         DeliverDue();
         SendDue();
     }

@@ -52,6 +52,11 @@ private:
     void AwaitTaken();
     void Serve();
     int PcBaud() const;
+    // Waits until the terminal side shows `events` (true) or the link stops or `timeoutMs` passed.
+    bool Await(short events, int timeoutMs) const;
+    void WriteAll(const uint8_t* bytes, size_t count);
+    void TakeInput();
+    int NextDueInMs();
     void SendDue();
     void Receive(const uint8_t* bytes, size_t count);
     void DeliverDue();
@@ -66,6 +71,8 @@ private:
     bool paced_;
     int master_ = -1;
     int slave_ = -1; // kept open: the line's settings stay readable and reads never fail
+    int wake_[2] = {-1, -1}; // a byte on it ends the link's wait when the link stops
+    int pcBaud_ = 0;         // the PC's speed for the bytes now waiting on the terminal
     std::string path_;
     std::mutex mutex_;
     std::atomic<bool> stop_{false};
