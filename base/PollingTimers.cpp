@@ -7,6 +7,8 @@
 
 #include "base/MillisecondClock.h"
 
+#include <poll.h>
+
 namespace {
 
 // The longest sleep of the loop, so that `busy` is looked at now and then.
@@ -68,19 +70,55 @@ private:
     }
 };
 
+class PollingTimers::Watch final : public InputWatch {
+public:
+    Watch(PollingTimers* owner, int handle, std::function<void()> onInput)
+        : owner_(owner), handle_(handle), onInput_(std::move(onInput))
+    {
+        owner_->watches_.push_back(this);
+    }
+
+    ~Watch() override
+    {
+        if (owner_)
+            std::erase(owner_->watches_, this);
+    }
+
+    PollingTimers* owner_;
+    const int handle_;
+    const std::function<void()> onInput_;
+};
+
+namespace {
+
+bool HasInput(int handle)
+{
+    pollfd watched{handle, POLLIN, 0};
+    return ::poll(&watched, 1, 0) > 0;
+}
+
+} // namespace
+
 PollingTimers::PollingTimers() : previous_(SetTimerBackend(this)) {}
 
 PollingTimers::~PollingTimers()
 {
-    // Timers that outlive the loop simply never tick again.
+    // Timers and watches that outlive the loop simply never call again.
     for (Timer* timer : timers_)
         timer->owner_ = nullptr;
+    for (Watch* watch : watches_)
+        watch->owner_ = nullptr;
     SetTimerBackend(previous_);
 }
 
 std::unique_ptr<PeriodicTimer> PollingTimers::CreateTimer(TimerClient& client)
 {
     return std::make_unique<Timer>(this, client);
+}
+
+std::unique_ptr<InputWatch> PollingTimers::WatchInput(int handle, std::function<void()> onInput)
+{
+    return std::make_unique<Watch>(this, handle, std::move(onInput));
 }
 
 PollingTimers::Timer* PollingTimers::NextDue(std::uint32_t now) const
@@ -123,16 +161,46 @@ int PollingTimers::RunningTimers() const
 bool PollingTimers::RunWhile(const std::function<bool()>& busy, std::uint32_t limitMs)
 {
     const std::uint32_t start = NowMs();
+    std::vector<int> resting; // handles whose bytes the last call left unread
     while (busy()) {
-        const std::uint32_t now = NowMs();
-        if (now - start >= limitMs)
-            return false;
+        // What fell due during a long wait still fires before the loop gives up.
         FireDue();
         if (!busy())
             break;
-        const std::uint32_t sleep = std::min(NextDueIn().value_or(MaxSleepMs), MaxSleepMs);
-        if (sleep > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(sleep));
+        if (NowMs() - start >= limitMs)
+            return false;
+        AwaitInput(std::min(NextDueIn().value_or(MaxSleepMs), MaxSleepMs), resting);
     }
     return true;
+}
+
+// Waits up to `ms` for input on the handles that do not rest and calls their watches. A call may
+// destroy watches or make new ones, so each is looked up again just before it is called.
+void PollingTimers::AwaitInput(std::uint32_t ms, std::vector<int>& resting)
+{
+    std::vector<pollfd> watched;
+    for (const Watch* watch : watches_)
+        if (std::ranges::find(resting, watch->handle_) == resting.end())
+            watched.push_back({watch->handle_, POLLIN, 0});
+    if (watched.empty()) {
+        if (ms > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        resting.clear();
+        return;
+    }
+    if (::poll(watched.data(), watched.size(), static_cast<int>(ms)) <= 0) {
+        resting.clear(); // the next timer is due
+        return;
+    }
+    for (const pollfd& ready : watched) {
+        if (ready.revents == 0)
+            continue;
+        const auto watch = std::ranges::find(watches_, ready.fd, &Watch::handle_);
+        if (watch == watches_.end())
+            continue;
+        const std::function<void()> onInput = (*watch)->onInput_;
+        onInput();
+        if (HasInput(ready.fd))
+            resting.push_back(ready.fd);
+    }
 }

@@ -1,9 +1,12 @@
 // The timers of the tool's own loop: what falls due fires once per pass, most overdue first; a
-// tick may destroy its own timer; stopped timers stay quiet.
+// tick may destroy its own timer; stopped timers stay quiet. Its watches call when their handle
+// has input, and a watch that leaves its bytes unread does not make the loop spin.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+
+#include <unistd.h>
 
 #include "base/MillisecondClock.h"
 #include "base/PollingTimers.h"
@@ -87,6 +90,70 @@ TEST(PollingTimers, RunWhileGivesUpAtItsLimit)
     EXPECT_FALSE(log.empty());
     int calls = 0;
     EXPECT_TRUE(timers.RunWhile([&] { return ++calls < 3; }, 10000));
+}
+
+class Pipe {
+public:
+    Pipe()
+    {
+        if (::pipe(ends_) != 0)
+            ends_[0] = ends_[1] = -1;
+    }
+    ~Pipe()
+    {
+        ::close(ends_[0]);
+        ::close(ends_[1]);
+    }
+    int Reader() const { return ends_[0]; }
+    void Put(char byte) { EXPECT_EQ(::write(ends_[1], &byte, 1), 1); }
+    char Take()
+    {
+        char byte = 0;
+        EXPECT_EQ(::read(ends_[0], &byte, 1), 1);
+        return byte;
+    }
+
+private:
+    int ends_[2];
+};
+
+TEST(PollingTimers, AWatchCallsWhenItsHandleHasInputAndMayDropItself)
+{
+    PollingTimers timers; // on the system clock
+    Pipe pipe;
+    std::string taken;
+    std::unique_ptr<InputWatch> watch = timers.WatchInput(pipe.Reader(), [&] {
+        taken += pipe.Take();
+        if (taken.size() == 2)
+            watch.reset();
+    });
+    ASSERT_NE(watch, nullptr);
+    pipe.Put('a');
+    EXPECT_TRUE(timers.RunWhile([&] { return taken.empty(); }, 10000)) << "no timer runs: only the watch ends the wait";
+    EXPECT_EQ(taken, "a");
+    pipe.Put('b');
+    pipe.Put('c');
+    std::string log;
+    Probe tick(timers, log, 't');
+    tick.timer->Start(1);
+    timers.RunWhile([&] { return log.size() < 20; }, 10000);
+    EXPECT_EQ(taken, "ab") << "the watch that dropped itself calls no more";
+    EXPECT_EQ(watch, nullptr);
+}
+
+TEST(PollingTimers, AWatchThatLeavesItsBytesUnreadRestsUntilTheNextTimer)
+{
+    PollingTimers timers;
+    Pipe pipe;
+    int calls = 0;
+    const std::unique_ptr<InputWatch> watch = timers.WatchInput(pipe.Reader(), [&] { ++calls; });
+    pipe.Put('x');
+    std::string log;
+    Probe tick(timers, log, 't');
+    tick.timer->Start(5);
+    timers.RunWhile([&] { return log.size() < 4; }, 10000);
+    EXPECT_GE(calls, 1);
+    EXPECT_LE(calls, static_cast<int>(log.size()) + 2);
 }
 
 } // namespace
