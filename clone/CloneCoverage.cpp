@@ -23,19 +23,19 @@ void MarkReceived(cmcBuff& map, int address, int count)
         SetBits(map, address, address + count - 1);
 }
 
-int CheckCoverage(const cmcBuff& received, const AddressRange* list, int imageSize)
+int CheckCoverage(const cmcBuff& received, std::optional<AddressRanges> list, int imageSize)
 {
     if (!list)
         return clonecode::Incomplete;
     cmcBuff requested;
     requested.AppendFill(0, imageSize > 0 ? (imageSize + 7) / 8 : 0);
-    for (const AddressRange* p = list; !IsRangeEnd(*p); ++p) {
-        const int first = std::max(p->first, 0);
-        const int last = std::min(p->last, imageSize - 1);
+    for (const AddressRange& range : *list) {
+        const int first = std::max(range.first, 0);
+        const int last = std::min(range.last, imageSize - 1);
         if (first <= last)
             SetBits(requested, first, last);
     }
-    bool missing = !RangeListInside(list, imageSize);
+    bool missing = !RangeListInside(*list, imageSize);
     const int length = std::max(received.Length(), requested.Length());
     for (int i = 0; i < length; ++i) {
         const uint8_t got = i < received.Length() ? received.Data()[i] : 0;

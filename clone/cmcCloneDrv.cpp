@@ -67,12 +67,12 @@ bool cmcCloneDrv::StartInfo(Completion done)
 {
     if (IsBusy())
         return false;
-    list_ = nullptr;
+    list_ = {};
     Start(cloneop::Info, std::move(done));
     return true;
 }
 
-bool cmcCloneDrv::StartRead(const AddressRange* list, Completion done)
+bool cmcCloneDrv::StartRead(AddressRanges list, Completion done)
 {
     if (IsBusy())
         return false;
@@ -81,16 +81,15 @@ bool cmcCloneDrv::StartRead(const AddressRange* list, Completion done)
     return true;
 }
 
-bool cmcCloneDrv::StartWrite(const cmcEeprom& image, const AddressRange* list, Completion done)
+bool cmcCloneDrv::StartWrite(const cmcEeprom& image, AddressRanges list, Completion done)
 {
-    static const AddressRange NoRanges[] = {RangeListEnd};
     if (IsBusy())
         return false;
-    list_ = list ? list : NoRanges;
+    list_ = list;
     Start(cloneop::Write, std::move(done));
     result_->image.Assign(image);
-    range_ = list_;
-    address_ = range_->first;
+    range_ = 0;
+    address_ = list_.empty() ? 0 : list_.front().first;
     return true;
 }
 
@@ -215,7 +214,8 @@ void cmcCloneDrv::Finish()
     std::unique_ptr<dst_CDrv_Result> result = std::move(result_);
     Completion done = std::move(done_);
     done_ = nullptr;
-    list_ = range_ = nullptr;
+    list_ = {};
+    range_ = 0;
     if (done)
         done(*result);
     result.reset();

@@ -77,8 +77,8 @@ public:
     // Each returns false and changes nothing while an operation runs. The list must stay valid
     // until the completion has run; StartWrite copies the image at once.
     bool StartInfo(Completion done);
-    bool StartRead(const AddressRange* list, Completion done);
-    bool StartWrite(const cmcEeprom& image, const AddressRange* list, Completion done);
+    bool StartRead(AddressRanges list, Completion done);
+    bool StartWrite(const cmcEeprom& image, AddressRanges list, Completion done);
 
     // Data bytes moved so far in this operation (the progress bar's numerator).
     int32_t Transferred() const { return transferred_; }
@@ -149,8 +149,8 @@ private:
     std::string script_;
     int blocks_ = 0;
     int32_t transferred_ = 0;
-    const AddressRange* list_ = nullptr;
-    const AddressRange* range_ = nullptr;
+    AddressRanges list_;
+    size_t range_ = 0; // the pair of list_ a write is at
     int32_t address_ = 0;
     std::unique_ptr<dst_CDrv_Result> result_;
     CloneLineOpening opening_; // the port being reopened in the script or for the operation

@@ -243,11 +243,11 @@ int cmcCloneDrv::SendBlocks(bool& progress)
     progress = false;
     for (int pass = 0; pass < MaxBlocksPerTick; ++pass) {
         if (frame_.Length() == 0) {
-            if (IsRangeEnd(*range_))
+            if (range_ == list_.size())
                 return port_->Backlog() == 0 ? SendEnd : WriteBlocks;
-            if (address_ > range_->last) {
-                ++range_;
-                address_ = range_->first;
+            if (address_ > list_[range_].last) {
+                if (++range_ < list_.size())
+                    address_ = list_[range_].first;
                 return WriteBlocks;
             }
             BuildBlock();
@@ -257,7 +257,7 @@ int cmcCloneDrv::SendBlocks(bool& progress)
         Send(frame_);
         frame_.SetLength(0);
         progress = true;
-        if (address_ != range_->first && ackInterval_ != 0 &&
+        if (address_ != list_[range_].first && ackInterval_ != 0 &&
             address_ % ackInterval_ == ackPhase_)
             return GoOn;
     }
@@ -268,8 +268,9 @@ void cmcCloneDrv::BuildBlock()
 {
     const int32_t a = address_;
     int32_t n = blockSize_ - a % blockSize_;
-    if (range_->last < a + n - 1)
-        n = range_->last - a + 1;
+    const int32_t last = list_[range_].last;
+    if (last < a + n - 1)
+        n = last - a + 1;
     std::vector<uint8_t> data(static_cast<size_t>(n));
     for (int32_t i = 0; i < n; ++i)
         data[i] = result_->image.GetByte(a + i);

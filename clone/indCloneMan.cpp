@@ -64,7 +64,7 @@ bool indCloneMan::Info(Callback done)
     return true;
 }
 
-bool indCloneMan::Read(const AddressRange* list, Callback done)
+bool indCloneMan::Read(AddressRanges list, Callback done)
 {
     if (cloneDriver_->IsBusy())
         return false;
@@ -74,7 +74,7 @@ bool indCloneMan::Read(const AddressRange* list, Callback done)
     return true;
 }
 
-bool indCloneMan::Write(const cmcEeprom& image, const AddressRange* list, Callback done)
+bool indCloneMan::Write(const cmcEeprom& image, AddressRanges list, Callback done)
 {
     if (cloneDriver_->IsBusy())
         return false;
@@ -87,7 +87,7 @@ bool indCloneMan::Write(const cmcEeprom& image, const AddressRange* list, Callba
 }
 
 // The common part of Read and Write up to starting the driver.
-void indCloneMan::StartTransfer(int operation, const AddressRange* list, Callback done, bool write)
+void indCloneMan::StartTransfer(int operation, AddressRanges list, Callback done, bool write)
 {
     totalBytes_ = RangeListByteCount(list);
     operation_ = operation;

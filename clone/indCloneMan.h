@@ -47,8 +47,8 @@ public:
     // Each returns false and does nothing while an operation runs; otherwise the result arrives
     // later through `done`. The list must stay valid until `done` has run.
     bool Info(Callback done);
-    bool Read(const AddressRange* list, Callback done);
-    bool Write(const cmcEeprom& image, const AddressRange* list, Callback done);
+    bool Read(AddressRanges list, Callback done);
+    bool Write(const cmcEeprom& image, AddressRanges list, Callback done);
 
     // The progress bar's numbers: data bytes moved and the bytes the range list names.
     int32_t Transferred() const { return cloneDriver_->Transferred(); }
@@ -56,7 +56,7 @@ public:
 
 private:
     void Prepare(bool highSpeed, const std::optional<std::string>& password, bool write);
-    void StartTransfer(int operation, const AddressRange* list, Callback done, bool write);
+    void StartTransfer(int operation, AddressRanges list, Callback done, bool write);
     void ShowProgress();
     void OnProgressTick();
     void OnDriverDone(dst_CDrv_Result& result);

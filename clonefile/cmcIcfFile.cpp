@@ -52,16 +52,16 @@ void cmcIcfFile::FitMaps()
 
 // ---- writing ----
 
-std::string cmcIcfFile::FileText(const AddressRange* ranges) const
+std::string cmcIcfFile::FileText(AddressRanges ranges) const
 {
     std::string text = icf::ModelLine(modelCode_, extraCode_) + icf::CommentLine(comment_) +
                        icf::MapRevisionLine(mapRevision_);
-    for (const AddressRange* p = ranges; p && !IsRangeEnd(*p); ++p) {
-        if (!Holds(p->first, p->last))
+    for (const AddressRange& range : ranges) {
+        if (!Holds(range.first, range.last))
             break;
         // Lines start on multiples of 16 and never cross one.
-        for (int32_t c = p->first; c <= p->last;) {
-            const int32_t n = std::min(icf::BytesPerLine - c % icf::BytesPerLine, p->last - c + 1);
+        for (int32_t c = range.first; c <= range.last;) {
+            const int32_t n = std::min(icf::BytesPerLine - c % icf::BytesPerLine, range.last - c + 1);
             text += icf::DataLine(c, image_->Data() + c, n);
             c += n;
         }
@@ -69,7 +69,7 @@ std::string cmcIcfFile::FileText(const AddressRange* ranges) const
     return text;
 }
 
-int cmcIcfFile::Save(const std::string& fileName, const AddressRange* ranges)
+int cmcIcfFile::Save(const std::string& fileName, AddressRanges ranges)
 {
     int result = icf::Data;
     if (RangeListInside(ranges, ImageSize())) {
@@ -92,7 +92,7 @@ void cmcIcfFile::StartLoad()
     mapRevision_ = -1;
 }
 
-int cmcIcfFile::Load(const std::string& fileName, const AddressRange* ranges)
+int cmcIcfFile::Load(const std::string& fileName, std::optional<AddressRanges> ranges)
 {
     StartLoad();
     int result = icf::FileOpen;
@@ -105,14 +105,14 @@ int cmcIcfFile::Load(const std::string& fileName, const AddressRange* ranges)
     return result;
 }
 
-int cmcIcfFile::LoadText(std::string_view text, const AddressRange* ranges)
+int cmcIcfFile::LoadText(std::string_view text, std::optional<AddressRanges> ranges)
 {
     StartLoad();
     icf::TextLines lines(text);
     return LoadLines(lines, ranges);
 }
 
-int cmcIcfFile::LoadLines(icf::LineSource& lines, const AddressRange* ranges)
+int cmcIcfFile::LoadLines(icf::LineSource& lines, std::optional<AddressRanges> ranges)
 {
     cmcEeprom kept;
     if (image_)
@@ -121,7 +121,7 @@ int cmcIcfFile::LoadLines(icf::LineSource& lines, const AddressRange* ranges)
     if (lines.Failed())
         result = icf::FileOpen;
     if (result == icf::Ok && ranges)
-        result = CheckCoverage(ranges);
+        result = CheckCoverage(*ranges);
     // Earlier lines may already be stored when a later one fails.
     if (result != icf::Ok && image_)
         image_->Assign(kept);
@@ -190,17 +190,17 @@ int cmcIcfFile::StoreDataLine(std::string_view line)
 
 // ---- coverage ----
 
-int cmcIcfFile::CheckCoverage(const AddressRange* ranges)
+int cmcIcfFile::CheckCoverage(AddressRanges ranges)
 {
     FitMaps();
     std::fill(expectedMap_.begin(), expectedMap_.end(), 0);
     bool inside = true;
-    for (const AddressRange* p = ranges; p && !IsRangeEnd(*p); ++p) {
-        if (!Holds(p->first, p->last)) {
+    for (const AddressRange& range : ranges) {
+        if (!Holds(range.first, range.last)) {
             inside = false;
             break;
         }
-        SetBits(expectedMap_, p->first, p->last);
+        SetBits(expectedMap_, range.first, range.last);
     }
     if (inside && expectedMap_ == loadedMap_)
         return icf::Ok;

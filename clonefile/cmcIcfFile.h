@@ -5,6 +5,7 @@
 // Load show its message.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,20 +43,20 @@ public:
     // Writes the header lines and the bytes of every range. The file is replaced whole: on any
     // failure a file of that name keeps its old content. A range outside the image is a fault
     // of the caller: it gives icf::Data and leaves any existing file untouched.
-    int Save(const std::string& fileName, const AddressRange* ranges);
+    int Save(const std::string& fileName, AddressRanges ranges);
     // The text Save writes.
-    std::string FileText(const AddressRange* ranges) const;
+    std::string FileText(AddressRanges ranges) const;
 
-    // Reads a file into the image; ranges may be null, else the file must cover exactly them.
+    // Reads a file into the image; with ranges, the file must cover exactly them.
     // On any failure the image is put back as it was.
-    int Load(const std::string& fileName, const AddressRange* ranges);
+    int Load(const std::string& fileName, std::optional<AddressRanges> ranges);
     // Load from the text of a file, without a message.
-    int LoadText(std::string_view text, const AddressRange* ranges);
+    int LoadText(std::string_view text, std::optional<AddressRanges> ranges);
 
     // 0 when the last load stored exactly the addresses of the ranges; icf::Data when it stored
     // one outside them; else icf::Coverage (also for ranges outside the image, which no load
     // can fill).
-    int CheckCoverage(const AddressRange* ranges);
+    int CheckCoverage(AddressRanges ranges);
 
 private:
     int32_t ImageSize() const;
@@ -63,7 +64,7 @@ private:
     bool Holds(int32_t first, int32_t last) const;
     void FitMaps();
     void StartLoad();
-    int LoadLines(icf::LineSource& lines, const AddressRange* ranges);
+    int LoadLines(icf::LineSource& lines, std::optional<AddressRanges> ranges);
     int ReadLines(icf::LineSource& lines);
     int CheckModel(std::string_view line);
     int StoreDataLine(std::string_view line);

@@ -138,13 +138,13 @@ bool CloneCommands::Write(Done done)
         return true;
     }
     writePhase_ = false;
-    sentRange_ = RangeListEnd;
+    sentRange_.reset();
     return StartInfo(Chain::Write, std::move(done));
 }
 
 bool CloneCommands::Verify(Done done)
 {
-    if (IsRangeEnd(sentRange_)) {
+    if (!sentRange_) {
         done(clonecmd::Refused);
         return true;
     }
@@ -203,7 +203,7 @@ void CloneCommands::OnReadIdentified()
     ranges_ = GetRanges(CloneReadRanges);
     ranges_.front().last = *end;
     manager_.SetImageSize(document_.current.Size());
-    manager_.Read(ranges_.data(), [this](dst_CDrv_Result& result) { OnReadDone(result); });
+    manager_.Read(ranges_, [this](dst_CDrv_Result& result) { OnReadDone(result); });
 }
 
 void CloneCommands::OnReadDone(dst_CDrv_Result& result)
@@ -228,11 +228,12 @@ void CloneCommands::CompareReadBack(const cmcEeprom& image)
 {
     // Only what the read-back received can be compared; the rest of the written range is not
     // verified, which is not the same as different.
+    const AddressRange sent = *sentRange_;
     const int32_t readLast = ranges_.front().last;
-    const int32_t last = std::min(sentRange_.last, readLast);
-    if (sentRange_.last > readLast)
-        unverified_ = AddressRange{std::max(sentRange_.first, readLast + 1), sentRange_.last};
-    for (int32_t address = sentRange_.first; address <= last; ++address) {
+    const int32_t last = std::min(sent.last, readLast);
+    if (sent.last > readLast)
+        unverified_ = AddressRange{std::max(sent.first, readLast + 1), sent.last};
+    for (int32_t address = sent.first; address <= last; ++address) {
         if (!image.IsValidAddress(address))
             break;
         const uint8_t sent = sent_.GetByte(address);
@@ -260,35 +261,35 @@ void CloneCommands::OnWriteIdentified()
     }
     writePhase_ = false;
     // Prepared before the password is asked for: a copy that cannot be sent needs none.
-    if (!PrepareWriteImage(document_, record_, sent_, sentRange_)) {
+    AddressRange range{};
+    if (!PrepareWriteImage(document_, record_, sent_, range)) {
         ShowStop("GI_AppMess_ChErr_Overflow");
         Finish(clonecmd::Refused);
         return;
     }
     const std::optional<int32_t> radioEnd = ReadRangeEnd(record_);
-    if (radioEnd && sentRange_.last > *radioEnd) {
-        sentRange_ = RangeListEnd;
+    if (radioEnd && range.last > *radioEnd) {
         ShowStop("GI_AppMess_CloneErr_RadioMemoryEnd");
         Finish(clonecmd::Refused);
         return;
     }
     if (!Unlock(record_[inforecord::FlagsOffset] & PasswordLock)) {
-        sentRange_ = RangeListEnd;
         Finish(clonecmd::Cancelled);
         return;
     }
-    SendWrite();
+    SendWrite(range);
 }
 
-void CloneCommands::SendWrite()
+// Only what the radio confirmed can be verified: the range is kept once the write succeeded.
+void CloneCommands::SendWrite(AddressRange range)
 {
-    ranges_ = {sentRange_, RangeListEnd};
+    ranges_ = {range};
     manager_.SetImageSize(sent_.Size());
-    manager_.Write(sent_, ranges_.data(), [this](dst_CDrv_Result& result) {
-        if (result.result == clonecode::Success)
+    manager_.Write(sent_, ranges_, [this, range](dst_CDrv_Result& result) {
+        if (result.result == clonecode::Success) {
+            sentRange_ = range;
             ShowAppMessage(Globals::Lang().Body("GI_Mess_CloneWrite_Succeeded"), mb::IconInformation);
-        else
-            sentRange_ = RangeListEnd; // only what the radio confirmed can be verified
+        }
         Finish(result.result);
     });
 }

@@ -121,7 +121,7 @@ private:
     bool Unlock(bool locked);
     void OnReadDone(dst_CDrv_Result& result);
     void CompareReadBack(const cmcEeprom& image);
-    void SendWrite();
+    void SendWrite(AddressRange range);
 
     indCloneMan& manager_;
     DocumentImages& document_;
@@ -132,9 +132,9 @@ private:
     InfoRecordBytes record_{};
     int reportedModel_ = 0;
     int reportedExtra_ = 0;
-    std::vector<AddressRange> ranges_; // the list of the transfer in progress
-    cmcEeprom sent_;                   // the copy the last write sent
-    AddressRange sentRange_{RangeListEnd}; // the end marker until a write succeeds
+    std::vector<AddressRange> ranges_;       // the list of the transfer in progress
+    cmcEeprom sent_;                         // the copy the last write sent
+    std::optional<AddressRange> sentRange_; // nothing until a write succeeds
     std::vector<VerifyDifference> differences_;
     std::optional<AddressRange> unverified_;
     UnpackReport unread_;

@@ -31,8 +31,7 @@ int CheckLoaded(cmcIcfFile& file, const cmcEeprom& image)
         return icf::Data;
     if (IsNewerData(image))
         return icf::Newer;
-    const std::vector<AddressRange> ranges = GetRanges(FileLoadRanges);
-    return file.CheckCoverage(ranges.data());
+    return file.CheckCoverage(GetRanges(FileLoadRanges));
 }
 
 } // namespace
@@ -63,7 +62,7 @@ int OpenCloneFile(DocumentImages& document, const std::string& path, ModelHost& 
     cmcIcfFile file;
     ConfigureCloneFile(file, loaded);
     // The reader checks the coverage after the image checks, so it reads without a range list.
-    int result = file.Load(path, nullptr);
+    int result = file.Load(path, std::nullopt);
     if (result != icf::Ok)
         return result;
     result = CheckLoaded(file, loaded);
@@ -96,6 +95,5 @@ int SaveCloneFile(DocumentImages& document, const std::string& path)
     ConfigureCloneFile(file, document.current);
     file.SetComment(CommentLine(document.current));
     file.SetMapRevision(model::MapRevision);
-    const std::vector<AddressRange> ranges = GetRanges(FileSaveRanges);
-    return file.Save(path, ranges.data());
+    return file.Save(path, GetRanges(FileSaveRanges));
 }

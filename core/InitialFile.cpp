@@ -16,8 +16,7 @@ void LoadModelDefaults(DocumentImages& document, int modelType, const std::strin
     const std::string path = programDir + Globals::Lang().Line("GI_App_InitialFile", modelType);
     cmcIcfFile file;
     ConfigureCloneFile(file, document.defaults);
-    const std::vector<AddressRange> ranges = GetRanges(FileLoadRanges);
-    if (file.Load(path, ranges.data()) != icf::Ok)
+    if (file.Load(path, GetRanges(FileLoadRanges)) != icf::Ok)
         FatalStop("Cannot open '" + path + "'.");
     UnpackDefaults(document.defaults);
     document.modelType = modelType;
@@ -31,6 +30,5 @@ std::string InitialFileText(int modelType)
     file.SetImage(&image);
     file.SetModel(model::ModelCode, model::ExtraCode);
     file.SetMapRevision(model::MapRevision);
-    const auto ranges = GetRanges(FileLoadRanges);
-    return file.FileText(ranges.data());
+    return file.FileText(GetRanges(FileLoadRanges));
 }

@@ -63,5 +63,5 @@ int ModelTypeOfImage(const cmcEeprom& image)
 std::vector<AddressRange> GetRanges(int transferKind)
 {
     const int32_t first = transferKind == CloneWriteRanges ? CloneWriteFirst : 0;
-    return {{first, pool::RadioEnd - 1}, RangeListEnd};
+    return {{first, pool::RadioEnd - 1}};
 }

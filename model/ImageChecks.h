@@ -29,5 +29,5 @@ int ModelTypeOfImage(const cmcEeprom& image);
 // Transfer kinds of GetRanges.
 enum TransferKind { CloneWriteRanges = 0, CloneReadRanges = 1, FileSaveRanges = 2, FileLoadRanges = 3 };
 
-// The address ranges of a transfer, ended by RangeListEnd.
+// The address ranges of a transfer.
 std::vector<AddressRange> GetRanges(int transferKind);

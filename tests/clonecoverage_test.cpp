@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "clone/CloneCoverage.h"
@@ -31,13 +32,12 @@ TEST(CloneCoverage, ReceivedMapBitsAndGrowth)
 
 TEST(CloneCoverage, CheckAgainstTheRangeList)
 {
-    const AddressRange twoPairs[] = {{0x10, 0x2F}, {0x40, 0x45}, RangeListEnd};
-    const AddressRange beyondImage[] = {{0x00, 0x0F}, {0x60, 0x80}, RangeListEnd};
-    const AddressRange negative[] = {{-16, 0x0F}, RangeListEnd};
-    const AddressRange empty[] = {RangeListEnd};
+    const AddressRange twoPairs[] = {{0x10, 0x2F}, {0x40, 0x45}};
+    const AddressRange beyondImage[] = {{0x00, 0x0F}, {0x60, 0x80}};
+    const AddressRange negative[] = {{-16, 0x0F}};
     struct Case {
         const char* name;
-        const AddressRange* list;
+        std::optional<AddressRanges> list;
         std::vector<Block> blocks;
         int code;
     };
@@ -48,8 +48,8 @@ TEST(CloneCoverage, CheckAgainstTheRangeList)
         {"one address missing", twoPairs, {{0x10, 16}, {0x20, 16}, {0x40, 5}}, 8},
         {"one address more", twoPairs, {{0x10, 16}, {0x20, 16}, {0x40, 7}}, 9},
         {"more wins over missing", twoPairs, {{0x10, 8}, {0x50, 2}}, 9},
-        {"no list", nullptr, {{0x10, 16}}, 8},
-        {"empty list, nothing received", empty, {}, 0},
+        {"no list", std::nullopt, {{0x10, 16}}, 8},
+        {"empty list, nothing received", AddressRanges{}, {}, 0},
         {"pair beyond the image never completes", beyondImage, {{0x00, 16}, {0x60, 32}}, 8},
         {"negative first address never completes", negative, {{0x00, 16}}, 8},
     };
@@ -64,13 +64,15 @@ TEST(CloneCoverage, CheckAgainstTheRangeList)
 
 TEST(AddressRange, CountsAndBounds)
 {
-    const AddressRange list[] = {{0x200, 0x2FF}, {0x7D00, 0x7D7F}, RangeListEnd, {0, 5}};
+    const AddressRange list[] = {{0x200, 0x2FF}, {0x7D00, 0x7D7F}};
     EXPECT_EQ(RangeListByteCount(list), 0x100 + 0x80);
-    EXPECT_EQ(RangeListByteCount(nullptr), 0);
+    EXPECT_EQ(RangeListByteCount({}), 0);
     EXPECT_TRUE(RangeListInside(list, 0x7D80));
     EXPECT_FALSE(RangeListInside(list, 0x7D7F));
-    const AddressRange negative[] = {{-1, 3}, RangeListEnd};
+    const AddressRange negative[] = {{-1, 3}};
     EXPECT_FALSE(RangeListInside(negative, 0x7D80));
+    const AddressRange reversed[] = {{0x200, 0x2FF}, {0x310, 0x30F}};
+    EXPECT_FALSE(RangeListInside(reversed, 0x7D80)) << "a pair that ends before it starts is no pair";
 }
 
 } // namespace

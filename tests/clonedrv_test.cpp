@@ -13,8 +13,8 @@
 namespace {
 
 constexpr int Model = 0x5064;
-const AddressRange WholeRadio[] = {{0x0000, 0x7D7F}, RangeListEnd};
-const AddressRange WriteRange[] = {{0x0200, 0x7D7F}, RangeListEnd};
+const AddressRange WholeRadio[] = {{0x0000, 0x7D7F}};
+const AddressRange WriteRange[] = {{0x0200, 0x7D7F}};
 
 // The driver set up as the clone manager does, against a test radio.
 class CloneDriver : public ::testing::Test {
@@ -58,7 +58,7 @@ protected:
         return outcomes.empty() ? CloneOutcome() : outcomes.back();
     }
 
-    CloneOutcome RunRead(const AddressRange* list = WholeRadio, bool highSpeed = false)
+    CloneOutcome RunRead(AddressRanges list = WholeRadio, bool highSpeed = false)
     {
         Prepare(highSpeed, false);
         EXPECT_TRUE(driver.StartRead(list, Record()));
@@ -66,7 +66,7 @@ protected:
         return outcomes.empty() ? CloneOutcome() : outcomes.back();
     }
 
-    CloneOutcome RunWrite(const std::vector<uint8_t>& bytes, const AddressRange* list,
+    CloneOutcome RunWrite(const std::vector<uint8_t>& bytes, AddressRanges list,
                           bool highSpeed = false)
     {
         cmcEeprom image;
@@ -131,8 +131,7 @@ TEST_P(CloneDriverLink, WriteLeavesTheRadioHoldingExactlyTheWrittenRanges)
     radio.SetEcho(GetParam().echo);
     const std::vector<uint8_t> before = radio.Memory();
     const std::vector<uint8_t> bytes = ImagePattern(TestRadio::MemorySize, 0x21);
-    const AddressRange pairs[] = {{0x0200, 0x02FF}, {0x1005, 0x1234}, {0x7D00, 0x7D7F},
-                                  RangeListEnd};
+    const AddressRange pairs[] = {{0x0200, 0x02FF}, {0x1005, 0x1234}, {0x7D00, 0x7D7F}};
     const CloneOutcome write = RunWrite(bytes, pairs, GetParam().highSpeed);
     EXPECT_EQ(write.code, clonecode::Success);
     for (int a = 0; a < TestRadio::MemorySize; ++a) {
@@ -256,7 +255,7 @@ TEST_F(CloneDriver, EachWaitEndsAfterTheTimeoutOfItsState)
         {"echo that stops coming", TestRadio::Fault::NoAnswer, cloneop::Info, 4,
          clonestate::InfoReply, 1000, clonecode::EchoError},
     };
-    const AddressRange pair[] = {{0x200, 0x21F}, RangeListEnd};
+    const AddressRange pair[] = {{0x200, 0x21F}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         radio.SetFault(c.fault);
@@ -312,7 +311,7 @@ TEST_F(CloneDriver, AGoOnIsAnsweredAsSoonAsItArrives)
     // The line tells the driver of each byte (the simulated one looks every millisecond), so the
     // blocks after a go-on do not wait for the next tick. After the last go-on the end of the
     // data goes at the next tick.
-    const AddressRange pair[] = {{0x200, 0x5FF}, RangeListEnd};
+    const AddressRange pair[] = {{0x200, 0x5FF}};
     EXPECT_EQ(RunWrite(ImagePattern(0x600, 0x21), pair, true).code, clonecode::Success);
     const std::vector<uint32_t>& goOns = port->GoOnTimes();
     const std::vector<uint32_t>& writes = port->WriteTimes();
@@ -348,8 +347,8 @@ TEST_F(CloneDriver, PortWriteFailureEndsWithCode17)
 
 TEST_F(CloneDriver, RangeListOutsideTheImageIsRefusedBeforeAnythingIsSent)
 {
-    const AddressRange pastImage[] = {{0x0000, 0x7D7F}, {0xD1C0, 0xD1D1}, RangeListEnd};
-    const AddressRange negative[] = {{-16, 0x0F}, RangeListEnd};
+    const AddressRange pastImage[] = {{0x0000, 0x7D7F}, {0xD1C0, 0xD1D1}};
+    const AddressRange negative[] = {{-16, 0x0F}};
     EXPECT_EQ(RunRead(pastImage).code, clonecode::OutOfRange);
     EXPECT_EQ(RunWrite(ImagePattern(16, 0), negative).code, clonecode::OutOfRange);
     EXPECT_TRUE(port->Sent().empty());
@@ -387,7 +386,7 @@ TEST_F(CloneDriver, StartWhileBusyIsRefusedAndChangesNothing)
     Prepare(false, false);
     ASSERT_TRUE(driver.StartRead(WholeRadio, Record()));
     time.Advance(500);
-    const AddressRange other[] = {{0, 15}, RangeListEnd};
+    const AddressRange other[] = {{0, 15}};
     EXPECT_FALSE(driver.StartRead(other, Record()));
     EXPECT_FALSE(driver.StartInfo(Record()));
     Run();
@@ -424,11 +423,11 @@ TEST_F(CloneDriver, WriteLoopBlocksAndGoOnWaits)
     for (int a = 0x200; a < 0x300; a += 16)
         whole.push_back({a, 16, 0});
     const Case cases[] = {
-        {"block boundaries, no wait", {{0x205, 0x21F}, RangeListEnd}, {{0x205, 11}, {0x210, 16}},
+        {"block boundaries, no wait", {{0x205, 0x21F}}, {{0x205, 11}, {0x210, 16}},
          {}},
-        {"waits after 0x27F and 0x2FF only", {{0x200, 0x2FF}, RangeListEnd}, whole,
+        {"waits after 0x27F and 0x2FF only", {{0x200, 0x2FF}}, whole,
          {0x280, 0x300}},
-        {"no wait right after moving to a pair", {{0x170, 0x17F}, {0x180, 0x183}, RangeListEnd},
+        {"no wait right after moving to a pair", {{0x170, 0x17F}, {0x180, 0x183}},
          {{0x170, 16}, {0x180, 4}}, {0x180}},
     };
     for (const Case& c : cases) {
@@ -437,7 +436,7 @@ TEST_F(CloneDriver, WriteLoopBlocksAndGoOnWaits)
         cmcEeprom image;
         image.Resize(cmcEeprom::ImageSize);
         const size_t sentBefore = port->Sent().size();
-        ASSERT_TRUE(driver.StartWrite(image, c.list.data(), Record()));
+        ASSERT_TRUE(driver.StartWrite(image, c.list, Record()));
         std::vector<size_t> waitMarks;
         int previous = driver.State();
         while (driver.IsBusy()) {

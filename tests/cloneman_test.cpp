@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int Model = 0x5064;
-const AddressRange WholeRadio[] = {{0x0000, 0x7D7F}, RangeListEnd};
+const AddressRange WholeRadio[] = {{0x0000, 0x7D7F}};
 
 class RecordingWindows final : public CloneWindows {
 public:
@@ -182,7 +182,7 @@ TEST_F(CloneManager, WindowsDuringAndAfterATransfer)
     cmcEeprom image;
     image.Resize(cmcEeprom::ImageSize);
     image.WriteBlock(0, bytes.data(), TestRadio::MemorySize);
-    const AddressRange range[] = {{0x0200, 0x7D7F}, RangeListEnd};
+    const AddressRange range[] = {{0x0200, 0x7D7F}};
     ASSERT_TRUE(manager.Write(image, range, Record()));
     EXPECT_FALSE(windows.mainEnabled);
     EXPECT_FALSE(windows.toolEnabled);
@@ -246,7 +246,7 @@ TEST_F(CloneManager, WriteGivesTheRadioFiveSecondsForItsFirstGoOn)
     radio.SetFault(TestRadio::Fault::NoAnswer);
     cmcEeprom image;
     image.Resize(cmcEeprom::ImageSize);
-    const AddressRange range[] = {{0x0200, 0x02FF}, RangeListEnd};
+    const AddressRange range[] = {{0x0200, 0x02FF}};
     ASSERT_TRUE(manager.Write(image, range, Record()));
     const std::vector<uint8_t> request{0xEE, 0xEF, 0xE3};
     const auto requested = [&] {

@@ -70,7 +70,7 @@ protected:
         file.SetMapRevision(model::MapRevision);
         const std::vector<AddressRange> ranges = GetRanges(FileSaveRanges);
         const std::string path = files / ("factory" + std::to_string(modelType) + (change ? "-changed" : "") + ".icf");
-        std::ofstream(path, std::ios::binary) << file.FileText(ranges.data());
+        std::ofstream(path, std::ios::binary) << file.FileText(ranges);
         return path;
     }
 

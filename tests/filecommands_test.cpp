@@ -34,7 +34,7 @@ std::string FileTextOf(cmcEeprom& image)
     file.SetModel(model::ModelCode, model::ExtraCode);
     file.SetMapRevision(model::MapRevision);
     const std::vector<AddressRange> ranges = GetRanges(FileSaveRanges);
-    return file.FileText(ranges.data());
+    return file.FileText(ranges);
 }
 
 std::string ReplaceLine(std::string text, const std::string& start, const std::string& line)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,17 +73,17 @@ const std::string Line0 = "000010000102030405060708090A0B0C0D0E0F"; // 0x0000-0x
 const std::string Line1 = "001002ABCD";                              // 0x0010-0x0011
 
 // Ranges to check the file of the "ranges" cases against: it covers 0x0000-0x0011.
-const AddressRange exactRanges[] = {{0x0000, 0x0011}, RangeListEnd};
-const AddressRange widerRanges[] = {{0x0000, 0x0012}, RangeListEnd};
-const AddressRange narrowerRanges[] = {{0x0000, 0x000F}, RangeListEnd};
-const AddressRange rangesPastImage[] = {{0x0000, 0x0011}, {FixtureSize, FixtureSize + 4}, RangeListEnd};
+const AddressRange exactRanges[] = {{0x0000, 0x0011}};
+const AddressRange widerRanges[] = {{0x0000, 0x0012}};
+const AddressRange narrowerRanges[] = {{0x0000, 0x000F}};
+const AddressRange rangesPastImage[] = {{0x0000, 0x0011}, {FixtureSize, FixtureSize + 4}};
 
 struct LoadCase {
     const char* name;
     std::string text;
     int result;
     int32_t mapRevision = 7;
-    const AddressRange* ranges = nullptr;
+    std::optional<AddressRanges> ranges;
 };
 
 const LoadCase loadCases[] = {
@@ -164,7 +166,7 @@ TEST(cmcIcfFile, LoadStoresTheBytesOfEveryDataLine)
     FillPattern(image, FixtureSize);
     cmcIcfFile file;
     Configure(file, image);
-    ASSERT_EQ(file.LoadText(Lines({Model, Rev7, Line0, "001002abCD", "011F01EE"}), nullptr), icf::Ok);
+    ASSERT_EQ(file.LoadText(Lines({Model, Rev7, Line0, "001002abCD", "011F01EE"}), std::nullopt), icf::Ok);
 
     std::vector<uint8_t> expected(FixtureSize);
     for (int32_t a = 0; a < FixtureSize; ++a)
@@ -184,9 +186,9 @@ TEST(cmcIcfFile, WithoutARevisionHookNoDataIsAccepted)
     cmcIcfFile file;
     file.SetImage(&image);
     file.SetModel(ModelCode, 0);
-    EXPECT_EQ(file.LoadText(Lines({Model, Rev7, Line0}), nullptr), icf::MapRevision);
+    EXPECT_EQ(file.LoadText(Lines({Model, Rev7, Line0}), std::nullopt), icf::MapRevision);
     // A file without data lines never asks.
-    EXPECT_EQ(file.LoadText(Lines({Model, Rev7}), nullptr), icf::Ok);
+    EXPECT_EQ(file.LoadText(Lines({Model, Rev7}), std::nullopt), icf::Ok);
 }
 
 TEST(cmcIcfFile, ModelHookDecidesInsteadOfTheCodes)
@@ -216,7 +218,7 @@ TEST(cmcIcfFile, ModelHookDecidesInsteadOfTheCodes)
             result = c.hookResult;
             return c.accept;
         });
-        EXPECT_EQ(file.LoadText(Lines({"12340099", Rev7, Line0}), nullptr), c.result);
+        EXPECT_EQ(file.LoadText(Lines({"12340099", Rev7, Line0}), std::nullopt), c.result);
         EXPECT_EQ(seenModel, 0x1234);
         EXPECT_EQ(seenExtra, 0x0099);
     }
@@ -231,7 +233,7 @@ TEST(cmcIcfFile, WritesTheDocumentedExample)
     file.SetImage(&image);
     file.SetModel(0x5064, 0);
     file.SetMapRevision(7);
-    const AddressRange ranges[] = {{0x0000, 0x001F}, RangeListEnd};
+    const AddressRange ranges[] = {{0x0000, 0x001F}};
     EXPECT_EQ(file.FileText(ranges), Lines({"50640000", "#Comment=", "#MapRev=7",
                                           "000010FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF",
                                           "001010FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"}));
@@ -250,7 +252,7 @@ TEST(cmcIcfFile, SaveCutsLinesOnSixteenByteBoundaries)
     file.SetModel(0x5064, 0x0012);
     file.SetComment("two\r\nlines");
     file.SetMapRevision(7);
-    const AddressRange ranges[] = {{0x0005, 0x0014}, {0x0100, 0x0100}, RangeListEnd};
+    const AddressRange ranges[] = {{0x0005, 0x0014}, {0x0100, 0x0100}};
 
     ASSERT_EQ(file.Save(folder / "a.icf", ranges), icf::Ok);
     EXPECT_EQ(ReadFile(folder / "a.icf"),
@@ -264,9 +266,9 @@ TEST(cmcIcfFile, SavedRangesLoadBackByteForByteAndCoverThemExactly)
     TempFolder folder;
     MessageCapture capture;
     // Both ranges start and end off the 16-byte boundaries.
-    const AddressRange ranges[] = {{0x0003, 0x0041}, {0x7D75, 0x7D7E}, RangeListEnd};
-    const AddressRange wider[] = {{0x0000, 0x0041}, {0x7D75, 0x7D7E}, RangeListEnd};
-    const AddressRange narrower[] = {{0x0003, 0x0041}, {0x7D75, 0x7D7D}, RangeListEnd};
+    const AddressRange ranges[] = {{0x0003, 0x0041}, {0x7D75, 0x7D7E}};
+    const AddressRange wider[] = {{0x0000, 0x0041}, {0x7D75, 0x7D7E}};
+    const AddressRange narrower[] = {{0x0003, 0x0041}, {0x7D75, 0x7D7D}};
 
     cmcEeprom source;
     FillPattern(source, cmcEeprom::ImageSize);
@@ -304,8 +306,8 @@ TEST(cmcIcfFile, SaveRefusesRangesOutsideTheImageAndKeepsTheOldFile)
     image.Resize(FixtureSize);
     cmcIcfFile file;
     file.SetImage(&image);
-    const AddressRange pastEnd[] = {{0x0000, 0x000F}, {FixtureSize - 1, FixtureSize}, RangeListEnd};
-    const AddressRange negative[] = {{-1, 3}, RangeListEnd};
+    const AddressRange pastEnd[] = {{0x0000, 0x000F}, {FixtureSize - 1, FixtureSize}};
+    const AddressRange negative[] = {{-1, 3}};
 
     EXPECT_EQ(file.Save(path, pastEnd), icf::Data);
     EXPECT_EQ(file.Save(path, negative), icf::Data);
@@ -323,7 +325,7 @@ TEST(cmcIcfFile, FileErrorsAreShown)
     const std::vector<uint8_t> before = Content(image);
     cmcIcfFile file;
     Configure(file, image);
-    const AddressRange ranges[] = {{0x0000, 0x000F}, RangeListEnd};
+    const AddressRange ranges[] = {{0x0000, 0x000F}};
 
     EXPECT_EQ(file.Load(folder / "missing.icf", ranges), icf::FileOpen);
     // A folder opens on some systems but cannot be read.
@@ -362,7 +364,7 @@ TEST(cmcIcfFile, AnEndlessLineIsRefusedWithoutReadingItToTheEnd)
         image.Resize(FixtureSize);
         cmcIcfFile file;
         Configure(file, image);
-        EXPECT_EQ(file.Load("/dev/zero", nullptr), icf::Format);
+        EXPECT_EQ(file.Load("/dev/zero", std::nullopt), icf::Format);
     }
 }
 

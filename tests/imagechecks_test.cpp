@@ -133,10 +133,9 @@ TEST(GetRanges, OneRangePerTransfer)
     for (const auto& r : rows) {
         SCOPED_TRACE(r.kind);
         const auto ranges = GetRanges(r.kind);
-        ASSERT_EQ(ranges.size(), 2u);
+        ASSERT_EQ(ranges.size(), 1u);
         EXPECT_EQ(ranges[0].first, r.first);
         EXPECT_EQ(ranges[0].last, 0x7D7F);
-        EXPECT_TRUE(IsRangeEnd(ranges[1]));
     }
 }
 

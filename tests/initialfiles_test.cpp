@@ -36,7 +36,7 @@ protected:
         });
         file.SetMapRevisionHook(AcceptMapRevision);
         const auto ranges = GetRanges(FileLoadRanges);
-        const int result = file.Load(path, ranges.data());
+        const int result = file.Load(path, ranges);
         EXPECT_LT(file.MapRevision(), 8);
         return result;
     }

@@ -22,8 +22,8 @@
 
 namespace {
 
-const AddressRange WholeRadio[] = {{0x0000, 0x7D7F}, RangeListEnd};
-const AddressRange WriteRange[] = {{0x0200, 0x7D7F}, RangeListEnd};
+const AddressRange WholeRadio[] = {{0x0000, 0x7D7F}};
+const AddressRange WriteRange[] = {{0x0200, 0x7D7F}};
 
 // The waits every operation makes on a cable without echo: three speed changes of the set-up
 // script (300 ms, then 100 ms of settling each), the opening at the clone speed (100 ms) and an

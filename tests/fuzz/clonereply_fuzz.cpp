@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int ImageSize = 0xD1D1;
-const AddressRange Requested[] = {{0x0000, 0x7D7F}, {0xD000, 0xD1FF}, RangeListEnd};
+const AddressRange Requested[] = {{0x0000, 0x7D7F}, {0xD000, 0xD1FF}};
 
 void Judge(const cmcBuff& frame, cmcBuff& received, int& blocks)
 {
@@ -139,8 +139,8 @@ void RunDriver(const uint8_t* data, size_t size)
     if (size == 0)
         return;
     const uint8_t choice = data[0];
-    static const AddressRange ReadList[] = {{0x0000, 0x001F}, RangeListEnd};
-    static const AddressRange WriteList[] = {{0x0000, 0x00FF}, RangeListEnd};
+    static const AddressRange ReadList[] = {{0x0000, 0x001F}};
+    static const AddressRange WriteList[] = {{0x0000, 0x00FF}};
     const int operation = cloneop::Info + choice % 3;
     ManualTime time;
     auto* port = new AnsweringPort(data + 1, size - 1);

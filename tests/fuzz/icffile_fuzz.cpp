@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     file.SetImage(&image);
     file.SetModel(0x5064, 0);
     file.SetMapRevisionHook([](int32_t revision) { return revision < 8; });
-    const AddressRange ranges[] = {{0x0000, 0x001F}, {0x0035, 0x0040}, RangeListEnd};
+    const AddressRange ranges[] = {{0x0000, 0x001F}, {0x0035, 0x0040}};
 
     const int result = file.LoadText(text, withRanges ? ranges : nullptr);
     if (result < icf::Ok || result > icf::Data || result == icf::FileAccess)

@@ -25,8 +25,8 @@ int argc = 1;
 char arg0[] = "clonepty_test";
 char* argv[] = {arg0, nullptr};
 
-const AddressRange WholeRadio[] = {{0x0000, 0x7D7F}, RangeListEnd};
-const AddressRange WriteRange[] = {{0x0200, 0x7D7F}, RangeListEnd};
+const AddressRange WholeRadio[] = {{0x0000, 0x7D7F}};
+const AddressRange WriteRange[] = {{0x0200, 0x7D7F}};
 
 class ClonePty : public ::testing::Test {
 protected:
@@ -80,7 +80,7 @@ protected:
         return outcomes.back();
     }
 
-    CloneOutcome Write(const std::vector<uint8_t>& bytes, const AddressRange* list)
+    CloneOutcome Write(const std::vector<uint8_t>& bytes, AddressRanges list)
     {
         cmcEeprom image;
         image.Resize(cmcEeprom::ImageSize);
@@ -150,7 +150,7 @@ TEST_F(ClonePty, WriteToALockedRadioWithThePassword)
 {
     Radio().SetPassword("Key#7");
     settings.password = "Key#7";
-    const AddressRange pairs[] = {{0x0200, 0x02FF}, RangeListEnd};
+    const AddressRange pairs[] = {{0x0200, 0x02FF}};
     const std::vector<uint8_t> bytes = ImagePattern(0x300, 0x11);
     // Without the password the radio refuses the write.
     EXPECT_EQ(Write(bytes, pairs).code, clonecode::BadData);
