@@ -3,10 +3,9 @@
 #include <cstdio>
 
 #include "base/Globals.h"
-#include "base/MessageBox.h"
 #include "cli/TerminalPrompt.h"
 #include "core/CloneDialogRules.h"
-#include "overlay/AppMessage.h"
+#include "core/ResultMessage.h"
 #include "overlay/cmcGTex.h"
 #include "platform/Cp1252Codes.h"
 
@@ -14,7 +13,7 @@ bool CheckClonePassword(const std::string& password)
 {
     const char* problem = CloneDialogRules::ClonePasswordProblem(password);
     if (problem)
-        ShowAppMessage(Globals::Lang().Body(problem), mb::IconStop);
+        ShowResult(OpResult::Refused(problem));
     return !problem;
 }
 

@@ -25,12 +25,18 @@ const char* MessageKey(int result)
 
 } // namespace
 
-void ShowFileError(int result)
+std::string FileErrorText(int result)
 {
     const char* key = MessageKey(result);
     if (!key)
-        return;
+        return {};
     cmcGTex& lang = Globals::Lang();
-    ShowAppMessage(lang.Line("GI_Mess_FileErr_Headline", 0) + "\n\n" + lang.Line(key, 0),
-                   mb::IconExclamation);
+    return lang.Line("GI_Mess_FileErr_Headline", 0) + "\n\n" + lang.Line(key, 0);
+}
+
+void ShowFileError(int result)
+{
+    const std::string text = FileErrorText(result);
+    if (!text.empty())
+        ShowAppMessage(text, mb::IconExclamation);
 }

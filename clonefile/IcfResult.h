@@ -1,6 +1,8 @@
 #pragma once
 // Result codes of reading and writing clone files. The controller passes them on as plain
 // integers and shows them with ShowFileError, so the values are fixed.
+#include <string>
+
 namespace icf {
 enum Result : int {
     Ok = 0,
@@ -16,5 +18,8 @@ enum Result : int {
 };
 } // namespace icf
 
-// Shows the message of a clone file result; nothing for 0 and for values that are no code.
+// The message of a clone file result: the overlay's headline and the line of its code; empty
+// for 0 and for values that are no code.
+std::string FileErrorText(int result);
+// Shows FileErrorText.
 void ShowFileError(int result);

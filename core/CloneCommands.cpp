@@ -2,17 +2,13 @@
 
 #include <algorithm>
 
-#include "base/Globals.h"
-#include "base/MessageBox.h"
-#include "clone/CloneErrorText.h"
 #include "clone/indCloneMan.h"
+#include "core/ResultMessage.h"
 #include "model/BankQueries.h"
 #include "model/ImageBytes.h"
 #include "model/ImageChecks.h"
 #include "model/MemoryMap.h"
 #include "model/NormalizeImage.h"
-#include "overlay/AppMessage.h"
-#include "overlay/cmcGTex.h"
 
 namespace {
 
@@ -22,11 +18,6 @@ constexpr int HeaderChannels = 160; // the channels a radio needs one of
 // Byte 53 of the information record.
 constexpr uint8_t PasswordLock = 0x08;
 constexpr uint8_t ReadOpen = 0x10; // a locked radio that still lets anybody read
-
-void ShowStop(const char* key)
-{
-    ShowAppMessage(Globals::Lang().Body(key), mb::IconStop);
-}
 
 } // namespace
 
@@ -127,13 +118,13 @@ bool CloneCommands::Read(Done done)
 bool CloneCommands::Write(Done done)
 {
     if (UsedInRange(document_.current.Data(), 0, HeaderChannels - 1) <= 0) {
-        ShowStop("GI_AppMess_CloneErr_NoActualCh");
+        ShowResult(OpResult::Refused("GI_AppMess_CloneErr_NoActualCh"));
         done(clonecmd::Refused);
         return true;
     }
     const std::optional<int> errors = host_.CheckErrors();
     if (errors && *errors > 0) {
-        ShowStop("GI_Mess_DataError");
+        ShowResult(OpResult::Refused("GI_Mess_DataError"));
         done(clonecmd::Refused);
         return true;
     }
@@ -191,7 +182,7 @@ void CloneCommands::OnReadIdentified()
     // transfer comes next.
     const std::optional<int32_t> end = ReadRangeEnd(record_);
     if (!end) {
-        ShowAppMessage(CloneErrorText(clonecode::WrongRadio, 0), mb::IconStop);
+        ShowResult(OpResult::CloneLink(clonecode::WrongRadio, 0));
         Finish(clonecode::WrongRadio);
         return;
     }
@@ -263,13 +254,13 @@ void CloneCommands::OnWriteIdentified()
     // Prepared before the password is asked for: a copy that cannot be sent needs none.
     AddressRange range{};
     if (!PrepareWriteImage(document_, record_, sent_, range)) {
-        ShowStop("GI_AppMess_ChErr_Overflow");
+        ShowResult(OpResult::Refused("GI_AppMess_ChErr_Overflow"));
         Finish(clonecmd::Refused);
         return;
     }
     const std::optional<int32_t> radioEnd = ReadRangeEnd(record_);
     if (radioEnd && range.last > *radioEnd) {
-        ShowStop("GI_AppMess_CloneErr_RadioMemoryEnd");
+        ShowResult(OpResult::Refused("GI_AppMess_CloneErr_RadioMemoryEnd"));
         Finish(clonecmd::Refused);
         return;
     }
@@ -288,7 +279,7 @@ void CloneCommands::SendWrite(AddressRange range)
     manager_.Write(sent_, ranges_, [this, range](dst_CDrv_Result& result) {
         if (result.result == clonecode::Success) {
             sentRange_ = range;
-            ShowAppMessage(Globals::Lang().Body("GI_Mess_CloneWrite_Succeeded"), mb::IconInformation);
+            ShowResult(OpResult::Succeeded("GI_Mess_CloneWrite_Succeeded"));
         }
         Finish(result.result);
     });

@@ -3,7 +3,7 @@
 // answers are judged, how a read becomes the document and how the document is prepared for a
 // write. Each command is a chain of clone manager operations; the questions on the way go to
 // the host, which the GUI answers with dialogs and the command-line tool with flags and
-// prompts. Messages go through the message routine.
+// prompts. Messages go through the host's message function (ShowResult).
 #include <array>
 #include <cstdint>
 #include <functional>

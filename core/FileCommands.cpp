@@ -2,15 +2,12 @@
 
 #include <vector>
 
-#include "base/Globals.h"
-#include "base/MessageBox.h"
 #include "clonefile/FamilyFileChecks.h"
 #include "clonefile/cmcIcfFile.h"
 #include "model/ImageChecks.h"
 #include "model/MemoryMap.h"
+#include "core/ResultMessage.h"
 #include "model/NormalizeImage.h"
-#include "overlay/AppMessage.h"
-#include "overlay/cmcGTex.h"
 #include "platform/AtomicFile.h"
 
 namespace {
@@ -67,7 +64,7 @@ int OpenCloneFile(DocumentImages& document, const std::string& path, ModelHost& 
         return result;
     result = CheckLoaded(file, loaded);
     if (result != icf::Ok) {
-        ShowFileError(result);
+        ShowResult(OpResult::CloneFile(result));
         return result;
     }
     const UnpackReport report = TakeRadioRegion(document, loaded, models);
@@ -80,7 +77,7 @@ int CheckSaveTarget(const std::string& path)
 {
     if (CanReplaceFile(path))
         return icf::Ok;
-    ShowFileError(icf::FileOpen);
+    ShowResult(OpResult::CloneFile(icf::FileOpen));
     return icf::FileOpen;
 }
 
@@ -88,7 +85,7 @@ int SaveCloneFile(DocumentImages& document, const std::string& path)
 {
     if (NormalizeImage(document.current, document.defaults, document.modelType, NormalizeMode::BeforeSave) ==
         NormalizeResult::PoolOverflow) {
-        ShowAppMessage(Globals::Lang().Body("GI_AppMess_ChErr_Overflow"), mb::IconStop);
+        ShowResult(OpResult::Refused("GI_AppMess_ChErr_Overflow"));
         return SaveOverflow;
     }
     cmcIcfFile file;

@@ -2,7 +2,7 @@
 // The document side of Open and Save: what happens to the images between the file dialog and
 // the title bar. The GUI wraps these in its question about unsaved changes, the cursor, the
 // recent list and its events; the command-line tool calls them as they are. Every failure has
-// been shown through the message routine when these return.
+// been shown through the host's message function (ShowResult) when these return.
 #include <string>
 
 #include "core/DocumentImages.h"

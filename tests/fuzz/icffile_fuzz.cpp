@@ -3,6 +3,7 @@
 // The first byte chooses whether a range list is checked; the rest is the file.
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "clonefile/cmcIcfFile.h"
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     file.SetMapRevisionHook([](int32_t revision) { return revision < 8; });
     const AddressRange ranges[] = {{0x0000, 0x001F}, {0x0035, 0x0040}};
 
-    const int result = file.LoadText(text, withRanges ? ranges : nullptr);
+    const int result = file.LoadText(text, withRanges ? std::optional<AddressRanges>(ranges) : std::nullopt);
     if (result < icf::Ok || result > icf::Data || result == icf::FileAccess)
         std::abort();
     if (result != icf::Ok && image.Differs(before))

@@ -1,0 +1,41 @@
+#include "core/ResultMessage.h"
+
+#include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "clone/CloneErrorText.h"
+#include "clonefile/IcfResult.h"
+#include "overlay/AppMessage.h"
+#include "overlay/cmcGTex.h"
+
+std::string ResultText(const OpResult& result)
+{
+    switch (result.kind) {
+    case result::Kind::CloneLink:
+        return CloneErrorText(result.code, result.port);
+    case result::Kind::CloneFile:
+        return FileErrorText(result.code);
+    case result::Kind::Refused:
+    case result::Kind::Succeeded:
+        return Globals::Lang().Body(result.key);
+    }
+    return {};
+}
+
+unsigned ResultIcon(const OpResult& result)
+{
+    switch (result.kind) {
+    case result::Kind::CloneFile:
+        return mb::IconExclamation;
+    case result::Kind::Succeeded:
+        return mb::IconInformation;
+    default:
+        return mb::IconStop;
+    }
+}
+
+void ShowResult(const OpResult& result)
+{
+    const std::string text = ResultText(result);
+    if (!text.empty())
+        ShowAppMessage(text, ResultIcon(result));
+}
