@@ -1,10 +1,13 @@
 #pragma once
 // A test radio on the far side of a pseudo-terminal: the program opens the terminal side by
-// its path like a serial port, and a thread plays the radio on the other side, reading the PC's
-// speed from the terminal's settings. Paced, both directions move at their line speed (ten bit
-// times a byte); the port itself hands bytes over at once, as a USB cable adapter does.
-// Unpaced, bytes move as fast as the terminal takes them. The cable echo returns each byte of
-// the PC as it reaches the radio.
+// its path like a serial port, and a thread plays the radio on the other side. The thread waits
+// for the PC's bytes and takes the PC's speed from the terminal's settings when the terminal
+// reports that they changed, after the bytes sent before the change: a late thread (the program
+// may be another process, the machine busy) still counts them at the speed they were sent at,
+// since the PC sends nothing while its line settles after a change. Paced, both directions move
+// at their line speed (ten bit times a byte); the port itself hands bytes over at once, as a USB
+// cable adapter does. Unpaced, bytes move as fast as the terminal takes them. The cable echo
+// returns each byte of the PC as it reaches the radio.
 #include <atomic>
 #include <cstdint>
 #include <deque>
