@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "base/Globals.h"
+#include "core/TreeRules.h"
 #include "clonefile/FamilyFileChecks.h"
 #include "clonefile/cmcIcfFile.h"
 #include "model/ImageChecks.h"
@@ -9,6 +11,7 @@
 #include "core/ResultMessage.h"
 #include "model/NormalizeImage.h"
 #include "platform/AtomicFile.h"
+#include "platform/TextNoCase.h"
 
 namespace {
 
@@ -39,6 +42,18 @@ void ConfigureCloneFile(cmcIcfFile& file, cmcEeprom& image)
     file.SetModel(model::ModelCode, model::ExtraCode);
     file.SetModelHook(CheckFileModel);
     file.SetMapRevisionHook(AcceptMapRevision);
+}
+
+std::string SaveChangesQuestion(bool anotherFile, const std::string& documentName)
+{
+    if (anotherFile)
+        return Globals::Lang().Line("GI_Mess_Confirm_WriteAnother", 0);
+    return FormatTextAndNumber(Globals::Lang().Line("GI_Mess_Confirm_WriteFile", 0), documentName, 0);
+}
+
+bool IsDocumentPath(const std::string& path, const std::string& fileName, const std::string& defaultFolder)
+{
+    return SameTextNoCase(path, fileName.empty() ? defaultFolder + '/' + UntitledName : fileName);
 }
 
 std::string CommentLine(const cmcEeprom& image)

@@ -36,6 +36,19 @@ int CheckSaveTarget(const std::string& path);
 constexpr int SaveOverflow = -1;
 int SaveCloneFile(DocumentImages& document, const std::string& path);
 
+// The display name of an untitled document.
+constexpr char UntitledName[] = "Untitled";
+
+// The question asked before the document is replaced while it has unsaved changes: line 0 of
+// "GI_Mess_Confirm_WriteAnother" when the file about to be opened is the document's own (saving
+// it first under the same name would be overwritten at once by the reopening), else line 0 of
+// "GI_Mess_Confirm_WriteFile" naming the document.
+std::string SaveChangesQuestion(bool anotherFile, const std::string& documentName);
+
+// Whether `path` is the document's own file: compared without case, as the recent list
+// compares; an untitled document counts as "Untitled" in the default folder.
+bool IsDocumentPath(const std::string& path, const std::string& fileName, const std::string& defaultFolder);
+
 // The comment line of a saved file: the two 16-byte comment texts of the image, every
 // byte outside 0x20 ... 0x7E as a space, trailing spaces dropped after each.
 std::string CommentLine(const cmcEeprom& image);

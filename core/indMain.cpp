@@ -4,15 +4,10 @@
 #include "base/ProgramPath.h"
 #include "clone/CommClonePort.h"
 #include "core/EnvironCloneLink.h"
+#include "core/FileCommands.h"
 #include "core/LanguageSwitch.h"
 #include "core/TextStores.h"
 #include "core/indEnviron.h"
-
-namespace {
-
-constexpr const char* UntitledName = "Untitled";
-
-} // namespace
 
 indMain::indMain(int savedLanguage, CloneQuestions& questions)
     : language_(OpenTextStores(Globals::LangIndex(), Globals::Lang(), Globals::Help(), savedLanguage,

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "base/EventNumbers.h"
 #include "base/Globals.h"
@@ -418,24 +419,23 @@ std::string cuiMain::DefaultFolder() const
     return settings_.currentDirectory;
 }
 
-bool cuiMain::MayDropDocument()
+bool cuiMain::AskSaveChanges(bool anotherFile)
 {
+    Globals::EvMan().Send(ev::FinishEdit);
     if (!main_.IsModified())
         return true;
-    const int answer = ShowAppMessage(FormatTextAndNumber(Lang().Line("GI_Mess_Confirm_WriteFile", 0), main_.DocumentName(), 0),
+    const int answer = ShowAppMessage(SaveChangesQuestion(anotherFile, main_.DocumentName()),
                                       mb::YesNoCancel | mb::IconExclamation);
-    if (answer == mb::IdYes) {
-        SaveDocument(false);
-        return !main_.Modified();
-    }
+    if (answer == mb::IdYes)
+        // Saved under its own name, the file about to be reopened would hold the changes.
+        return Save(anotherFile);
     return answer == mb::IdNo;
 }
 
 void cuiMain::NewDocument()
 {
-    if (!MayDropDocument())
+    if (!AskSaveChanges(false))
         return;
-    Globals::EvMan().Send(ev::FinishEdit);
     CloseSheet();
     main_.NewDocument();
     PostBankNames();
@@ -455,29 +455,26 @@ void cuiMain::PostBankNames()
 
 void cuiMain::OpenDocument()
 {
-    if (!MayDropDocument())
-        return;
-    if (const auto path = fileDialogs_.AskOpen(&window_, {DefaultFolder(), ""}))
+    Globals::EvMan().Send(ev::FinishEdit);
+    if (const auto path = fileDialogs_->AskOpen(&window_, {DefaultFolder(), ""}))
         OpenFile(*path);
 }
 
 void cuiMain::OpenRecent(int index)
 {
-    const std::string path = settings_.recent.Path(index);
-    if (!path.empty() && MayDropDocument())
+    if (const std::string path = settings_.recent.Path(index); !path.empty())
         OpenFile(path);
 }
 
 bool cuiMain::OpenFile(const std::string& path)
 {
-    Globals::EvMan().Send(ev::FinishEdit);
+    if (!AskSaveChanges(IsDocumentPath(path, main_.FileName(), DefaultFolder())))
+        return false;
     CloseSheet();
     UnpackReport unread;
     if (main_.Session().Open(path, &unread) != 0)
         return false;
-    main_.SetFileName(path);
-    main_.MarkSaved();
-    settings_.recent.AddFront(path);
+    TakeFileName(path);
     AfterDocumentLoaded();
     if (const std::string message = UnreadListsMessage(unread); !message.empty())
         ShowAppMessage(message, mb::Ok | mb::IconExclamation);
@@ -492,26 +489,37 @@ void cuiMain::AfterDocumentLoaded()
 
 void cuiMain::SaveDocument(bool askName)
 {
+    Save(askName);
+}
+
+bool cuiMain::Save(bool askName)
+{
     Globals::EvMan().Send(ev::FinishEdit);
     std::string path = main_.FileName();
     if (askName || path.empty()) {
-        const auto chosen = fileDialogs_.AskSave(&window_, {DefaultFolder(), path});
+        const auto chosen = fileDialogs_->AskSave(&window_, {DefaultFolder(), main_.DocumentName()});
         if (!chosen)
-            return;
+            return false;
         path = *chosen;
     }
-    SaveTo(path);
+    return SaveTo(path);
 }
 
 bool cuiMain::SaveTo(const std::string& path)
 {
     if (CheckSaveTarget(path) != 0 || SaveCloneFile(main_.Document(), path) != 0)
         return false;
+    TakeFileName(path);
+    Globals::EvMan().Send(ev::SettingsChanged);
+    return true;
+}
+
+void cuiMain::TakeFileName(const std::string& path)
+{
+    settings_.currentDirectory = std::filesystem::path(path).parent_path().string();
     main_.SetFileName(path);
     main_.MarkSaved();
     settings_.recent.AddFront(path);
-    Globals::EvMan().Send(ev::SettingsChanged);
-    return true;
 }
 
 void cuiMain::Exit()
@@ -544,9 +552,8 @@ void cuiMain::Print(bool all)
 
 void cuiMain::CloneRead()
 {
-    if (!MayDropDocument())
+    if (!AskSaveChanges(false))
         return;
-    Globals::EvMan().Send(ev::FinishEdit);
     main_.Session().Commands().Read([this](int result) {
         if (result != 0)
             return;

@@ -88,6 +88,11 @@ public:
     cuiSheet* Sheet() const { return sheet_.get(); }
     QLabel* StatusMessage() const { return status_; }
     cuiToolBar* ToolBar() const { return toolBar_; }
+    // The file dialogs of Open and Save As; the toolkit's unless replaced (tests answer them).
+    void UseFileDialogs(FileDialogs& dialogs) { fileDialogs_ = &dialogs; }
+    // Opens a clone file as File > Open does once its dialog has given the path; false when the
+    // document stayed as it was.
+    bool OpenFile(const std::string& path);
     // Connects the services other parts of the program provide (popup lists, help, record
     // operations, channel window): every pointer set in `extra` replaces the empty slot.
     void ConnectServices(const CellServices& extra);
@@ -113,10 +118,14 @@ private:
     void ShowStatus(const cmcEvent& event);
     // The tree follows a document that may be of another model.
     void AfterDocumentLoaded();
-    bool OpenFile(const std::string& path);
+    // Save, or Save As when `askName` or untitled; true when saved.
+    bool Save(bool askName);
     bool SaveTo(const std::string& path);
+    // The document is now the file at `path`, saved: title, default folder and recent list.
+    void TakeFileName(const std::string& path);
     // Whether the document may be replaced: not modified, or the user saved or dropped it.
-    bool MayDropDocument();
+    // `anotherFile`: the file about to be opened is the document's own.
+    bool AskSaveChanges(bool anotherFile);
     bool EnterClonePassword();
 
     indMain& main_;
@@ -141,7 +150,8 @@ private:
     iuiTree* tree_ = nullptr;
     std::unique_ptr<cuiSheet> sheet_;
     std::unique_ptr<cuiPrinter> printer_;
-    QtFileDialogs fileDialogs_;
+    QtFileDialogs qtFileDialogs_;
+    FileDialogs* fileDialogs_ = &qtFileDialogs_;
     QLabel* status_ = nullptr;
     bool focusOffTree_ = false;
     cmcTaskPtr task_;

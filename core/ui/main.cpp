@@ -2,6 +2,9 @@
 // window and the message loop. Leaving main destroys the objects in reverse order; the
 // settings object writes the settings back last.
 #include <QApplication>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "base/Globals.h"
 #include "base/cmcEvMan.h"
@@ -25,6 +28,22 @@
 #include "platform/ui/Screens.h"
 #include "platform/ui/TerminationSignals.h"
 #include "sheets/ui/FlectorLists.h"
+
+namespace {
+
+// The clone file named on the command line (as a desktop file association gives it), made
+// absolute so that the recent list and later saves do not depend on the starting folder; empty
+// without one. The toolkit has taken its own options out of the arguments by then.
+std::string CommandLineFile(int argc, char** argv)
+{
+    if (argc < 2 || argv[1][0] == '\0')
+        return {};
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(argv[1], error);
+    return error ? std::string(argv[1]) : path.lexically_normal().string();
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -82,6 +101,10 @@ int main(int argc, char** argv)
         shell.ConnectChannelWindow(&channels);
         mainWindow = &window;
         window.ShowMain();
+        // A file that cannot be opened shows the file error; the program goes on with the
+        // document it has.
+        if (const std::string file = CommandLineFile(argc, argv); !file.empty())
+            shell.OpenFile(file);
         app.exec();
         mainWindow = nullptr;
         messages.SetOwner(nullptr);

@@ -1,0 +1,156 @@
+#include "support/ui/ProgramWindow.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "core/CommandCells.h"
+#include "core/ControllerRecordService.h"
+#include "core/indMain.h"
+#include "core/ui/cuiMain.h"
+#include "core/ui/frmMain.h"
+#include "model/CellFamilies.h"
+#include "sheets/ui/FlectorLists.h"
+#include "sheets/ui/cuiCellEditor.h"
+#include "sheets/ui/cuiSheet.h"
+
+namespace {
+
+constexpr int WaitLimitMs = 120000; // only keeps a broken build from hanging
+constexpr int WakePeriodMs = 20;
+
+// The accelerator letter of a caption: the character after its single "&".
+std::optional<QChar> Accelerator(const QString& caption)
+{
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] != '&')
+            return caption[i + 1];
+        ++i;
+    }
+    return std::nullopt;
+}
+
+QAction* Action(const QList<QAction*>& actions, const QString& caption)
+{
+    for (QAction* action : actions)
+        if (QString(action->text()).section('\t', 0, 0).remove('&') == caption)
+            return action;
+    return nullptr;
+}
+
+// Types the accelerator letter of `action` into `widget`; false without one.
+bool TypeAccelerator(QWidget* widget, QAction* action)
+{
+    const std::optional<QChar> letter = action ? Accelerator(action->text()) : std::nullopt;
+    if (!letter)
+        return false;
+    QTest::keyClick(widget, letter->toLower().toLatin1());
+    return true;
+}
+
+} // namespace
+
+std::optional<std::string> ScriptedFileDialogs::AskOpen(QWidget*, const Request& request)
+{
+    return Next(false, request);
+}
+
+std::optional<std::string> ScriptedFileDialogs::AskSave(QWidget*, const Request& request)
+{
+    return Next(true, request);
+}
+
+std::optional<std::string> ScriptedFileDialogs::Next(bool save, const Request& request)
+{
+    asked.push_back({save, request});
+    if (answers.empty())
+        return std::nullopt;
+    std::optional<std::string> answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+ProgramWindow::ProgramWindow()
+    : settings("program window test", "Software\\Test", {0, 0, 1024, 768}, {home.Path(), home.Path()})
+{
+    previous_ = Globals::Install({&settings, &lang, &langIndex, &help, &events, nullptr});
+    main = std::make_unique<indMain>(0, questions);
+    Globals::Install({&settings, &lang, &langIndex, &help, &events, main.get()});
+    AddCellFamilies(behaviours);
+    AddCommandCells(behaviours);
+    window = std::make_unique<TForm1>(settings);
+    shell = std::make_unique<cuiMain>(*main, settings, *window, questions, behaviours);
+    shell->UseFileDialogs(dialogs);
+    // The services the program connects; texts are edited in place, without the editors.
+    lists = std::make_unique<FlectorLists>(lang);
+    records = std::make_unique<ControllerRecordService>(main->Document().defaults);
+    shell->ConnectServices({.lists = lists.get(), .flagBits = lists.get(), .records = &records->Operations()});
+}
+
+ProgramWindow::~ProgramWindow()
+{
+    shell.reset();
+    records.reset();
+    lists.reset();
+    window.reset();
+    main.reset();
+    Globals::Install(previous_);
+}
+
+void ProgramWindow::Start(int modelType)
+{
+    settings.modelType = modelType;
+    shell->BuildUI();
+    window->ShowMain();
+    window->activateWindow();
+    QTest::qWaitForWindowActive(window.get());
+}
+
+void ProgramWindow::Type(const QKeySequence& keys)
+{
+    const QKeyCombination combination = keys[0];
+    QTest::keyClick(window.get(), combination.key(), combination.keyboardModifiers());
+}
+
+bool ProgramWindow::Choose(const QString& menu, const QString& item)
+{
+    // The menu opens with a click: Alt typed into the window would leave the menu bar in its
+    // keyboard mode, which opens the menu again later.
+    QMenuBar* bar = window->menuBar();
+    QAction* top = Action(bar->actions(), menu);
+    if (!top || !top->menu())
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!popup)
+        return false;
+    if (TypeAccelerator(popup, Action(popup->actions(), item)))
+        return true;
+    popup->close();
+    return false;
+}
+
+void ProgramWindow::EditCell(int col, int row, const QString& text)
+{
+    cuiSheet* sheet = shell->Sheet();
+    sheet->FocusCell({col, row});
+    sheet->Grid().setFocus();
+    QTest::keyClick(&sheet->Grid(), text[0].toLatin1());
+    QTest::keyClicks(sheet->InPlaceEditor(), text.mid(1));
+    QTest::keyClick(sheet->InPlaceEditor(), Qt::Key_Return);
+}
+
+bool ProgramWindow::WaitUntil(const std::function<bool()>& done)
+{
+    QDeadlineTimer deadline(WaitLimitMs);
+    QTimer wake; // the loop looks at the condition even when nothing else happens
+    wake.start(WakePeriodMs);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return done();
+}
