@@ -11,6 +11,7 @@
 #include "base/MessageBox.h"
 #include "base/cmcEvMan.h"
 #include "cells/ui/CellQtLook.h"
+#include "clone/CloneProgress.h"
 #include "core/FileCommands.h"
 #include "core/ImageComparison.h"
 #include "core/PaneEvents.h"
@@ -84,8 +85,13 @@ cmcGTex& Lang() { return Globals::Lang(); }
 cuiMain::cuiMain(indMain& main, indEnviron& settings, TForm1& window, DialogQuestions& questions,
                  const CellBehaviours& behaviours)
     : main_(main), settings_(settings), window_(window), questions_(questions), cellController_(main),
-      sheetController_(settings), widths_(settings), channelCommand_(settings, Globals::EvMan())
+      sheetController_(settings), widths_(settings), channelCommand_(settings, Globals::EvMan()),
+      cloneWindows_(&window, {}, [this] {
+          const indCloneMan& manager = main_.Session().Manager();
+          return ProgressFilledCells(manager.Transferred(), manager.TotalBytes());
+      })
 {
+    main_.Session().Manager().SetWindows(&cloneWindows_);
     services_.controller = &cellController_;
     services_.behaviours = &behaviours;
     services_.clipboard = &Clipboard();
@@ -101,6 +107,7 @@ cuiMain::cuiMain(indMain& main, indEnviron& settings, TForm1& window, DialogQues
 cuiMain::~cuiMain()
 {
     Globals::EvMan().RemoveListener(&cuiMain::OnEvent, this);
+    main_.Session().Manager().SetWindows(nullptr);
     task_.reset();
     sheet_.reset();
     help_.reset();

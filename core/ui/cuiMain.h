@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/cmcTask.h"
+#include "clone/ui/QtCloneWindows.h"
 #include "core/ChannelViewCommand.h"
 #include "core/MainCommands.h"
 #include "core/WarningCheck.h"
@@ -150,6 +151,7 @@ private:
     iuiTree* tree_ = nullptr;
     std::unique_ptr<cuiSheet> sheet_;
     std::unique_ptr<cuiPrinter> printer_;
+    QtCloneWindows cloneWindows_; // the progress window, the main window disabled meanwhile
     QtFileDialogs qtFileDialogs_;
     FileDialogs* fileDialogs_ = &qtFileDialogs_;
     QLabel* status_ = nullptr;

@@ -143,8 +143,9 @@ TEST_F(MainFiles, OpeningAnotherFileWithChangesHonoursEachAnswer)
         EXPECT_EQ(program.main->Modified(), !c.opened);
         EXPECT_EQ(program.main->ModelType(), c.opened ? 1 : 0);
         EXPECT_EQ(ReadBytes(own) != before, c.savedFirst);
-        if (!c.opened)
+        if (!c.opened) {
             EXPECT_EQ(Image(), edited);
+        }
     }
 }
 

@@ -129,10 +129,13 @@ bool ProgramWindow::Choose(const QString& menu, const QString& item)
     auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!popup)
         return false;
-    if (TypeAccelerator(popup, Action(popup->actions(), item)))
-        return true;
-    popup->close();
-    return false;
+    QAction* chosen = Action(popup->actions(), item);
+    if (!chosen) {
+        popup->close();
+        return false;
+    }
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(chosen).center());
+    return true;
 }
 
 void ProgramWindow::EditCell(int col, int row, const QString& text)
@@ -143,6 +146,23 @@ void ProgramWindow::EditCell(int col, int row, const QString& text)
     QTest::keyClick(&sheet->Grid(), text[0].toLatin1());
     QTest::keyClicks(sheet->InPlaceEditor(), text.mid(1));
     QTest::keyClick(sheet->InPlaceEditor(), Qt::Key_Return);
+}
+
+void ProgramWindow::AnswerDialog(const char* className, const QString& text)
+{
+    answerer_.disconnect();
+    QObject::connect(&answerer_, &QTimer::timeout, [this, className, text] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* input = QApplication::focusWidget();
+        if (!modal || !modal->inherits(className) || !input || input->window() != modal)
+            return;
+        answerer_.stop();
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(input, Qt::Key_Delete);
+        QTest::keyClicks(input, text);
+        QTest::keyClick(input, Qt::Key_Return);
+    });
+    answerer_.start(WakePeriodMs);
 }
 
 bool ProgramWindow::WaitUntil(const std::function<bool()>& done)

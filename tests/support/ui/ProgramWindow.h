@@ -4,6 +4,7 @@
 // file dialogs the test answers and message boxes it records. Commands are given as a user
 // gives them: shortcuts and menu items chosen with the keyboard.
 #include <QKeySequence>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -64,6 +65,10 @@ public:
     // Types `text` into the cell at the given grid position of the page showing, the way a user
     // starts an in-place edit, and commits it with Enter.
     void EditCell(int col, int row, const QString& text);
+    // Types `text` into the focused input of the next modal dialog of the class `className`
+    // (replacing what is there) and presses Enter. A timer answers, which also runs inside the
+    // dialog's own loop.
+    void AnswerDialog(const char* className, const QString& text);
     // Runs the message loop until `done` holds; false when it never did within a generous limit.
     bool WaitUntil(const std::function<bool()>& done);
 
@@ -86,4 +91,5 @@ public:
 
 private:
     Globals::Objects previous_;
+    QTimer answerer_;
 };

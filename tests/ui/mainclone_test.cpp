@@ -1,0 +1,206 @@
+// Clone Read, Clone Write and Clone Information from the program's main window against the test
+// radio behind a pseudo-terminal, reached through the port number the user chose: the menus,
+// the port and clone password dialogs, the progress and the information window as a user meets
+// them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <cstring>
+
+#include "base/MessageBox.h"
+#include "clone/ComPortSettings.h"
+#include "core/CloneCommands.h"
+#include "core/indMain.h"
+#include "core/ui/cuiMain.h"
+#include "core/ui/frmMain.h"
+#include "model/BankQueries.h"
+#include "model/InitialImage.h"
+#include "sheets/ui/cuiInformation.h"
+#include "support/MapComPortOverrides.h"
+#include "support/PtyRadioLink.h"
+#include "support/ui/ProgramWindow.h"
+#include "support/ui/WidgetTest.h"
+
+namespace {
+
+constexpr int RIva446 = 3;
+constexpr int RadioPort = 1;
+constexpr int UnusedPort = 9;
+constexpr char Password[] = "Key#7";
+
+class MainClone : public WidgetTest {
+protected:
+    MainClone()
+    {
+        cmcEeprom image;
+        image.Resize(cmcEeprom::ImageSize);
+        BuildInitialImage(image, RIva446);
+        WithRadio([&](TestRadio& r) { std::memcpy(r.Memory().data(), image.Data(), TestRadio::MemorySize); });
+        program.settings.comPort = UnusedPort;
+        program.Start();
+    }
+
+    void WithRadio(const std::function<void(TestRadio&)>& use)
+    {
+        link.WithRadio([&](TestRadio& r) {
+            use(r);
+            return 0;
+        });
+    }
+    std::vector<uint8_t> RadioMemory()
+    {
+        std::vector<uint8_t> memory;
+        WithRadio([&](TestRadio& r) { memory = r.Memory(); });
+        return memory;
+    }
+
+    // The port the radio is on, chosen in the port dialog.
+    void ChooseRadioPort()
+    {
+        program.AnswerDialog("cuiPortDialog", QString::number(RadioPort));
+        ASSERT_TRUE(program.Choose("Port", "Other port..."));
+        ASSERT_EQ(program.settings.comPort, RadioPort);
+    }
+
+    // Chooses the clone command and waits for its end; the window is disabled meanwhile.
+    void Clone(const QString& item)
+    {
+        ASSERT_TRUE(program.Choose("Clone", item));
+        ASSERT_TRUE(program.WaitUntil([&] { return !program.main->Session().Manager().IsBusy(); }));
+        EXPECT_TRUE(program.window->isEnabled());
+    }
+
+    std::vector<std::string> Texts()
+    {
+        std::vector<std::string> texts;
+        for (const auto& shown : program.messages.shown)
+            texts.push_back(shown.text);
+        return texts;
+    }
+    std::string Body(const char* key) { return program.lang.Body(key); }
+    bool RadioRegionIs(const std::vector<uint8_t>& memory)
+    {
+        return std::memcmp(program.main->Document().current.Data(), memory.data(), TestRadio::MemorySize) == 0;
+    }
+
+    TestRadio radio;
+    PtyRadioLink link{radio, false};
+    MapComPortOverrides overrides{{{RadioPort, link.Path()}}};
+    // Installed before the program's clone link exists, as the program does.
+    struct InstalledOverrides {
+        explicit InstalledOverrides(const ComPortOverrides& o) { SetComPortOverrides(&o); }
+        ~InstalledOverrides() { SetComPortOverrides(nullptr); }
+    } installed{overrides};
+    ProgramWindow program;
+};
+
+TEST_F(MainClone, ReadOfALockedRadioAsksThePasswordAndGivesAnUntitledModifiedDocument)
+{
+    WithRadio([](TestRadio& r) { r.SetPassword(Password); });
+    ChooseRadioPort();
+    program.AnswerDialog("cuiClonePasswordDialog", Password);
+    ASSERT_TRUE(program.Choose("Clone", "Read from radio..."));
+    EXPECT_FALSE(program.window->isEnabled()) << "disabled while the radio is read";
+    ASSERT_TRUE(program.WaitUntil([&] { return !program.main->Session().Manager().IsBusy(); }));
+
+    EXPECT_TRUE(program.window->isEnabled());
+    EXPECT_TRUE(program.messages.shown.empty()) << testing::PrintToString(Texts());
+    EXPECT_EQ(program.settings.clonePassword, Password);
+    EXPECT_TRUE(RadioRegionIs(RadioMemory()));
+    EXPECT_EQ(program.main->ModelType(), RIva446);
+    EXPECT_TRUE(program.main->FileName().empty());
+    EXPECT_TRUE(program.main->Modified());
+    EXPECT_EQ(program.window->windowTitle().toStdString(), "Untitled[*] - RT5064N Radio Programmer");
+}
+
+TEST_F(MainClone, InformationShowsTheRadiosRecordInTheInformationWindow)
+{
+    ChooseRadioPort();
+    ASSERT_TRUE(program.Choose("Clone", "Radio information..."));
+    ASSERT_TRUE(program.WaitUntil([&] { return !program.main->Session().Manager().IsBusy(); }));
+    const std::vector<uint8_t> record = [&] {
+        std::vector<uint8_t> info;
+        WithRadio([&](TestRadio& r) { info = r.InfoRecord(); });
+        return info;
+    }();
+    const InfoRecordBytes& kept = program.main->Session().Commands().InfoRecord();
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end(), record.begin(), record.end()));
+    cuiInformation* window = nullptr;
+    ASSERT_TRUE(program.WaitUntil([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* info = qobject_cast<cuiInformation*>(widget); info && info->isVisible())
+                window = info;
+        return window != nullptr;
+    }));
+    EXPECT_FALSE(program.window->isEnabled()) << "the owner waits for the window";
+    QTest::keyClick(window->OkButton(), Qt::Key_Return);
+    EXPECT_TRUE(program.WaitUntil([&] { return program.window->isEnabled(); }));
+}
+
+TEST_F(MainClone, WriteAsksSendsAndLeavesTheRadioHoldingTheNormalizedImage)
+{
+    program.messages.QueueAnswer(mb::IdOk);
+    program.shell->ChangeModel(RIva446);
+    program.messages.shown.clear();
+    WithRadio([](TestRadio& r) {
+        std::fill(r.Memory().begin(), r.Memory().end(), 0xEE);
+        r.SetPassword(Password);
+    });
+    ChooseRadioPort();
+    program.AnswerDialog("cuiClonePasswordDialog", Password);
+    Clone("Write to radio...");
+
+    const std::vector<std::string> texts = Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), Body("GI_Mess_CloneWrite_Succeeded"));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), Body("GI_Mess_Confirm_CloneWrite")), texts.end());
+    InfoRecordBytes record{};
+    WithRadio([&](TestRadio& r) {
+        const std::vector<uint8_t> info = r.InfoRecord();
+        std::copy(info.begin(), info.end(), record.begin());
+    });
+    cmcEeprom expected;
+    AddressRange range{};
+    ASSERT_TRUE(PrepareWriteImage(program.main->Document(), record, expected, range));
+    const std::vector<uint8_t> memory = RadioMemory();
+    EXPECT_EQ(std::memcmp(memory.data() + range.first, expected.Data() + range.first, range.last - range.first + 1), 0);
+    EXPECT_EQ(memory[range.first - 1], 0xEE) << "nothing below the written range";
+    EXPECT_FALSE(program.main->Modified()) << "a write changes nothing in the document";
+}
+
+TEST_F(MainClone, WriteOfAnOverflowedPoolIsRefusedAndNothingIsWritten)
+{
+    program.messages.QueueAnswer(mb::IdOk);
+    program.shell->ChangeModel(RIva446);
+    std::uint8_t* image = program.main->Document().current.Data();
+    for (int bank = 0; bank < 8; ++bank)
+        SetBankSize(image, bank, 30);
+    SetAliasCount(image, 100);
+    WithRadio([](TestRadio& r) { std::fill(r.Memory().begin(), r.Memory().end(), 0xEE); });
+    ChooseRadioPort();
+    program.messages.shown.clear();
+    Clone("Write to radio...");
+    const std::vector<std::string> texts = Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), Body("GI_AppMess_ChErr_Overflow"));
+    const std::vector<uint8_t> memory = RadioMemory();
+    EXPECT_TRUE(std::all_of(memory.begin(), memory.end(), [](uint8_t b) { return b == 0xEE; }));
+}
+
+TEST_F(MainClone, ASilentRadioLeavesTheDocumentAsItWas)
+{
+    ChooseRadioPort();
+    WithRadio([](TestRadio& r) { r.SetFault(TestRadio::Fault::NoAnswer); });
+    const cmcEeprom& current = program.main->Document().current;
+    const std::vector<uint8_t> before(current.Data(), current.Data() + current.Size());
+    Clone("Read from radio...");
+    ASSERT_EQ(program.messages.shown.size(), 1u);
+    EXPECT_EQ(program.messages.shown[0].flags & mb::IconStop, mb::IconStop) << program.messages.shown[0].text;
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), current.Data()));
+    EXPECT_FALSE(program.main->Modified());
+}
+
+} // namespace
