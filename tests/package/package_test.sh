@@ -72,31 +72,45 @@ cat "$work/tool.err"
 [ "$status" -eq 2 ] && grep -q "$work/no-port" "$work/tool.err" ||
   fail "rt5064n-clone read ended with status $status instead of failing on the port"
 
-echo "== the installed program"
-"${private[@]}" QT_QPA_PLATFORM=offscreen "$root/usr/bin/rt5064n" </dev/null >"$work/program.log" 2>&1 &
-pid=$!
-# It catches SIGTERM from when its window is up, its data loaded; a fatal stop never gets there.
+# Starts the installed program offscreen with the given arguments, waits until it catches
+# SIGTERM (its data loaded; a fatal stop never gets there), ends it so and checks that it ended
+# cleanly and wrote its settings.
+run_program() {
+  "${private[@]}" QT_QPA_PLATFORM=offscreen "$root/usr/bin/rt5064n" "$@" </dev/null >"$work/program.log" 2>&1 &
+  pid=$!
+  for _ in $(seq 600); do
+    catches_term && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if ! catches_term; then
+    kill -KILL "$pid" 2>/dev/null || true
+    cat "$work/program.log"
+    fail "the program did not come up"
+  fi
+  kill -TERM "$pid"
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  cat "$work/program.log"
+  [ "$status" -eq 0 ] || fail "the program ended with status $status on SIGTERM"
+  # Settings are written only at a clean end.
+  [ -s "$home/config/Quib/Dravix/settings" ] || fail "the program wrote no settings"
+}
 catches_term() {
   local mask
   mask=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null) || return 1
   [ -n "$mask" ] && (((0x$mask >> 14) & 1))
 }
-for _ in $(seq 600); do
-  catches_term && break
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-if ! catches_term; then
-  kill -KILL "$pid" 2>/dev/null || true
-  cat "$work/program.log"
-  fail "the program did not come up"
-fi
-kill -TERM "$pid"
-status=0
-wait "$pid" || status=$?
-pid=
-cat "$work/program.log"
-[ "$status" -eq 0 ] || fail "the program ended with status $status on SIGTERM"
-# Settings are written only at a clean end.
-[ -s "$home/config/Quib/Dravix/settings" ] || fail "the program wrote no settings"
+
+echo "== the installed program"
+run_program
+
+echo "== the installed program opens a clone file given to it, as the desktop entry does"
+# The signal is handled once the program runs its loop, after the file has opened; an opened
+# file heads the recent list in the settings.
+cp "$share/rt5064n/RT5064N_Pmr.icf" "$work/given.icf"
+grep -q '^Exec=rt5064n %f$' "$share/applications/rt5064n.desktop" || fail "the desktop entry does not pass the file"
+run_program "$work/given.icf"
+grep -qF "$work/given.icf" "$home/config/Quib/Dravix/settings" || fail "the file given was not opened"
 echo "package test passed"
