@@ -4,6 +4,7 @@
 // file error. Each is saved as a picture of the screen into the folder given (default: here)
 // before it is answered.
 #include <QApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -13,7 +14,12 @@
 #include <vector>
 #include <cstdio>
 
+#include <QMessageBox>
+
 #include "clone/ComPortSettings.h"
+#include "clone/ui/CloneProgressWindow.h"
+#include "core/ui/cuiClonePasswordDialog.h"
+#include "core/ui/cuiPortDialog.h"
 #include "core/indMain.h"
 #include "core/ui/cuiMain.h"
 #include "core/ui/frmMain.h"
@@ -46,16 +52,17 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
         timer_.start(PollMs);
     }
-    void Add(const char* className, const char* picture, std::function<void(QWidget*)> answer)
+    template <typename Window>
+    void Add(const char* picture, std::function<void(QWidget*)> answer)
     {
-        waiting_.push_back({className, picture, std::move(answer), 0});
+        waiting_.push_back({[](QWidget* w) { return dynamic_cast<Window*>(w) != nullptr; }, picture, std::move(answer), 0});
     }
     bool Idle() const { return waiting_.empty(); }
 
 private:
     static constexpr int PollMs = 50;
     struct Wait {
-        const char* className;
+        std::function<bool(QWidget*)> matches;
         const char* picture;
         std::function<void(QWidget*)> answer;
         int shownMs;
@@ -67,7 +74,7 @@ private:
             return;
         Wait& next = waiting_.front();
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (!widget->inherits(next.className) || !widget->isVisible())
+            if (!next.matches(widget) || !widget->isVisible())
                 continue;
             next.shownMs += PollMs;
             if (next.shownMs < SettleMs)
@@ -117,18 +124,18 @@ int main(int argc, char** argv)
     cuiMain& shell = *program.shell;
 
     Watcher watcher;
-    watcher.Add("cuiPortDialog", "port-dialog.png", [](QWidget* w) {
+    watcher.Add<cuiPortDialog>("port-dialog.png", [](QWidget* w) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         TypeAndEnter(w, QString::number(RadioPort));
     });
     shell.ChoosePort(0);
 
-    watcher.Add("cuiClonePasswordDialog", "clone-password.png", [](QWidget* w) { TypeAndEnter(w, Password); });
-    watcher.Add("CloneProgressWindow", "progress.png", [](QWidget*) {});
+    watcher.Add<cuiClonePasswordDialog>("clone-password.png", [](QWidget* w) { TypeAndEnter(w, Password); });
+    watcher.Add<CloneProgressWindow>("progress.png", [](QWidget*) {});
     shell.CloneRead();
     program.WaitUntil([&] { return watcher.Idle() && !program.main->Session().Manager().IsBusy(); });
 
-    watcher.Add("cuiInformation", "information.png",
+    watcher.Add<cuiInformation>("information.png",
                 [](QWidget* w) { QTest::keyClick(static_cast<cuiInformation*>(w)->OkButton(), Qt::Key_Return); });
     shell.CloneInfo();
     program.WaitUntil([&] { return watcher.Idle(); });
@@ -139,7 +146,7 @@ int main(int argc, char** argv)
         std::fclose(file);
     }
     program.main->MarkSaved(); // the read document goes without a question
-    watcher.Add("QMessageBox", "file-error.png", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+    watcher.Add<QMessageBox>("file-error.png", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
     shell.OpenFile(bad);
     std::remove(bad.c_str());
     SetComPortOverrides(nullptr);
