@@ -51,6 +51,7 @@
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestOverlay.h"
+#include "support/ui/ProgramGlobals.h"
 #include "support/ui/WidgetTest.h"
 
 namespace {
@@ -69,9 +70,6 @@ class Shell : public WidgetTest {
 protected:
     Shell()
     {
-        previous_ = Globals::Install({&settings, &lang, &langIndex, &help, &events, nullptr});
-        main = std::make_unique<indMain>(0, questions);
-        Globals::Install({&settings, &lang, &langIndex, &help, &events, main.get()});
         // The program's cells, with the channel check replaced by the stand-in.
         CellBehaviours program;
         AddCellFamilies(program);
@@ -87,8 +85,6 @@ protected:
     {
         shell.reset();
         window.reset();
-        main.reset();
-        Globals::Install(previous_);
     }
 
     void Start(int model)
@@ -128,20 +124,15 @@ protected:
 
     ManualTime time;
     MessageCapture messages;
-    TempFolder home;
-    indEnviron settings{"shell test", "Software\\Test", {0, 0, 1024, 768}, {home.Path(), home.Path()}};
-    cmcGTex lang;
-    cmcGTex langIndex;
-    cmcHelpGTex help;
-    cmcEvMan events;
-    DialogQuestions questions;
-    std::unique_ptr<indMain> main;
+    ProgramGlobals globals{"shell test"};
+    indEnviron& settings = globals.settings;
+    cmcGTex& lang = globals.lang;
+    cmcEvMan& events = globals.events;
+    DialogQuestions& questions = globals.questions;
+    indMain* main = globals.main.get();
     CellBehaviours behaviours;
     std::unique_ptr<TForm1> window;
     std::unique_ptr<cuiMain> shell;
-
-private:
-    Globals::Objects previous_;
 };
 
 QAction* MenuItem(QMenuBar* bar, const QString& menu, const QString& item)

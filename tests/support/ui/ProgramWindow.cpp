@@ -76,15 +76,11 @@ std::optional<std::string> ScriptedFileDialogs::Next(bool save, const Request& r
 }
 
 ProgramWindow::ProgramWindow()
-    : settings("program window test", "Software\\Test", {0, 0, 1024, 768}, {home.Path(), home.Path()})
 {
-    previous_ = Globals::Install({&settings, &lang, &langIndex, &help, &events, nullptr});
-    main = std::make_unique<indMain>(0, questions);
-    Globals::Install({&settings, &lang, &langIndex, &help, &events, main.get()});
     AddCellFamilies(behaviours);
     AddCommandCells(behaviours);
     window = std::make_unique<TForm1>(settings);
-    shell = std::make_unique<cuiMain>(*main, settings, *window, questions, behaviours);
+    shell = std::make_unique<cuiMain>(*main, settings, *window, globals.questions, behaviours);
     shell->UseFileDialogs(dialogs);
     // The services the program connects; texts are edited in place, without the editors.
     lists = std::make_unique<FlectorLists>(lang);
@@ -98,8 +94,6 @@ ProgramWindow::~ProgramWindow()
     records.reset();
     lists.reset();
     window.reset();
-    main.reset();
-    Globals::Install(previous_);
 }
 
 void ProgramWindow::Start(int modelType)

@@ -12,22 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "base/Globals.h"
-#include "base/cmcEvMan.h"
-#include "core/indEnviron.h"
-#include "core/ui/DialogQuestions.h"
 #include "core/ui/FileDialogs.h"
 #include "model/CellBehaviours.h"
-#include "overlay/cmcGTex.h"
 #include "platform/ui/QtTimerBackend.h"
 #include "support/MessageCapture.h"
-#include "support/TempFolder.h"
+#include "support/ui/ProgramGlobals.h"
 
 class ControllerRecordService;
 class FlectorLists;
 class TForm1;
 class cuiMain;
-class indMain;
 
 // File dialogs answered from a queue; a dialog with no answer left counts as cancelled.
 class ScriptedFileDialogs final : public FileDialogs {
@@ -72,16 +66,13 @@ public:
     // Runs the message loop until `done` holds; false when it never did within a generous limit.
     bool WaitUntil(const std::function<bool()>& done);
 
-    TempFolder home;
     MessageCapture messages;
     QtTimerBackend timers;
-    indEnviron settings;
-    cmcGTex lang;
-    cmcGTex langIndex;
-    cmcHelpGTex help;
-    cmcEvMan events;
-    DialogQuestions questions;
-    std::unique_ptr<indMain> main;
+    ProgramGlobals globals{"program window test"};
+    indEnviron& settings = globals.settings;
+    cmcGTex& lang = globals.lang;
+    indMain* main = globals.main.get();
+    TempFolder& home = globals.home;
     CellBehaviours behaviours;
     std::unique_ptr<TForm1> window;
     std::unique_ptr<cuiMain> shell;
@@ -90,6 +81,5 @@ public:
     ScriptedFileDialogs dialogs;
 
 private:
-    Globals::Objects previous_;
     QTimer answerer_;
 };
