@@ -124,7 +124,8 @@ protected:
 
     ManualTime time;
     MessageCapture messages;
-    ProgramGlobals globals{"shell test"};
+    TempFolder home;
+    ProgramGlobals globals{"shell test", home.Path()};
     indEnviron& settings = globals.settings;
     cmcGTex& lang = globals.lang;
     cmcEvMan& events = globals.events;

@@ -1,10 +1,10 @@
 #include "support/ui/ProgramGlobals.h"
 
-ProgramGlobals::ProgramGlobals(const std::string& name)
-    : settings(name, "Software\\Test", {0, 0, 1024, 768}, {home.Path(), home.Path()})
+ProgramGlobals::ProgramGlobals(const std::string& name, const std::string& home)
+    : settings(name, "Software\\Test", {0, 0, 1024, 768}, {home, home})
 {
     previous_ = Globals::Install({&settings, &lang, &langIndex, &help, &events, nullptr});
-    main = std::make_unique<indMain>(0, questions);
+    main = std::make_unique<indMain>(settings.language, questions);
     Globals::Install({&settings, &lang, &langIndex, &help, &events, main.get()});
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The program's global objects as main() creates them, with the settings in a private folder:
-// the settings, the three text stores, the event manager, the clone questions and the document
-// controller (which opens the built overlays), installed as the global objects for the
-// object's lifetime. Windows built on them must go first.
+// The program's global objects as main() creates them, with `home` as the user's folder: the
+// settings (read from there), the three text stores, the event manager, the clone questions and
+// the document controller (which opens the built overlays in the language of the settings),
+// installed as the global objects for the object's lifetime. Windows built on them must go
+// first.
 #include <memory>
 #include <string>
 
@@ -12,16 +13,14 @@
 #include "core/indMain.h"
 #include "core/ui/DialogQuestions.h"
 #include "overlay/cmcGTex.h"
-#include "support/TempFolder.h"
 
 class ProgramGlobals {
 public:
-    explicit ProgramGlobals(const std::string& name);
+    ProgramGlobals(const std::string& name, const std::string& home);
     ~ProgramGlobals();
     ProgramGlobals(const ProgramGlobals&) = delete;
     ProgramGlobals& operator=(const ProgramGlobals&) = delete;
 
-    TempFolder home;
     indEnviron settings;
     cmcGTex lang;
     cmcGTex langIndex;

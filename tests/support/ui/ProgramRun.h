@@ -6,16 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "base/Globals.h"
-#include "base/cmcEvMan.h"
-#include "core/indEnviron.h"
-#include "core/indMain.h"
-#include "core/ui/DialogQuestions.h"
 #include "core/ui/cuiMain.h"
 #include "core/ui/frmMain.h"
 #include "model/CellBehaviours.h"
-#include "overlay/cmcGTex.h"
 #include "sheets/ui/FlectorLists.h"
+#include "support/ui/ProgramGlobals.h"
 
 struct ProgramRun {
     explicit ProgramRun(const std::string& home);
@@ -23,18 +18,13 @@ struct ProgramRun {
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
 
-    indEnviron settings;
-    cmcGTex lang;
-    cmcGTex langIndex;
-    cmcHelpGTex help;
-    cmcEvMan events;
-    DialogQuestions questions;
-    std::unique_ptr<indMain> main;
+    ProgramGlobals globals;
+    indEnviron& settings = globals.settings;
+    cmcGTex& lang = globals.lang;
+    cmcGTex& langIndex = globals.langIndex;
+    indMain* main = globals.main.get();
     CellBehaviours behaviours;
     FlectorLists lists{lang};
     std::unique_ptr<TForm1> window;
     std::unique_ptr<cuiMain> shell;
-
-private:
-    Globals::Objects previous_;
 };

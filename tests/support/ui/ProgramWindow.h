@@ -16,6 +16,7 @@
 #include "model/CellBehaviours.h"
 #include "platform/ui/QtTimerBackend.h"
 #include "support/MessageCapture.h"
+#include "support/TempFolder.h"
 #include "support/ui/ProgramGlobals.h"
 
 class ControllerRecordService;
@@ -68,11 +69,11 @@ public:
 
     MessageCapture messages;
     QtTimerBackend timers;
-    ProgramGlobals globals{"program window test"};
+    TempFolder home;
+    ProgramGlobals globals{"program window test", home.Path()};
     indEnviron& settings = globals.settings;
     cmcGTex& lang = globals.lang;
     indMain* main = globals.main.get();
-    TempFolder& home = globals.home;
     CellBehaviours behaviours;
     std::unique_ptr<TForm1> window;
     std::unique_ptr<cuiMain> shell;
