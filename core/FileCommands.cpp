@@ -4,6 +4,7 @@
 
 #include "base/Globals.h"
 #include "core/TreeRules.h"
+#include "overlay/cmcGTex.h"
 #include "clonefile/FamilyFileChecks.h"
 #include "clonefile/cmcIcfFile.h"
 #include "model/ImageChecks.h"

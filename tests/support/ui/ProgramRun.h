@@ -22,6 +22,7 @@ struct ProgramRun {
     indEnviron& settings = globals.settings;
     cmcGTex& lang = globals.lang;
     cmcGTex& langIndex = globals.langIndex;
+    cmcEvMan& events = globals.events;
     indMain* main = globals.main.get();
     CellBehaviours behaviours;
     FlectorLists lists{lang};
