@@ -20,6 +20,7 @@
 #include "overlay/cmcGTex.h"
 #include "platform/ui/QtTimerBackend.h"
 #include "support/TempFolder.h"
+#include "support/ui/ProgramGlobals.h"
 #include "support/ui/QtBenchmarkMain.h"
 
 namespace {
@@ -46,17 +47,8 @@ void BM_StartUpToWindowShown(benchmark::State& state)
     TempFolder home;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        indEnviron settings("startup bench", "Software\\Bench", {0, 0, 1280, 1024}, {home.Path(), home.Path()});
-        cmcGTex lang;
-        cmcGTex langIndex;
-        cmcHelpGTex help;
-        cmcEvMan events;
-        Globals::Install({&settings, &lang, &langIndex, &help, &events, nullptr});
-        DialogQuestions questions;
-        indMain controller(0, questions);
-        Globals::Install({&settings, &lang, &langIndex, &help, &events, &controller});
-        Start(settings, controller, questions, state, start);
-        Globals::Install({});
+        ProgramGlobals globals("startup bench", home.Path());
+        Start(globals.settings, *globals.main, globals.questions, state, start);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "model/CellFamilies.h"
 #include "overlay/cmcGTex.h"
 #include "platform/ui/QtTimerBackend.h"
+#include "support/ui/ProgramGlobals.h"
 #include "sheets/ui/ChannelWindowHook.h"
 #include "sheets/ui/cuiDockPane.h"
 #include "sheets/ui/cuiSheet.h"
@@ -62,15 +63,11 @@ int main(int argc, char** argv)
     const QString folder = argc > 1 ? argv[1] : ".";
     QtTimerBackend timers;
     TempFolder home;
-    indEnviron settings("mainwindow demo", "Software\\Demo", {0, 0, 1280, 1024}, {home.Path(), home.Path()});
-    cmcGTex lang;
-    cmcGTex langIndex;
-    cmcHelpGTex help;
-    cmcEvMan events;
-    Globals::Install({&settings, &lang, &langIndex, &help, &events, nullptr});
-    DialogQuestions questions;
-    indMain controller(0, questions);
-    Globals::Install({&settings, &lang, &langIndex, &help, &events, &controller});
+    ProgramGlobals globals("mainwindow demo", home.Path());
+    indEnviron& settings = globals.settings;
+    cmcEvMan& events = globals.events;
+    indMain& controller = *globals.main;
+    DialogQuestions& questions = globals.questions;
     CellBehaviours behaviours;
     AddCellFamilies(behaviours);
     AddCommandCells(behaviours);
@@ -144,6 +141,5 @@ int main(int argc, char** argv)
         timer.start(SettleMs);
         app.exec();
     }
-    Globals::Install({});
     return 0;
 }

@@ -25,6 +25,7 @@
 #include "overlay/cmcGTex.h"
 #include "sheets/ui/cuiSheet.h"
 #include "platform/ui/QtTimerBackend.h"
+#include "support/ui/ProgramGlobals.h"
 #include "support/TempFolder.h"
 #include "support/TestOverlay.h"
 
@@ -57,15 +58,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QtTimerBackend timers;
     TempFolder home;
-    indEnviron settings("mchwin demo", "Software\\Demo", {0, 0, 1280, 1024}, {home.Path(), home.Path()});
-    cmcGTex lang;
-    cmcGTex langIndex;
-    cmcHelpGTex help;
-    cmcEvMan events;
-    Globals::Install({&settings, &lang, &langIndex, &help, &events, nullptr});
-    DialogQuestions questions;
-    indMain main(0, questions);
-    Globals::Install({&settings, &lang, &langIndex, &help, &events, &main});
+    ProgramGlobals globals("mchwin demo", home.Path());
+    indEnviron& settings = globals.settings;
+    cmcEvMan& events = globals.events;
+    indMain& main = *globals.main;
+    DialogQuestions& questions = globals.questions;
+    cmcGTex& lang = globals.lang;
     CellBehaviours behaviours;
     AddCellFamilies(behaviours);
     AddCommandCells(behaviours);
@@ -90,6 +88,5 @@ int main(int argc, char** argv)
         QTimer::singleShot(DockedMs + FloatingMs, &app, &QApplication::quit);
         app.exec();
     }
-    Globals::Install({});
     return 0;
 }
