@@ -101,12 +101,14 @@ cuiMain::cuiMain(indMain& main, indEnviron& settings, TForm1& window, DialogQues
     questions_.errorCount = [this] { return WarningCheck().ErrorCount(); };
     questions_.passwordEntry = [this] { return EnterClonePassword(); };
     main_.SetTitleListener([this] { UpdateTitle(); });
+    window_.SetCloseQuery([this] { return AskSaveChanges(false); });
     Globals::EvMan().AddListener(&cuiMain::OnEvent, this);
 }
 
 cuiMain::~cuiMain()
 {
     Globals::EvMan().RemoveListener(&cuiMain::OnEvent, this);
+    window_.SetCloseQuery({});
     main_.Session().Manager().SetWindows(nullptr);
     task_.reset();
     sheet_.reset();

@@ -45,7 +45,7 @@ void TForm1::ShowMain()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // A clone operation disables the window; it cannot be closed until the operation ends.
-    if (!isEnabled()) {
+    if (!isEnabled() || (closeQuery_ && !closeQuery_())) {
         event->ignore();
         return;
     }

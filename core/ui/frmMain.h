@@ -1,6 +1,7 @@
 #pragma once
 // The main window. It owns the two image lists and forwards its events to the main controller.
 #include <QMainWindow>
+#include <functional>
 
 #include "core/ui/ImageLists.h"
 
@@ -16,6 +17,8 @@ public:
 
     // Shows the window, then the beta notice when the overlay asks for one.
     void ShowMain();
+    // Asked before the window closes (the unsaved-changes question); false keeps it open.
+    void SetCloseQuery(std::function<bool()> query) { closeQuery_ = std::move(query); }
 
     static constexpr int MinWidth = 400;
     static constexpr int MinHeight = 380;
@@ -28,4 +31,5 @@ private:
 
     indEnviron& settings_;
     ImageLists images_;
+    std::function<bool()> closeQuery_;
 };

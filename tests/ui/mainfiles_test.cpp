@@ -199,6 +199,20 @@ TEST_F(MainFiles, NewWithChangesAsksAndCancelKeepsTheDocument)
     EXPECT_NE(Image(), edited);
 }
 
+TEST_F(MainFiles, ClosingTheWindowWithChangesAsksAndCancelKeepsItOpen)
+{
+    Edit();
+    program.messages.QueueAnswer(mb::IdCancel);
+    EXPECT_FALSE(program.window->close());
+    EXPECT_EQ(LastMessage().text, "Save the changes to Untitled?");
+    EXPECT_TRUE(program.window->isVisible());
+    EXPECT_TRUE(program.main->Modified());
+
+    program.messages.QueueAnswer(mb::IdNo);
+    EXPECT_TRUE(program.window->close());
+    EXPECT_FALSE(program.window->isVisible());
+}
+
 TEST_F(MainFiles, RecentListGrowsReordersAndOpensFromTheMenu)
 {
     const std::string a = SaveAs("a.icf");
