@@ -1,6 +1,7 @@
 #pragma once
 // The numbers of the events that windows announce through the event manager. The numbers
 // are fixed; the comments give the arguments (object / value / text or data).
+#include <cstddef>
 #include <cstdint>
 
 namespace ev {
@@ -72,5 +73,13 @@ constexpr Code HelpPaneState = 66;        // post; value: 0 hide, 1 dock, 2 show
 constexpr Code HelpPaneDock = 67;
 constexpr Code HelpPaneHide = 68;
 constexpr Code HelpPaneShow = 69;
+
+// Values of the pane events above.
+constexpr std::intptr_t PaneOpen = 0;       // events 46 and 60
+constexpr std::intptr_t PaneClose = 1;      // events 46 and 60
+constexpr std::intptr_t PaneHidden = 0;     // events 56 and 66
+constexpr std::intptr_t PaneShown = 1;      // event 56
+constexpr std::intptr_t HelpPaneDocked = 1; // event 66
+constexpr std::intptr_t HelpPaneShown = 2;  // event 66
 
 } // namespace ev

@@ -6,19 +6,9 @@
 
 namespace {
 
-// Values of events 46 and 60.
-constexpr std::intptr_t Open = 0;
-constexpr std::intptr_t Close = 1;
-// Values of event 56.
-constexpr std::intptr_t HidePane = 0;
-constexpr std::intptr_t ShowPane = 1;
-// Values of event 66.
-constexpr std::intptr_t HideHelp = 0;
-constexpr std::intptr_t DockHelp = 1;
-
 void OpenChannelWindow(indEnviron& settings, cmcEvMan& events)
 {
-    events.Post(ev::MchWindowOpenClose, 0, Open);
+    events.Post(ev::MchWindowOpenClose, 0, ev::PaneOpen);
     settings.mchWindowOpened = true;
 }
 
@@ -29,15 +19,15 @@ void PostPagePaneEvents(indEnviron& settings, cmcEvMan& events, PageKind page)
     settings.contentPageShowing = page != PageKind::Top;
     settings.bankPageShowing = page == PageKind::Bank;
     if (!settings.helpPaneOpened && settings.pHelpView != 0 && settings.pHelpFloatingCheck == 0) {
-        events.Post(ev::HelpPaneOpenClose, 0, Open);
+        events.Post(ev::HelpPaneOpenClose, 0, ev::PaneOpen);
         settings.helpPaneOpened = true;
     }
     const bool helpShows = settings.contentPageShowing && settings.helpPaneOpened;
-    events.Post(ev::HelpPaneState, 0, helpShows ? DockHelp : HideHelp);
+    events.Post(ev::HelpPaneState, 0, helpShows ? ev::HelpPaneDocked : ev::PaneHidden);
     if (settings.mchView != 0 && !settings.mchWindowOpened)
         OpenChannelWindow(settings, events);
     const bool channelsShow = settings.bankPageShowing && settings.mchWindowOpened;
-    events.Post(ev::MchPaneShowHide, 0, channelsShow ? ShowPane : HidePane);
+    events.Post(ev::MchPaneShowHide, 0, channelsShow ? ev::PaneShown : ev::PaneHidden);
 }
 
 void ToggleChannelView(indEnviron& settings, cmcEvMan& events)
@@ -45,13 +35,13 @@ void ToggleChannelView(indEnviron& settings, cmcEvMan& events)
     settings.mchView = settings.mchView != 0 ? 0 : 1;
     events.Send(ev::SettingsChanged);
     if (settings.mchView == 0) {
-        events.Post(ev::MchWindowOpenClose, 0, Close);
+        events.Post(ev::MchWindowOpenClose, 0, ev::PaneClose);
         settings.mchWindowOpened = false;
         return;
     }
     OpenChannelWindow(settings, events);
     if (settings.bankPageShowing)
-        events.Post(ev::MchPaneShowHide, 0, ShowPane);
+        events.Post(ev::MchPaneShowHide, 0, ev::PaneShown);
 }
 
 void ToggleHelpView(indEnviron& settings, cmcEvMan& events)
@@ -60,7 +50,7 @@ void ToggleHelpView(indEnviron& settings, cmcEvMan& events)
     if (settings.pHelpView == 0) {
         events.Send(ev::HelpPaneClose);
     } else {
-        events.Post(ev::HelpPaneOpenClose, 0, Open);
+        events.Post(ev::HelpPaneOpenClose, 0, ev::PaneOpen);
         settings.helpPaneOpened = true;
     }
     // The panes beside the page follow the view, the menu its check mark.
@@ -74,5 +64,5 @@ void ShowChannelView(indEnviron& settings, cmcEvMan& events)
         events.Send(ev::SettingsChanged);
         OpenChannelWindow(settings, events);
     }
-    events.Post(ev::MchPaneShowHide, 0, ShowPane);
+    events.Post(ev::MchPaneShowHide, 0, ev::PaneShown);
 }

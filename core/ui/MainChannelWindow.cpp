@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr std::intptr_t OpenWindow = 0; // event 46
-constexpr std::intptr_t ShowPane = 1;   // event 56
-
 bool IsChannelRow(const cmcCellObj& cell) { return cell.category == CT_Mch || cell.category == CT_Mch_Pmr446; }
 
 } // namespace
@@ -38,13 +35,13 @@ void MainChannelWindow::OnEvent(void* context, const cmcEvent& event)
     auto* self = static_cast<MainChannelWindow*>(context);
     switch (event.code) {
     case ev::MchWindowOpenClose:
-        if (event.value == OpenWindow)
+        if (event.value == ev::PaneOpen)
             self->Open();
         else
             Globals::EvMan().Send(ev::MchWindowClose);
         break;
     case ev::MchPaneShowHide:
-        Globals::EvMan().Send(event.value == ShowPane ? ev::MchPaneShow : ev::MchPaneHide);
+        Globals::EvMan().Send(event.value == ev::PaneShown ? ev::MchPaneShow : ev::MchPaneHide);
         break;
     default:
         break;

@@ -11,10 +11,9 @@
 
 namespace {
 
-constexpr std::intptr_t OpenPaneValue = 0; // event 60
-
-// Event 66 asks for these, by its value.
+// Event 66 asks for these, by its value (hidden, docked, shown).
 constexpr ev::Code PaneStates[] = {ev::HelpPaneHide, ev::HelpPaneDock, ev::HelpPaneShow};
+static_assert(ev::PaneHidden == 0 && ev::HelpPaneDocked == 1 && ev::HelpPaneShown == 2);
 
 } // namespace
 
@@ -60,7 +59,7 @@ void MainHelp::OnEvent(void* context, const cmcEvent& event)
 {
     auto* self = static_cast<MainHelp*>(context);
     if (event.code == ev::HelpPaneOpenClose) {
-        if (event.value == OpenPaneValue)
+        if (event.value == ev::PaneOpen)
             self->OpenPane();
         else
             Globals::EvMan().Send(ev::HelpPaneClose);

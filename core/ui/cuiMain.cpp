@@ -414,7 +414,7 @@ void cuiMain::FontSizeChanged()
     Globals::EvMan().Send(ev::RefreshMenu);
     Globals::EvMan().Send(ev::MchWindowRebuild);
     if (settings_.bankPageShowing)
-        Globals::EvMan().Post(ev::MchPaneShowHide, 0, 0);
+        Globals::EvMan().Post(ev::MchPaneShowHide, 0, ev::PaneHidden);
     Globals::EvMan().Send(ev::HelpPaneZoom);
 }
 

@@ -19,8 +19,6 @@
 namespace {
 
 constexpr char ErrorKey[] = "GI_Sys_HtmlHelp_Error"; // line 0 help missing ("%s": its path), 1 no page
-constexpr std::intptr_t OpenPane = 0;
-constexpr std::intptr_t ShowPane = 2;
 
 bool FileExists(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).isFile(); }
 
@@ -58,7 +56,7 @@ void cuiHtmlHelp::ShowContextHelp(const cmcCellObj& cell)
 {
     const HelpFolder folder = Folder();
     Report(ShowContext(folder, LookUp(cell)), folder);
-    Globals::EvMan().Post(ev::HelpPaneState, 0, ShowPane);
+    Globals::EvMan().Post(ev::HelpPaneState, 0, ev::HelpPaneShown);
     host_.TurnHelpViewOn();
 }
 
@@ -112,7 +110,7 @@ void cuiHtmlHelp::PlaceAtPointer(bool inWindow)
     if (pane_)
         Globals::EvMan().Send(ev::HelpPaneMoveAndLoad);
     else
-        Globals::EvMan().Post(ev::HelpPaneOpenClose, 0, OpenPane);
+        Globals::EvMan().Post(ev::HelpPaneOpenClose, 0, ev::PaneOpen);
 }
 
 QSize cuiHtmlHelp::FloatingSize() const
