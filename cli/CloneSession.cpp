@@ -26,19 +26,20 @@ CloneSession::CloneSession(PollingTimers& timers, const CliOptions& options, int
     session_.Manager().SetWindows(&progress_);
 }
 
-int CloneSession::Run(bool (CloneCommands::*command)(CloneCommands::Done))
+FlowResult CloneSession::Run(bool (CloneCommands::*command)(CloneCommands::Done))
 {
     bool finished = false;
-    int result = clonecode::NoResponse;
-    const bool started = (Commands().*command)([&](int code) {
-        result = code;
+    FlowResult result = FlowResult::FromLink(clonecode::NoResponse);
+    const bool started = (Commands().*command)([&](FlowResult ended) {
+        result = ended;
         finished = true;
     });
+    const FlowResult notOpened = FlowResult::FromLink(clonecode::PortNotOpened);
     if (!started)
-        return clonecode::PortNotOpened;
+        return notOpened;
     timers_.RunWhile([&] { return !finished; }, ChainLimitMs);
     // The overlay's message names the port by its number only.
-    if (result == clonecode::PortNotOpened)
+    if (result == notOpened)
         std::fprintf(stderr, "(port %d is %s)\n", link_.port, ComPortPaths::System().DevicePath(link_.port).c_str());
     return result;
 }

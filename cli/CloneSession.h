@@ -16,8 +16,8 @@ public:
     // The port must be installed as the port overrides before the session is made.
     CloneSession(PollingTimers& timers, const CliOptions& options, int port, const std::string& programDir);
 
-    // Runs one command chain (a member of CloneCommands) to its end and returns its final code.
-    int Run(bool (CloneCommands::*command)(CloneCommands::Done));
+    // Runs one command chain (a member of CloneCommands) to its end and returns how it ended.
+    FlowResult Run(bool (CloneCommands::*command)(CloneCommands::Done));
 
     DocumentSession& Session() { return session_; }
     CloneCommands& Commands() { return session_.Commands(); }

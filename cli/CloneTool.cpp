@@ -8,7 +8,6 @@
 #include "cli/ConsoleMessages.h"
 #include "cli/ExitCodes.h"
 #include "cli/InfoReport.h"
-#include "clonefile/IcfResult.h"
 #include "core/FileCommands.h"
 #include "core/UnreadLists.h"
 #include "overlay/AppMessage.h"
@@ -51,9 +50,9 @@ void PrintDifferences(const std::vector<VerifyDifference>& differences)
 }
 
 // What the read-back showed; a failed read-back has shown its own message.
-void ReportVerify(int verified, const CloneCommands& commands)
+void ReportVerify(const FlowResult& verified, const CloneCommands& commands)
 {
-    if (verified == clonecmd::VerifyMismatch)
+    if (verified.outcome == FlowOutcome::VerifyMismatch)
         PrintDifferences(commands.Differences());
     if (const std::optional<AddressRange> unread = commands.Unverified()) {
         std::fprintf(stderr,
@@ -61,19 +60,10 @@ void ReportVerify(int verified, const CloneCommands& commands)
                      "before them, so they could not be read back.\n",
                      unread->first, unread->last);
     }
-    if (verified == clonecode::Success)
+    if (verified.Ok())
         std::printf("Verified: the radio holds every byte written.\n");
-    else if (verified != clonecmd::VerifyMismatch && verified != clonecmd::Unverified)
+    else if (verified.outcome != FlowOutcome::VerifyMismatch && verified.outcome != FlowOutcome::Unverified)
         std::fprintf(stderr, "The data was written, but reading it back failed: it is not verified.\n");
-}
-
-// Lists that could not be read stay in the document with default contents; the user must know
-// before such data is saved or written.
-void WarnUnreadLists(const UnpackReport& unread)
-{
-    const std::string message = UnreadListsMessage(unread);
-    if (!message.empty())
-        ShowAppMessage(message, mb::IconExclamation);
 }
 
 } // namespace
@@ -96,9 +86,8 @@ int RunPorts()
 int RunInfo(const CliOptions& options, int port, const std::string& programDir)
 {
     SessionRun run(options, port, programDir);
-    const int result = run->Run(&CloneCommands::Info);
-    if (result != clonecode::Success)
-        return CloneExitStatus(result);
+    if (const FlowResult result = run->Run(&CloneCommands::Info); !result.Ok())
+        return ExitStatus(result);
     const InfoReport report = DecodeInfo(run->Commands().InfoRecord());
     std::fputs(Cp1252ToUtf8(options.json ? InfoJson(report) : InfoText(report)).c_str(), stdout);
     return exitcode::Ok;
@@ -107,17 +96,15 @@ int RunInfo(const CliOptions& options, int port, const std::string& programDir)
 int RunRead(const CliOptions& options, int port, const std::string& programDir)
 {
     // A read takes minutes at the low speed: a file that cannot be saved is found out first.
-    if (const int target = CheckSaveTarget(options.output))
-        return FileExitStatus(target);
+    if (const FlowResult target = CheckSaveTarget(options.output); !target.Ok())
+        return ExitStatus(target);
     SessionRun run(options, port, programDir);
     run->Session().LoadModel(StartModelType);
-    const int result = run->Run(&CloneCommands::Read);
-    if (result != clonecode::Success)
-        return CloneExitStatus(result);
-    WarnUnreadLists(run->Commands().UnreadLists());
-    const int saved = SaveCloneFile(run->Session().Document(), options.output);
-    if (saved != icf::Ok)
-        return FileExitStatus(saved);
+    if (const FlowResult result = run->Run(&CloneCommands::Read); !result.Ok())
+        return ExitStatus(result);
+    ShowUnreadLists(run->Commands().UnreadLists());
+    if (const FlowResult saved = SaveCloneFile(run->Session().Document(), options.output); !saved.Ok())
+        return ExitStatus(saved);
     std::printf("Read the radio into %s\n", options.output.c_str());
     return exitcode::Ok;
 }
@@ -127,20 +114,19 @@ int RunWrite(const CliOptions& options, int port, const std::string& programDir)
     SessionRun run(options, port, programDir);
     run->Session().LoadModel(StartModelType);
     UnpackReport unread;
-    const int opened = run->Session().Open(options.file, &unread);
-    if (opened != icf::Ok)
-        return FileExitStatus(opened);
-    WarnUnreadLists(unread);
+    if (const FlowResult opened = run->Session().Open(options.file, &unread); !opened.Ok())
+        return ExitStatus(opened);
+    ShowUnreadLists(unread);
     // Nobody looks at the lists before a scripted write: default contents would replace the
     // radio's own.
     if (!unread.Complete()) {
         std::fprintf(stderr, "(not written: the tool sends no data with lists it could not read)\n");
         return exitcode::Refused;
     }
-    const int result = run->Run(&CloneCommands::Write);
-    if (result != clonecode::Success || !options.verify)
-        return CloneExitStatus(result);
-    const int verified = run->Run(&CloneCommands::Verify);
+    const FlowResult written = run->Run(&CloneCommands::Write);
+    if (!written.Ok() || !options.verify)
+        return ExitStatus(written);
+    const FlowResult verified = run->Run(&CloneCommands::Verify);
     ReportVerify(verified, run->Commands());
     return VerifyExitStatus(verified);
 }

@@ -1,16 +1,10 @@
 #include "cli/ExitCodes.h"
 
-#include "clone/CloneResultCodes.h"
-#include "clonefile/IcfResult.h"
-#include "core/CloneCommands.h"
-#include "core/FileCommands.h"
+namespace {
 
-int CloneExitStatus(int result)
+int LinkExitStatus(int code)
 {
-    switch (result) {
-    case clonecode::Success: return exitcode::Ok;
-    case clonecmd::Cancelled: return exitcode::Cancelled;
-    case clonecmd::Refused: return exitcode::Refused;
+    switch (code) {
     case clonecode::PortNotOpened:
     case clonecode::EchoError:
     case clonecode::NoResponse:
@@ -23,26 +17,38 @@ int CloneExitStatus(int result)
     case clonecode::UnsupportedRevision:
     case clonecode::ImageInvalid:
     case clonecode::ImageNewer:
-    case clonecode::PortWriteFailed: return result;
+    case clonecode::PortWriteFailed: return code;
     default: return exitcode::Internal; // 3, the status of a fatal stop, among them
     }
 }
 
-int FileExitStatus(int result)
+int FileExitStatus(int code)
 {
-    if (result == icf::Ok)
-        return exitcode::Ok;
-    if (result == SaveOverflow)
-        return exitcode::Refused;
-    const bool fileCode = result >= icf::FileOpen && result <= icf::Newer;
-    return fileCode ? exitcode::FileResultBase + result : exitcode::Internal;
+    const bool fileCode = code >= icf::FileOpen && code <= icf::Newer;
+    return fileCode ? exitcode::FileResultBase + code : exitcode::Internal;
 }
 
-int VerifyExitStatus(int result)
+} // namespace
+
+int ExitStatus(const FlowResult& result)
 {
-    switch (result) {
-    case clonecode::Success: return exitcode::Ok;
-    case clonecmd::VerifyMismatch: return exitcode::VerifyMismatch;
+    switch (result.outcome) {
+    case FlowOutcome::Done: return exitcode::Ok;
+    case FlowOutcome::Cancelled: return exitcode::Cancelled;
+    case FlowOutcome::Refused: return exitcode::Refused;
+    case FlowOutcome::LinkFailed: return LinkExitStatus(result.code);
+    case FlowOutcome::FileFailed: return FileExitStatus(result.code);
+    case FlowOutcome::VerifyMismatch: return exitcode::VerifyMismatch;
+    case FlowOutcome::Unverified: return exitcode::NotVerified;
+    }
+    return exitcode::Internal;
+}
+
+int VerifyExitStatus(const FlowResult& result)
+{
+    switch (result.outcome) {
+    case FlowOutcome::Done:
+    case FlowOutcome::VerifyMismatch: return ExitStatus(result);
     default: return exitcode::NotVerified;
     }
 }

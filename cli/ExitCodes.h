@@ -3,6 +3,8 @@
 // clone result keeps its own code (2 ... 17, 3 left out), a clone file result is 20 plus its
 // code (21 ... 29), and failures that have neither take the numbers from 64 on. 3 is the
 // status of a fatal stop (missing or damaged data of the tool).
+#include "core/FlowResult.h"
+
 namespace exitcode {
 constexpr int Ok = 0;
 constexpr int FileResultBase = 20;   // plus a clone file result code
@@ -14,9 +16,8 @@ constexpr int NotVerified = 68;      // written, but the read-back failed or did
 constexpr int Internal = 70;         // a final code the tool does not know: a fault of the tool
 } // namespace exitcode
 
-// The exit status of a clone command's final code.
-int CloneExitStatus(int result);
-// The exit status of a clone file result code.
-int FileExitStatus(int result);
-// The exit status of the read-back after a successful write.
-int VerifyExitStatus(int result);
+// The exit status of a command's or a file flow's result.
+int ExitStatus(const FlowResult& result);
+// The exit status of the read-back after a successful write: any failure of the read-back
+// leaves the data unverified.
+int VerifyExitStatus(const FlowResult& result);

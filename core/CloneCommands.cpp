@@ -95,7 +95,7 @@ bool CloneCommands::StartInfo(Chain chain, Done done)
     return manager_.Info([this](dst_CDrv_Result& result) { OnIdentified(result.result); });
 }
 
-void CloneCommands::Finish(int result)
+void CloneCommands::Finish(FlowResult result)
 {
     chain_ = Chain::None;
     ranges_.clear();
@@ -119,13 +119,13 @@ bool CloneCommands::Write(Done done)
 {
     if (UsedInRange(document_.current.Data(), 0, HeaderChannels - 1) <= 0) {
         ShowResult(OpResult::Refused("GI_AppMess_CloneErr_NoActualCh"));
-        done(clonecmd::Refused);
+        done(FlowResult::Refused());
         return true;
     }
     const std::optional<int> errors = host_.CheckErrors();
     if (errors && *errors > 0) {
         ShowResult(OpResult::Refused("GI_Mess_DataError"));
-        done(clonecmd::Refused);
+        done(FlowResult::Refused());
         return true;
     }
     writePhase_ = false;
@@ -136,7 +136,7 @@ bool CloneCommands::Write(Done done)
 bool CloneCommands::Verify(Done done)
 {
     if (!sentRange_) {
-        done(clonecmd::Refused);
+        done(FlowResult::Refused());
         return true;
     }
     differences_.clear();
@@ -147,7 +147,7 @@ bool CloneCommands::Verify(Done done)
 void CloneCommands::OnIdentified(int result)
 {
     if (result != clonecode::Success) {
-        Finish(result);
+        Finish(FlowResult::FromLink(result));
         return;
     }
     switch (chain_) {
@@ -159,7 +159,7 @@ void CloneCommands::OnIdentified(int result)
         OnWriteIdentified();
         return;
     default:
-        Finish(result);
+        Finish(FlowResult::Done());
         return;
     }
 }
@@ -183,12 +183,12 @@ void CloneCommands::OnReadIdentified()
     const std::optional<int32_t> end = ReadRangeEnd(record_);
     if (!end) {
         ShowResult(OpResult::CloneLink(clonecode::WrongRadio, 0));
-        Finish(clonecode::WrongRadio);
+        Finish(FlowResult::FromLink(clonecode::WrongRadio));
         return;
     }
     const uint8_t flags = record_[inforecord::FlagsOffset];
     if (!Unlock((flags & PasswordLock) && !(flags & ReadOpen))) {
-        Finish(clonecmd::Cancelled);
+        Finish(FlowResult::Cancelled());
         return;
     }
     ranges_ = GetRanges(CloneReadRanges);
@@ -200,19 +200,19 @@ void CloneCommands::OnReadIdentified()
 void CloneCommands::OnReadDone(dst_CDrv_Result& result)
 {
     if (result.result != clonecode::Success) {
-        Finish(result.result);
+        Finish(FlowResult::FromLink(result.result));
         return;
     }
     if (chain_ == Chain::Verify) {
         CompareReadBack(result.image);
         if (!differences_.empty())
-            Finish(clonecmd::VerifyMismatch);
+            Finish(FlowResult::VerifyMismatch());
         else
-            Finish(unverified_ ? clonecmd::Unverified : clonecode::Success);
+            Finish(unverified_ ? FlowResult::Unverified() : FlowResult::Done());
         return;
     }
     unread_ = TakeRadioRegion(document_, result.image, host_);
-    Finish(clonecode::Success);
+    Finish(FlowResult::Done());
 }
 
 void CloneCommands::CompareReadBack(const cmcEeprom& image)
@@ -239,11 +239,11 @@ void CloneCommands::OnWriteIdentified()
     if (!writePhase_) {
         if (document_.current.GetByte(MemMap::ClonePassword) != 0 &&
             !host_.Confirm("GI_Mess_Confirm_CloneWriteClonePass")) {
-            Finish(clonecmd::Cancelled);
+            Finish(FlowResult::Cancelled());
             return;
         }
         if (!host_.Confirm("GI_Mess_Confirm_CloneWrite")) {
-            Finish(clonecmd::Cancelled);
+            Finish(FlowResult::Cancelled());
             return;
         }
         writePhase_ = true;
@@ -255,17 +255,17 @@ void CloneCommands::OnWriteIdentified()
     AddressRange range{};
     if (!PrepareWriteImage(document_, record_, sent_, range)) {
         ShowResult(OpResult::Refused("GI_AppMess_ChErr_Overflow"));
-        Finish(clonecmd::Refused);
+        Finish(FlowResult::Refused());
         return;
     }
     const std::optional<int32_t> radioEnd = ReadRangeEnd(record_);
     if (radioEnd && range.last > *radioEnd) {
         ShowResult(OpResult::Refused("GI_AppMess_CloneErr_RadioMemoryEnd"));
-        Finish(clonecmd::Refused);
+        Finish(FlowResult::Refused());
         return;
     }
     if (!Unlock(record_[inforecord::FlagsOffset] & PasswordLock)) {
-        Finish(clonecmd::Cancelled);
+        Finish(FlowResult::Cancelled());
         return;
     }
     SendWrite(range);
@@ -281,6 +281,6 @@ void CloneCommands::SendWrite(AddressRange range)
             sentRange_ = range;
             ShowResult(OpResult::Succeeded("GI_Mess_CloneWrite_Succeeded"));
         }
-        Finish(result.result);
+        Finish(FlowResult::FromLink(result.result));
     });
 }

@@ -14,6 +14,7 @@
 #include "model/CloneInfoRecord.h"
 #include "clone/dst_CDrv_Result.h"
 #include "core/DocumentImages.h"
+#include "core/FlowResult.h"
 #include "model/AddressRange.h"
 
 class indCloneMan;
@@ -39,14 +40,6 @@ protected:
     ~CloneHost() = default;
 };
 
-// Final codes of a command besides the clone result codes.
-namespace clonecmd {
-constexpr int Cancelled = -1;      // a question or the password entry was cancelled
-constexpr int Refused = -2;        // the document cannot be written; the reason was shown
-constexpr int VerifyMismatch = -3; // the radio holds other bytes than were written
-constexpr int Unverified = -4;     // the read-back ended before the last written address
-} // namespace clonecmd
-
 // An address whose byte read back differs from the byte written.
 struct VerifyDifference {
     int32_t address;
@@ -69,8 +62,8 @@ bool PrepareWriteImage(const DocumentImages& document, const InfoRecordBytes& re
 
 class CloneCommands {
 public:
-    // Called once when a command's chain ends: 0, a clone result code or a clonecmd code.
-    using Done = std::function<void(int result)>;
+    // Called once when a command's chain ends.
+    using Done = std::function<void(FlowResult result)>;
 
     // Installs the information and read hooks in the manager, which must outlive this object,
     // as must the document and the host.
@@ -86,14 +79,14 @@ public:
     // On success the document holds the radio's memory (TakeRadioRegion); UnreadLists says
     // which of its lists could not be read.
     bool Read(Done done);
-    // Refused at once (false is not returned then: done runs with clonecmd::Refused) when no
+    // Refused at once (false is not returned then: done runs with Refused) when no
     // memory channel is in use or the warning check finds errors; refused before anything is
     // sent when the data would end past the last address the radio reports, since the radio
     // has no memory there to keep it.
     bool Write(Done done);
     // Reads the radio back after a successful write and compares every written address the
     // read-back received; the differences and the written range it did not reach are kept.
-    // Done runs at once with clonecmd::Refused when no write succeeded.
+    // Done runs at once with Refused when no write succeeded.
     bool Verify(Done done);
 
     // The record of the last accepted information exchange.
@@ -114,7 +107,7 @@ private:
     enum class Chain { None, Info, Read, Write, Verify };
 
     bool StartInfo(Chain chain, Done done);
-    void Finish(int result);
+    void Finish(FlowResult result);
     void OnIdentified(int result);
     void OnReadIdentified();
     void OnWriteIdentified();

@@ -17,7 +17,7 @@ void DocumentSession::LoadModel(int modelType)
     LoadModelDefaults(document_, modelType, programDir_);
 }
 
-int DocumentSession::Open(const std::string& path, UnpackReport* unread)
+FlowResult DocumentSession::Open(const std::string& path, UnpackReport* unread)
 {
     return OpenCloneFile(document_, path, host_, unread);
 }

@@ -22,7 +22,7 @@ public:
     // The model type's defaults become the document's (LoadModelDefaults).
     void LoadModel(int modelType);
     // OpenCloneFile into the document.
-    int Open(const std::string& path, UnpackReport* unread = nullptr);
+    FlowResult Open(const std::string& path, UnpackReport* unread = nullptr);
 
     DocumentImages& Document() { return document_; }
     const DocumentImages& Document() const { return document_; }

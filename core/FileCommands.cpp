@@ -67,46 +67,44 @@ std::string CommentLine(const cmcEeprom& image)
     return line;
 }
 
-int OpenCloneFile(DocumentImages& document, const std::string& path, ModelHost& models,
-                  UnpackReport* unread)
+FlowResult OpenCloneFile(DocumentImages& document, const std::string& path, ModelHost& models,
+                         UnpackReport* unread)
 {
     cmcEeprom loaded;
     loaded.Resize(document.current.Size());
     cmcIcfFile file;
     ConfigureCloneFile(file, loaded);
     // The reader checks the coverage after the image checks, so it reads without a range list.
-    int result = file.Load(path, std::nullopt);
-    if (result != icf::Ok)
-        return result;
-    result = CheckLoaded(file, loaded);
-    if (result != icf::Ok) {
-        ShowResult(OpResult::CloneFile(result));
-        return result;
+    if (const int read = file.Load(path, std::nullopt); read != icf::Ok)
+        return FlowResult::FromFile(read);
+    if (const int checked = CheckLoaded(file, loaded); checked != icf::Ok) {
+        ShowResult(OpResult::CloneFile(checked));
+        return FlowResult::FromFile(checked);
     }
     const UnpackReport report = TakeRadioRegion(document, loaded, models);
     if (unread)
         *unread = report;
-    return icf::Ok;
+    return FlowResult::Done();
 }
 
-int CheckSaveTarget(const std::string& path)
+FlowResult CheckSaveTarget(const std::string& path)
 {
     if (CanReplaceFile(path))
-        return icf::Ok;
+        return FlowResult::Done();
     ShowResult(OpResult::CloneFile(icf::FileOpen));
-    return icf::FileOpen;
+    return FlowResult::FromFile(icf::FileOpen);
 }
 
-int SaveCloneFile(DocumentImages& document, const std::string& path)
+FlowResult SaveCloneFile(DocumentImages& document, const std::string& path)
 {
     if (NormalizeImage(document.current, document.defaults, document.modelType, NormalizeMode::BeforeSave) ==
         NormalizeResult::PoolOverflow) {
         ShowResult(OpResult::Refused("GI_AppMess_ChErr_Overflow"));
-        return SaveOverflow;
+        return FlowResult::Refused();
     }
     cmcIcfFile file;
     ConfigureCloneFile(file, document.current);
     file.SetComment(CommentLine(document.current));
     file.SetMapRevision(model::MapRevision);
-    return file.Save(path, GetRanges(FileSaveRanges));
+    return FlowResult::FromFile(file.Save(path, GetRanges(FileSaveRanges)));
 }

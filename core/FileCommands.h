@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/DocumentImages.h"
+#include "core/FlowResult.h"
 
 class cmcEeprom;
 class cmcIcfFile;
@@ -17,24 +18,22 @@ void ConfigureCloneFile(cmcIcfFile& file, cmcEeprom& image);
 // Loads a clone file into the document. The file is read into a zeroed image with this family's
 // model check, map revision check and the load range, then must pass CheckImage (not strict),
 // must not be newer data and must cover exactly the load range. Only then does the document
-// take its radio region (TakeRadioRegion). Returns 0, or the clone file result code that was
-// shown; on failure the document is untouched. A file whose lists could not all be read still
+// take its radio region (TakeRadioRegion). A failure is FileFailed with the clone file result
+// code that was shown; the document is then untouched. A file whose lists could not all be read still
 // opens; `unread`, when given, receives what was left out, for the caller to tell the user
 // (UnreadListsMessage).
-int OpenCloneFile(DocumentImages& document, const std::string& path, ModelHost& models,
-                  UnpackReport* unread = nullptr);
+FlowResult OpenCloneFile(DocumentImages& document, const std::string& path, ModelHost& models,
+                         UnpackReport* unread = nullptr);
 
 // Checks before anything else happens that `path` can be saved to (a file can be created
 // beside it, and it is no folder or read-only file), without touching a file that is there.
-// Returns 0, or icf::FileOpen after showing its message.
-int CheckSaveTarget(const std::string& path);
+// Fails with icf::FileOpen after showing its message.
+FlowResult CheckSaveTarget(const std::string& path);
 
 // Normalizes the current image for saving and writes it with the comment line, the map
-// revision and the save range. A pool that overflowed is refused with "GI_AppMess_ChErr_Overflow"
-// (result SaveOverflow) before anything is written: the file would lack the blocks that did
-// not fit. Returns 0, a clone file result code or SaveOverflow.
-constexpr int SaveOverflow = -1;
-int SaveCloneFile(DocumentImages& document, const std::string& path);
+// revision and the save range. A pool that overflowed is Refused with "GI_AppMess_ChErr_Overflow"
+// before anything is written: the file would lack the blocks that did not fit.
+FlowResult SaveCloneFile(DocumentImages& document, const std::string& path);
 
 // The display name of an untitled document.
 constexpr char UntitledName[] = "Untitled";

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "base/Globals.h"
+#include "base/MessageBox.h"
+#include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 
 namespace {
@@ -45,4 +47,10 @@ std::string UnreadListsMessage(const UnpackReport& report)
     if (report.badSignature)
         item(lang.Line("GI_Mess_LoadWarn_Signature"));
     return text + lang.Body("GI_Mess_LoadWarn_Advice");
+}
+
+void ShowUnreadLists(const UnpackReport& report)
+{
+    if (const std::string message = UnreadListsMessage(report); !message.empty())
+        ShowAppMessage(message, mb::IconExclamation);
 }

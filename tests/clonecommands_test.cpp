@@ -16,6 +16,7 @@
 #include "model/InitialImage.h"
 #include "model/PoolBlocks.h"
 #include "support/CloneRig.h"
+#include "support/FlowResultPrint.h"
 #include "support/DocumentHosts.h"
 #include "support/FakeClonePort.h"
 #include "support/MessageCapture.h"
@@ -42,12 +43,12 @@ protected:
     }
 
     // Runs a chain to its end and returns its final code.
-    int Run(bool (CloneCommands::*command)(CloneCommands::Done))
+    FlowResult Run(bool (CloneCommands::*command)(CloneCommands::Done))
     {
-        int result = 99;
+        FlowResult result = FlowResult::FromLink(99);
         bool finished = false;
-        EXPECT_TRUE((commands.*command)([&](int code) {
-            result = code;
+        EXPECT_TRUE((commands.*command)([&](FlowResult ended) {
+            result = ended;
             finished = true;
         }));
         RunWhile(time, [&] { return !finished; });
@@ -87,7 +88,7 @@ protected:
 
 TEST_F(CloneCommandsTest, ReadMakesTheRadioTheDocument)
 {
-    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    ASSERT_EQ(Run(&CloneCommands::Read), FlowResult::Done());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(document.modelType, RIva446) << "the model follows the radio";
     EXPECT_EQ(std::memcmp(document.current.Data(), radio.Memory().data(), TestRadio::MemorySize), 0);
@@ -100,7 +101,7 @@ TEST_F(CloneCommandsTest, ReadTellsWhichListsItCouldNotUnpack)
 {
     EXPECT_TRUE(commands.UnreadLists().Complete());
     SetWord(radio.Memory().data(), pool::DirCount, 0xFFFF);
-    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    ASSERT_EQ(Run(&CloneCommands::Read), FlowResult::Done());
     EXPECT_GT(commands.UnreadLists().lostEntries, 0);
 }
 
@@ -110,12 +111,12 @@ TEST_F(CloneCommandsTest, LockedRadioIsReadWithThePasswordOrNotAtAll)
     cmcEeprom before;
     before.Assign(document.current);
 
-    EXPECT_EQ(Run(&CloneCommands::Read), clonecmd::Cancelled);
+    EXPECT_EQ(Run(&CloneCommands::Read), FlowResult::Cancelled());
     EXPECT_TRUE(messages.shown.empty()) << "a cancelled password entry is no error";
     EXPECT_TRUE(document.current.Equals(before));
 
     host.password = "K3y!";
-    EXPECT_EQ(Run(&CloneCommands::Read), 0);
+    EXPECT_EQ(Run(&CloneCommands::Read), FlowResult::Done());
     EXPECT_EQ(host.passwordEntries, 2);
     EXPECT_EQ(UsedTotal(document.current.Data()), 16);
 }
@@ -139,10 +140,10 @@ TEST_F(CloneCommandsTest, PasswordIsAskedByTheLockBitsOfTheRecord)
         SCOPED_TRACE(c.name);
         ChangeReportedRecord([&c](uint8_t* record) { record[inforecord::FlagsOffset] = c.flags; });
         host.passwordEntries = 0;
-        ASSERT_EQ(Run(&CloneCommands::Read), 0);
+        ASSERT_EQ(Run(&CloneCommands::Read), FlowResult::Done());
         EXPECT_EQ(host.passwordEntries, c.readEntries);
         host.passwordEntries = 0;
-        ASSERT_EQ(Run(&CloneCommands::Write), 0);
+        ASSERT_EQ(Run(&CloneCommands::Write), FlowResult::Done());
         EXPECT_EQ(host.passwordEntries, c.writeEntries);
     }
 }
@@ -157,7 +158,7 @@ TEST_F(CloneCommandsTest, ReadOfARadioReportingAnImpossibleEndIsRefusedFirst)
     cmcEeprom before;
     before.Assign(document.current);
 
-    EXPECT_EQ(Run(&CloneCommands::Read), 11);
+    EXPECT_EQ(Run(&CloneCommands::Read), FlowResult::FromLink(clonecode::WrongRadio));
     EXPECT_EQ(host.passwordEntries, 0);
     EXPECT_FALSE(manager.IsPasswordPending());
     EXPECT_EQ(messages.shown.size(), 1u);
@@ -189,7 +190,7 @@ TEST_F(CloneCommandsTest, ReadOfDataThatFailsTheChecks)
         c.change(image);
         SetRadio(image);
         messages.shown.clear();
-        EXPECT_EQ(Run(&CloneCommands::Read), c.code);
+        EXPECT_EQ(Run(&CloneCommands::Read), FlowResult::FromLink(c.code));
         EXPECT_EQ(messages.shown.size(), 1u);
         EXPECT_TRUE(document.current.Equals(before));
     }
@@ -264,7 +265,7 @@ TEST(ReadRangeEnd, LastAddressRoundedToItsBlockAndKeptInsideTheRadio)
 
 TEST_F(CloneCommandsTest, WritePreparesTheCopyForTheRadio)
 {
-    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    ASSERT_EQ(Run(&CloneCommands::Read), FlowResult::Done());
     cmcEeprom before;
     before.Assign(document.current);
     InfoRecordBytes record{};
@@ -284,11 +285,11 @@ TEST_F(CloneCommandsTest, WritePreparesTheCopyForTheRadio)
 
 TEST_F(CloneCommandsTest, WriteSendsThePreparedCopyAfterBothExchanges)
 {
-    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    ASSERT_EQ(Run(&CloneCommands::Read), FlowResult::Done());
     radio.Memory().assign(TestRadio::MemorySize, 0xEE);
     const int requests = radio.Requests();
 
-    ASSERT_EQ(Run(&CloneCommands::Write), 0);
+    ASSERT_EQ(Run(&CloneCommands::Write), FlowResult::Done());
     EXPECT_EQ(radio.Requests() - requests, 3) << "two information exchanges, then the write";
     EXPECT_EQ(host.asked, std::vector<std::string>{"GI_Mess_Confirm_CloneWrite"});
     EXPECT_EQ(Texts(), std::vector<std::string>{language.store().Body("GI_Mess_CloneWrite_Succeeded")});
@@ -307,7 +308,7 @@ TEST_F(CloneCommandsTest, WriteSendsThePreparedCopyAfterBothExchanges)
 
 TEST_F(CloneCommandsTest, WriteAsksAboutTheClonePasswordItSetsAndStopsOnCancel)
 {
-    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    ASSERT_EQ(Run(&CloneCommands::Read), FlowResult::Done());
     document.current.SetByte(0xBA1E, 1);
 
     const struct {
@@ -323,7 +324,7 @@ TEST_F(CloneCommandsTest, WriteAsksAboutTheClonePasswordItSetsAndStopsOnCancel)
         SCOPED_TRACE(c.name);
         host.asked.clear();
         host.answers = c.answers;
-        EXPECT_EQ(Run(&CloneCommands::Write), clonecmd::Cancelled);
+        EXPECT_EQ(Run(&CloneCommands::Write), FlowResult::Cancelled());
         EXPECT_EQ(host.asked, c.asked);
         EXPECT_EQ(WrittenCount(), 0);
         EXPECT_TRUE(messages.shown.empty());
@@ -332,10 +333,10 @@ TEST_F(CloneCommandsTest, WriteAsksAboutTheClonePasswordItSetsAndStopsOnCancel)
 
 TEST_F(CloneCommandsTest, WriteToALockedRadioAsksForThePasswordEvenWhenReadsAreOpen)
 {
-    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    ASSERT_EQ(Run(&CloneCommands::Read), FlowResult::Done());
     radio.SetPassword("pw");
     host.password = "pw";
-    ASSERT_EQ(Run(&CloneCommands::Write), 0);
+    ASSERT_EQ(Run(&CloneCommands::Write), FlowResult::Done());
     EXPECT_EQ(host.passwordEntries, 1);
     EXPECT_GT(WrittenCount(), 0);
 }
@@ -365,7 +366,7 @@ TEST_F(CloneCommandsTest, DocumentsThatCannotBeWrittenAreRefusedBeforeTheRadio)
         c.prepare();
         const int requests = radio.Requests();
         messages.shown.clear();
-        EXPECT_EQ(Run(&CloneCommands::Write), clonecmd::Refused);
+        EXPECT_EQ(Run(&CloneCommands::Write), FlowResult::Refused());
         EXPECT_EQ(Texts(), std::vector<std::string>{language.store().Body(c.key)});
         EXPECT_EQ(WrittenCount(), 0);
         if (std::string(c.key) != "GI_AppMess_ChErr_Overflow") {
@@ -376,18 +377,18 @@ TEST_F(CloneCommandsTest, DocumentsThatCannotBeWrittenAreRefusedBeforeTheRadio)
 
 TEST_F(CloneCommandsTest, VerifyComparesEveryWrittenAddress)
 {
-    EXPECT_EQ(Run(&CloneCommands::Verify), clonecmd::Refused) << "nothing written yet";
-    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    EXPECT_EQ(Run(&CloneCommands::Verify), FlowResult::Refused()) << "nothing written yet";
+    ASSERT_EQ(Run(&CloneCommands::Read), FlowResult::Done());
     radio.SetPassword("pw");
     host.password = "pw";
 
-    ASSERT_EQ(Run(&CloneCommands::Write), 0);
-    EXPECT_EQ(Run(&CloneCommands::Verify), 0);
+    ASSERT_EQ(Run(&CloneCommands::Write), FlowResult::Done());
+    EXPECT_EQ(Run(&CloneCommands::Verify), FlowResult::Done());
     EXPECT_TRUE(commands.Differences().empty());
 
     radio.SetFault(TestRadio::Fault::CorruptStoredByte);
-    ASSERT_EQ(Run(&CloneCommands::Write), 0);
-    EXPECT_EQ(Run(&CloneCommands::Verify), clonecmd::VerifyMismatch);
+    ASSERT_EQ(Run(&CloneCommands::Write), FlowResult::Done());
+    EXPECT_EQ(Run(&CloneCommands::Verify), FlowResult::VerifyMismatch());
     ASSERT_EQ(commands.Differences().size(), 1u);
     const VerifyDifference& d = commands.Differences()[0];
     EXPECT_EQ(d.address, 0x0200);
@@ -398,14 +399,14 @@ TEST_F(CloneCommandsTest, VerifyComparesEveryWrittenAddress)
 // addresses it never sent are not differences, they are unverified.
 TEST_F(CloneCommandsTest, VerifyComparesOnlyTheAddressesTheReadBackReceived)
 {
-    ASSERT_EQ(Run(&CloneCommands::Read), 0);
-    ASSERT_EQ(Run(&CloneCommands::Write), 0);
+    ASSERT_EQ(Run(&CloneCommands::Read), FlowResult::Done());
+    ASSERT_EQ(Run(&CloneCommands::Write), FlowResult::Done());
     const auto lastWritten = static_cast<int>(std::find(radio.Written().rbegin(), radio.Written().rend(), true).base() -
                                               radio.Written().begin()) - 1;
     ASSERT_GT(lastWritten, 0x1000);
     radio.SetLastAddress(0x0FF7);
 
-    EXPECT_EQ(Run(&CloneCommands::Verify), clonecmd::Unverified);
+    EXPECT_EQ(Run(&CloneCommands::Verify), FlowResult::Unverified());
     EXPECT_TRUE(commands.Differences().empty());
     ASSERT_TRUE(commands.Unverified());
     EXPECT_EQ(commands.Unverified()->first, 0x1000);
@@ -413,29 +414,29 @@ TEST_F(CloneCommandsTest, VerifyComparesOnlyTheAddressesTheReadBackReceived)
 
     radio.SetFault(TestRadio::Fault::CorruptStoredByte);
     radio.SetLastAddress(0x7D7F);
-    ASSERT_EQ(Run(&CloneCommands::Write), 0);
+    ASSERT_EQ(Run(&CloneCommands::Write), FlowResult::Done());
     radio.SetLastAddress(0x0FFF);
-    EXPECT_EQ(Run(&CloneCommands::Verify), clonecmd::VerifyMismatch) << "a difference outweighs the unread rest";
+    EXPECT_EQ(Run(&CloneCommands::Verify), FlowResult::VerifyMismatch()) << "a difference outweighs the unread rest";
     ASSERT_EQ(commands.Differences().size(), 1u);
     EXPECT_EQ(commands.Differences()[0].address, 0x0200);
     EXPECT_TRUE(commands.Unverified());
 
     radio.SetLastAddress(0x7D7F);
-    EXPECT_EQ(Run(&CloneCommands::Verify), clonecmd::VerifyMismatch);
+    EXPECT_EQ(Run(&CloneCommands::Verify), FlowResult::VerifyMismatch());
     EXPECT_FALSE(commands.Unverified()) << "a whole read-back leaves nothing unverified";
 }
 
 // Data that reaches past the last address the radio reports has nowhere to go in that radio.
 TEST_F(CloneCommandsTest, WriteEndingPastTheRadiosLastAddressIsRefusedBeforeSending)
 {
-    ASSERT_EQ(Run(&CloneCommands::Read), 0);
+    ASSERT_EQ(Run(&CloneCommands::Read), FlowResult::Done());
     radio.SetLastAddress(0x0FFF);
     messages.shown.clear();
 
-    EXPECT_EQ(Run(&CloneCommands::Write), clonecmd::Refused);
+    EXPECT_EQ(Run(&CloneCommands::Write), FlowResult::Refused());
     EXPECT_EQ(Texts(), std::vector<std::string>{language.store().Body("GI_AppMess_CloneErr_RadioMemoryEnd")});
     EXPECT_EQ(WrittenCount(), 0);
-    EXPECT_EQ(Run(&CloneCommands::Verify), clonecmd::Refused) << "nothing was written to verify";
+    EXPECT_EQ(Run(&CloneCommands::Verify), FlowResult::Refused()) << "nothing was written to verify";
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "core/FileCommands.h"
 #include "model/ImageChecks.h"
 #include "model/InitialImage.h"
+#include "support/FlowResultPrint.h"
 #include "support/DocumentHosts.h"
 #include "support/MessageCapture.h"
 #include "support/PtyPair.h"
@@ -115,7 +116,7 @@ TEST_F(CloneTool, ReadGivesAFileThatOpenAcceptsWithTheRadiosBytes)
     LoadTestDefaults(document, 0);
     CloneLinkSettings settings;
     TestCloneHost host(document, settings);
-    ASSERT_EQ(OpenCloneFile(document, path, host), 0);
+    ASSERT_EQ(OpenCloneFile(document, path, host), FlowResult::Done());
     std::vector<uint8_t> memory;
     WithRadio([&](TestRadio& r) { memory = r.Memory(); });
     EXPECT_EQ(std::memcmp(document.current.Data(), memory.data(), TestRadio::MemorySize), 0);
@@ -135,7 +136,7 @@ TEST_F(CloneTool, WriteLeavesTheNormalizedImageAndVerifies)
     LoadTestDefaults(document, 0);
     CloneLinkSettings settings;
     TestCloneHost host(document, settings);
-    ASSERT_EQ(OpenCloneFile(document, path, host), 0);
+    ASSERT_EQ(OpenCloneFile(document, path, host), FlowResult::Done());
     InfoRecordBytes record{};
     std::vector<uint8_t> memory;
     WithRadio([&](TestRadio& r) {

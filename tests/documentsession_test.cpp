@@ -10,6 +10,7 @@
 #include "core/DocumentSession.h"
 #include "core/InitialFile.h"
 #include "model/InitialImage.h"
+#include "support/FlowResultPrint.h"
 #include "support/CloneRig.h"
 #include "support/DocumentHosts.h"
 #include "support/FakeClonePort.h"
@@ -77,21 +78,21 @@ TEST_F(DocumentSessionTest, OpenOfAnotherModelLoadsItsDefaults)
 {
     const std::string path = folder / "radio.icf";
     std::ofstream(path, std::ios::binary) << InitialFileText(RIva446);
-    ASSERT_EQ(session.Open(path), 0);
+    ASSERT_EQ(session.Open(path), FlowResult::Done());
     EXPECT_TRUE(messages.shown.empty());
     ExpectRadioDocument();
 }
 
 TEST_F(DocumentSessionTest, ReadOfAnotherModelGoesIntoTheDocumentWithItsDefaults)
 {
-    int result = 99;
+    FlowResult result = FlowResult::FromLink(99);
     bool finished = false;
-    ASSERT_TRUE(session.Commands().Read([&](int code) {
-        result = code;
+    ASSERT_TRUE(session.Commands().Read([&](FlowResult ended) {
+        result = ended;
         finished = true;
     }));
     RunWhile(time, [&] { return !finished; });
-    ASSERT_EQ(result, 0);
+    ASSERT_EQ(result, FlowResult::Done());
     EXPECT_TRUE(messages.shown.empty());
     ExpectRadioDocument();
 }

@@ -16,6 +16,7 @@
 #include "model/ImagePacking.h"
 #include "model/InitialImage.h"
 #include "model/PoolBlocks.h"
+#include "support/FlowResultPrint.h"
 #include "support/DocumentHosts.h"
 #include "support/FileFaults.h"
 #include "support/MessageCapture.h"
@@ -80,7 +81,7 @@ TEST_F(FileCommands, OpenTakesTheRadioRegionAndTheModelOfTheFile)
     radio.Resize(cmcEeprom::ImageSize);
     BuildInitialImage(radio, RIva446);
 
-    ASSERT_EQ(OpenCloneFile(document, Write(FileTextOf(radio)), host), 0);
+    ASSERT_EQ(OpenCloneFile(document, Write(FileTextOf(radio)), host), FlowResult::Done());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(host.modelChanges, std::vector<int>{RIva446});
     EXPECT_EQ(document.modelType, RIva446);
@@ -122,7 +123,7 @@ TEST_F(FileCommands, OpenRefusesWithTheFileErrorAndLeavesTheDocument)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messages.shown.clear();
-        EXPECT_EQ(OpenCloneFile(document, Write(c.text), host), c.code);
+        EXPECT_EQ(OpenCloneFile(document, Write(c.text), host), FlowResult::FromFile(c.code));
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_NE(messages.shown[0].text.find(language.store().Line(c.key, 0)), std::string::npos);
         EXPECT_TRUE(document.current.Equals(before));
@@ -132,11 +133,11 @@ TEST_F(FileCommands, OpenRefusesWithTheFileErrorAndLeavesTheDocument)
 
 TEST_F(FileCommands, SaveWritesTheNormalizedDocumentThatOpenReadsBack)
 {
-    ASSERT_EQ(OpenCloneFile(document, Write(RadioFile()), host), 0);
+    ASSERT_EQ(OpenCloneFile(document, Write(RadioFile()), host), FlowResult::Done());
     std::memcpy(document.current.Data() + 0xBA30, "Fleet 7\x01        North   \x7F       ", 32);
     const std::string path = folder / "saved.icf";
 
-    ASSERT_EQ(SaveCloneFile(document, path), 0);
+    ASSERT_EQ(SaveCloneFile(document, path), FlowResult::Done());
     const std::string text = ReadWholeFile(path);
     EXPECT_EQ(text.substr(0, text.find("\r\n0000")), "50640002\r\n#Comment=Fleet 7North\r\n#MapRev=7");
     cmcEeprom saved;
@@ -145,7 +146,7 @@ TEST_F(FileCommands, SaveWritesTheNormalizedDocumentThatOpenReadsBack)
     DocumentImages reopened;
     LoadTestDefaults(reopened, 0);
     TestCloneHost other(reopened, link);
-    ASSERT_EQ(OpenCloneFile(reopened, path, other), 0);
+    ASSERT_EQ(OpenCloneFile(reopened, path, other), FlowResult::Done());
     EXPECT_EQ(std::memcmp(reopened.current.Data(), saved.Data(), cmcEeprom::RadioRegionSize), 0);
 }
 
@@ -172,7 +173,7 @@ TEST(CommentLine, EachTextTrimmedAndUnprintablesAsSpaces)
 
 TEST_F(FileCommands, SaveOfAnOverflowingPoolIsRefusedBeforeWriting)
 {
-    ASSERT_EQ(OpenCloneFile(document, Write(RadioFile()), host), 0);
+    ASSERT_EQ(OpenCloneFile(document, Write(RadioFile()), host), FlowResult::Done());
     // Every slot in the banks and every alias: more than the radio's pool holds.
     uint8_t* p = document.current.Data();
     for (int bank = 0; bank < 8; ++bank)
@@ -180,7 +181,7 @@ TEST_F(FileCommands, SaveOfAnOverflowingPoolIsRefusedBeforeWriting)
     SetAliasCount(p, 100);
     const std::string path = folder / "full.icf";
 
-    EXPECT_EQ(SaveCloneFile(document, path), SaveOverflow);
+    EXPECT_EQ(SaveCloneFile(document, path), FlowResult::Refused());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, language.store().Body("GI_AppMess_ChErr_Overflow"));
     EXPECT_FALSE(std::filesystem::exists(path));
@@ -191,10 +192,15 @@ TEST_F(FileCommands, AFailedSaveLeavesTheFileItWouldReplaceByteForByte)
 {
     const std::string path = Write(RadioFile());
     const std::string old = ReadWholeFile(path);
-    ASSERT_EQ(OpenCloneFile(document, path, host), 0);
+    ASSERT_EQ(OpenCloneFile(document, path, host), FlowResult::Done());
     std::memcpy(document.current.Data() + 0xBA30, "Changed", 7);
 
-    EXPECT_EQ(RunWithFileSizeLimit(old.size() / 2, [&] { return SaveCloneFile(document, path); }), icf::FileAccess);
+    // The child can hand back only a number: the file code, or -1 for any other outcome.
+    const auto saveCode = [&] {
+        const FlowResult saved = SaveCloneFile(document, path);
+        return saved.outcome == FlowOutcome::FileFailed ? saved.code : -1;
+    };
+    EXPECT_EQ(RunWithFileSizeLimit(old.size() / 2, saveCode), icf::FileAccess);
     EXPECT_TRUE(ReadWholeFile(path) == old) << "the old file is left byte for byte";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1) << "no temporary file";
 }
@@ -237,7 +243,7 @@ TEST_F(FileCommands, DamagedListsStillOpenButAreNamed)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         UnpackReport unread;
-        ASSERT_EQ(OpenCloneFile(document, Write(RadioFile(c.damage)), host, &unread), 0);
+        ASSERT_EQ(OpenCloneFile(document, Write(RadioFile(c.damage)), host, &unread), FlowResult::Done());
         EXPECT_TRUE(c.reported(unread));
         const std::string message = UnreadListsMessage(unread);
         EXPECT_NE(message.find(c.named), std::string::npos) << message;
@@ -245,7 +251,7 @@ TEST_F(FileCommands, DamagedListsStillOpenButAreNamed)
     }
 
     UnpackReport unread;
-    ASSERT_EQ(OpenCloneFile(document, Write(RadioFile()), host, &unread), 0);
+    ASSERT_EQ(OpenCloneFile(document, Write(RadioFile()), host, &unread), FlowResult::Done());
     EXPECT_TRUE(unread.Complete());
     EXPECT_EQ(UnreadListsMessage(unread), "");
 }

@@ -481,12 +481,11 @@ bool cuiMain::OpenFile(const std::string& path)
         return false;
     CloseSheet();
     UnpackReport unread;
-    if (main_.Session().Open(path, &unread) != 0)
+    if (!main_.Session().Open(path, &unread).Ok())
         return false;
     TakeFileName(path);
     AfterDocumentLoaded();
-    if (const std::string message = UnreadListsMessage(unread); !message.empty())
-        ShowAppMessage(message, mb::Ok | mb::IconExclamation);
+    ShowUnreadLists(unread);
     return true;
 }
 
@@ -516,7 +515,7 @@ bool cuiMain::Save(bool askName)
 
 bool cuiMain::SaveTo(const std::string& path)
 {
-    if (CheckSaveTarget(path) != 0 || SaveCloneFile(main_.Document(), path) != 0)
+    if (!CheckSaveTarget(path).Ok() || !SaveCloneFile(main_.Document(), path).Ok())
         return false;
     TakeFileName(path);
     Globals::EvMan().Send(ev::SettingsChanged);
@@ -563,8 +562,8 @@ void cuiMain::CloneRead()
 {
     if (!AskSaveChanges(false))
         return;
-    main_.Session().Commands().Read([this](int result) {
-        if (result != 0)
+    main_.Session().Commands().Read([this](FlowResult result) {
+        if (!result.Ok())
             return;
         CloseSheet();
         main_.SetFileName({});
@@ -576,8 +575,8 @@ void cuiMain::CloneRead()
 void cuiMain::CloneWrite()
 {
     Globals::EvMan().Send(ev::FinishEdit);
-    main_.Session().Commands().Write([this](int result) {
-        if (result == 0)
+    main_.Session().Commands().Write([this](FlowResult result) {
+        if (result.Ok())
             CloseSheet();
     });
 }
@@ -600,8 +599,8 @@ void cuiMain::ChoosePort(int dialogKind)
 
 void cuiMain::CloneInfo()
 {
-    main_.Session().Commands().Info([this](int result) {
-        if (result == 0)
+    main_.Session().Commands().Info([this](FlowResult result) {
+        if (result.Ok())
             cuiInformation::Open(&window_, FromCp1252(Lang().Line("GI_Sys_AppTitle", 0)), Lang(), "GI_Sheet_CloneInfo",
                                  &window_.Images().tree);
     });

@@ -1,5 +1,7 @@
 #include "support/ui/ProgramWindow.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMenu>
@@ -22,35 +24,12 @@ namespace {
 constexpr int WaitLimitMs = 120000; // only keeps a broken build from hanging
 constexpr int WakePeriodMs = 20;
 
-// The accelerator letter of a caption: the character after its single "&".
-std::optional<QChar> Accelerator(const QString& caption)
-{
-    for (int i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != '&')
-            continue;
-        if (caption[i + 1] != '&')
-            return caption[i + 1];
-        ++i;
-    }
-    return std::nullopt;
-}
-
 QAction* Action(const QList<QAction*>& actions, const QString& caption)
 {
     for (QAction* action : actions)
         if (QString(action->text()).section('\t', 0, 0).remove('&') == caption)
             return action;
     return nullptr;
-}
-
-// Types the accelerator letter of `action` into `widget`; false without one.
-bool TypeAccelerator(QWidget* widget, QAction* action)
-{
-    const std::optional<QChar> letter = action ? Accelerator(action->text()) : std::nullopt;
-    if (!letter)
-        return false;
-    QTest::keyClick(widget, letter->toLower().toLatin1());
-    return true;
 }
 
 } // namespace
@@ -102,7 +81,7 @@ void ProgramWindow::Start(int modelType)
     shell->BuildUI();
     window->ShowMain();
     window->activateWindow();
-    QTest::qWaitForWindowActive(window.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
 void ProgramWindow::Type(const QKeySequence& keys)
