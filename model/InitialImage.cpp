@@ -63,7 +63,7 @@ void WriteCommonSettings(uint8_t* p, ModelType m)
     p[MskTiming] = 1;                       // NA 1, TAC 0.10
     p[MskTimingTac] = 10;
     p[GpsInterval] = 2;                     // 60 s
-    SetWord(p, DigitalGeneral, 500);
+    SetWord(p, DigitalTimers, 500);
     p[DigitalLevel] = static_cast<uint8_t>(-110);
     for (int n = 0; n < MdcSystemCount; ++n) {
         SetWord(p, MdcSelfId + MdcSystemSize * n, 0x0001 + n);

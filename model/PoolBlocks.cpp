@@ -25,11 +25,11 @@ constexpr Block Blocks[] = {
     {17, DecodeTable, DecodeEntrySize, DecodeEntries, true},
     {18, DataGeneration, 8, 1, false},
     {19, OpeningText, TextLength, 2, true},
-    {20, StatusBlock, 10, 1, false},
+    {20, MskOwnIdBlock, 10, 1, false},
     {21, RadioSettings, 60, 1, false},      // radio only
     {22, ChannelTable, ChannelRecordSize, ChannelSlots, true}, // radio only: the channels in the banks
     {23, KeyAssignments, KeyCount, 1, false}, // radio only
-    {24, MskGeneral, 16, 1, false},
+    {24, MskBaseIds, 16, 1, false},
     {25, MskTiming, 24, 1, false},
     {26, MskAddressRanges, 14, 1, false},
     {27, MskCallNumbers, 4, 32, true},
@@ -41,7 +41,7 @@ constexpr Block Blocks[] = {
     {33, MskShortSelection, 2, 8, true},
     {34, DigitalStatusTx, 20, 32, true},
     {35, DigitalStatusRx, 20, 32, true},
-    {36, DigitalGeneral, 16, 1, false},
+    {36, DigitalTimers, 16, 1, false},
     {37, DigitalFlags, 4, 1, false},
     {38, DigitalTexts, 8, 41, true},
     {39, RadioRegionSize, 512, 1, false}, // radio only: zeros

@@ -6,8 +6,7 @@
 #include <string_view>
 
 struct RadioConditions {
-    // The byte whose option bits enable the access-control pages.
-    static constexpr int OptionByte = 0x010B;
+    // Bits of the image's option byte (MemMap::OptionFlags) that enable the access-control pages.
     static constexpr int SaccBit = 3;
     static constexpr int EaccBit = 4;
 

@@ -1,6 +1,7 @@
 #include "sheets/ui/iuiSh_Common.h"
 
 #include "model/CellServices.h"
+#include "model/MemoryMap.h"
 #include "model/cmcEeprom.h"
 #include "sheets/CommonRowFilters.h"
 #include "sheets/SheetServices.h"
@@ -10,7 +11,7 @@ void iuiSh_Common::RowGroup(std::string_view group)
     CellController& radio = Cells::Controller();
     const SheetController& controller = Sheets::Controller();
     const RadioConditions conditions{radio.ModelVariant(), controller.Dealer(), controller.Maker(),
-                                     radio.CurrentImage().GetByte(RadioConditions::OptionByte)};
+                                     radio.CurrentImage().GetByte(MemMap::OptionFlags)};
     if (const auto skip = CommonFilterSkip(group, conditions); skip && *skip > 0) {
         rows_.SkipUnless(false, *skip);
         return;

@@ -91,7 +91,7 @@ TEST_F(ModelSheetTest, CommonPageFiltersForEveryVariantAndFlag)
         bench.controller.dealer = c.dealer;
         bench.controller.maker = c.maker;
         bench.controller.extendedEditing = c.extended;
-        bench.cells.controller.image.SetByte(RadioConditions::OptionByte, c.options);
+        bench.cells.controller.image.SetByte(MemMap::OptionFlags, c.options);
         bench.Build("[St_Common]GI_Sheet_Com,x");
         EXPECT_EQ(FirstColumn(), c.rows) << c.name;
     }
