@@ -24,7 +24,7 @@ constexpr int HeaderBlockLength = 12;        // signature, revision and model co
 constexpr int CloneWriteFirst = 0x0200;      // a clone write leaves the bytes before it alone
 
 // Summary bytes and settings of the radio region.
-constexpr int HeaderSummary = 0x0290;        // 2 bytes before the first channel, kept as the defaults give them
+constexpr int HeaderSummary = 0x0290;        // taken from the defaults with FirstChannel, which is then recomputed
 constexpr int FirstChannel = 0x0291;         // first channel in use the radio starts on
 constexpr int ScanSummary = 0x0292;          // the summary byte before the first scan list
 constexpr int FirstScanList = 0x0293;        // first scan list with a scan type
