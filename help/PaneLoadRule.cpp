@@ -1,14 +1,16 @@
 #include "help/PaneLoadRule.h"
 
-bool PaneLoadRule::Request(HelpState& state, bool printing, bool docked, bool channelWindowActive)
+bool PaneLoadRule::Request(HelpState& state, const std::string& helpFile, bool printing, bool docked,
+                           bool channelWindowActive)
 {
     if (state.skipNextLoad) {
         state.skipNextLoad = false;
         return false;
     }
-    const bool load = !printing && (!dockedAtLastLoad_ || state.currentPage != shown_);
+    const bool load = !printing && (!dockedAtLastLoad_ || state.currentPage != shown_ || helpFile != shownFile_);
     if (load) {
         shown_ = state.currentPage;
+        shownFile_ = helpFile;
         if (!channelWindowActive)
             state.mainWindowPage = state.currentPage;
     }

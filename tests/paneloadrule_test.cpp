@@ -1,5 +1,5 @@
-// When the help pane loads: a docked pane only for a new page, a floating one every time,
-// never while printing, and never for the one request the skip flag swallows.
+// When the help pane loads: a docked pane only for a new page or another help, a floating one
+// every time, never while printing, and never for the one request the skip flag swallows.
 #include <gtest/gtest.h>
 
 #include "help/PaneLoadRule.h"
@@ -8,15 +8,18 @@ namespace {
 
 constexpr bool Docked = true;
 constexpr bool Floating = false;
+constexpr char EnglishHelp[] = "/opt/rt/help/en/index.htm";
+constexpr char GermanHelp[] = "/opt/rt/help/de/index.htm";
 
 class PaneLoadRuleTest : public ::testing::Test {
 protected:
     bool Request(const char* page, bool docked, bool printing = false, bool channelWindowActive = false)
     {
         state.currentPage = page;
-        return rule.Request(state, printing, docked, channelWindowActive);
+        return rule.Request(state, helpFile, printing, docked, channelWindowActive);
     }
 
+    std::string helpFile = EnglishHelp;
     HelpState state;
     PaneLoadRule rule;
 };
@@ -27,6 +30,15 @@ TEST_F(PaneLoadRuleTest, ADockedPaneLoadsOnlyANewPage)
     EXPECT_FALSE(Request("common.htm#timers", Docked));
     EXPECT_TRUE(Request("common.htm#battery", Docked));
     EXPECT_EQ(rule.PageShown(), "common.htm#battery");
+}
+
+// A change of language changes the help: a docked pane shows the same page in the new help.
+TEST_F(PaneLoadRuleTest, ADockedPaneLoadsTheSamePageOfAnotherHelp)
+{
+    EXPECT_TRUE(Request("common.htm#timers", Docked));
+    helpFile = GermanHelp;
+    EXPECT_TRUE(Request("common.htm#timers", Docked));
+    EXPECT_FALSE(Request("common.htm#timers", Docked));
 }
 
 TEST_F(PaneLoadRuleTest, AFloatingPaneLoadsEveryTime)

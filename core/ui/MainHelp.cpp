@@ -65,7 +65,19 @@ void MainHelp::OnEvent(void* context, const cmcEvent& event)
             Globals::EvMan().Send(ev::HelpPaneClose);
     } else if (event.code == ev::HelpPaneState && event.value >= 0 && event.value < std::ssize(PaneStates)) {
         Globals::EvMan().Send(PaneStates[event.value]);
+    } else if (event.code == ev::OwnerClosing &&
+               event.value == reinterpret_cast<std::intptr_t>(self->panes_.ChannelPane())) {
+        self->ChannelWindowGone();
     }
+}
+
+// The memory channel window went: the help is the main window's again, and the pane shows it.
+void MainHelp::ChannelWindowGone()
+{
+    HelpState& state = access_.State();
+    state.currentPage = state.mainWindowPage;
+    if (access_.Pane())
+        Globals::EvMan().Send(ev::HelpPaneLoad);
 }
 
 // The pane goes into the help frame; floating, the frame goes where the help was placed last.

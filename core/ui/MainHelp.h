@@ -3,7 +3,8 @@
 // of the controller (the help view, the floating size, the sheet's focus, the channel window),
 // opens the help pane in the main window's help frame (event 60) and shows, docks or hides it
 // for the page (event 66). Closing the frame turns the help view off; a frame the user floated
-// docks again when the pane opens next, unless the settings want it floating.
+// docks again when the pane opens next, unless the settings want it floating. When the memory
+// channel window goes (event 1 with its pane), the help returns to the main window's page.
 #include <QMetaObject>
 #include <functional>
 
@@ -38,6 +39,7 @@ private:
     static void OnEvent(void* context, const cmcEvent& event);
     void OpenPane();
     void ClosedByUser();
+    void ChannelWindowGone();
 
     indEnviron& settings_;
     MainPanes& panes_;

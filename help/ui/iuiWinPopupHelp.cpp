@@ -121,8 +121,9 @@ void iuiWinPopupHelp::LoadCurrentPage()
     HelpState& state = access_.State();
     // A print job or a popup over the page holds the focus elsewhere: the pane stays put.
     const bool busy = Sheets::Controller().Printing() || PopupOpen::IsRaised();
-    if (loads_.Request(state, busy, Docked(), access_.Host().ChannelWindowActive())) {
-        browser_->ShowPage(access_.Folder(), state.currentPage);
+    const HelpFolder folder = access_.Folder();
+    if (loads_.Request(state, folder.ContentsFile(), busy, Docked(), access_.Host().ChannelWindowActive())) {
+        browser_->ShowPage(folder, state.currentPage);
         emit PageLoaded();
     }
 }
