@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "base/MessageBox.h"
+#include "cells/CellIds.h"
 #include "clone/ComPortSettings.h"
 #include "core/CloneCommands.h"
 #include "core/indMain.h"
@@ -19,6 +20,7 @@
 #include "model/BankQueries.h"
 #include "model/InitialImage.h"
 #include "sheets/ui/cuiInformation.h"
+#include "sheets/ui/cuiSheet.h"
 #include "support/MapComPortOverrides.h"
 #include "support/PtyRadioLink.h"
 #include "support/ui/ProgramWindow.h"
@@ -136,6 +138,16 @@ TEST_F(MainClone, InformationShowsTheRadiosRecordInTheInformationWindow)
         return window != nullptr;
     }));
     EXPECT_FALSE(program.window->isEnabled()) << "the owner waits for the window";
+    // The model is two lines, the model's name over the word "model": its row is high enough
+    // for both.
+    cuiGrid& grid = window->Sheet().Grid();
+    int modelRow = -1;
+    for (int row = 0; row < grid.RowCount(); ++row)
+        for (int col = 0; col < grid.ColCount(); ++col)
+            if (window->Sheet().CellAt({col, row}).cell == CL_CloneInfo_Model)
+                modelRow = row;
+    ASSERT_GE(modelRow, 0);
+    EXPECT_GE(grid.RowHeight(modelRow), 2 * grid.fontMetrics().height());
     QTest::keyClick(window->OkButton(), Qt::Key_Return);
     EXPECT_TRUE(program.WaitUntil([&] { return program.window->isEnabled(); }));
 }
