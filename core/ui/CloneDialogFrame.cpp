@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "base/Globals.h"
 #include "base/MessageBox.h"
@@ -45,7 +46,8 @@ void CloneDialogFrame::AddInput(QWidget* input) { layout_->addWidget(input); }
 void CloneDialogFrame::Finish(int inputHeights)
 {
     QWidget* last = layout_->itemAt(layout_->count() - 1)->widget();
-    layout_->addSpacing(inputHeights * last->sizeHint().height());
+    // The layout puts its spacing between the input and the buttons too; it is part of the gap.
+    layout_->addSpacing(inputHeights * last->sizeHint().height() - std::max(layout_->spacing(), 0));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok_);

@@ -26,7 +26,8 @@ public:
 protected:
     // Adds an input row; the margin is the height of "W".
     void AddInput(QWidget* input);
-    // Places the buttons `inputHeights` input heights below the last input and fits the window.
+    // Places the buttons exactly `inputHeights` input heights below the last input (from its
+    // bottom to their top) and fits the window.
     void Finish(int inputHeights);
     // Whether the inputs may be taken; on false the dialog stays open.
     virtual bool Check() = 0;

@@ -119,6 +119,36 @@ TEST_F(CloneDialogsTest, ClonePasswordIsCheckedBeforeTheDialogCloses)
     }
 }
 
+// The buttons sit four input heights below the input, five below the second box of the read/write
+// password dialog, with nothing more between; the window fits its contents. Escape closes each.
+TEST_F(CloneDialogsTest, ButtonsSitTheGivenInputHeightsBelowTheInput)
+{
+    cuiClonePasswordDialog password(nullptr);
+    cuiPortDialog port(nullptr, cuiPortDialog::Kind::Typed, 7, {});
+    cuiReadWritePasswordDialog readWrite(nullptr, "");
+    struct Case {
+        QDialog* dialog;
+        QWidget* input;
+        int heights;
+    };
+    const Case cases[] = {{&password, password.findChild<QLineEdit*>(), 4},
+                          {&port, port.Input(), 4},
+                          {&readWrite, readWrite.Confirmation(), 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog->metaObject()->className());
+        c.dialog->show();
+        QApplication::processEvents();
+        const QPushButton* ok = c.dialog->findChildren<QPushButton*>().value(0);
+        ASSERT_NE(ok, nullptr);
+        const int gap = ok->geometry().top() - c.input->geometry().bottom() - 1;
+        EXPECT_EQ(gap, c.heights * c.input->height());
+        const int margin = c.dialog->fontMetrics().height();
+        EXPECT_EQ(c.dialog->height() - ok->geometry().bottom() - 1, margin) << "the window ends below the buttons";
+        QTest::keyClick(c.input, Qt::Key_Escape);
+        EXPECT_EQ(c.dialog->result(), QDialog::Rejected);
+    }
+}
+
 TEST_F(CloneDialogsTest, EscapeCancelsWithoutAMessage)
 {
     cuiPortDialog dialog(nullptr, cuiPortDialog::Kind::Typed, 7, {});
