@@ -2,8 +2,8 @@
 // When the help pane loads the current page. A floating pane loads on every request, since it
 // may have been moved to show the help of a new place; a docked pane only when the page differs
 // from the one it shows, or the help it is in differs (another language has a help of its own).
-// Nothing loads while a print job or a popup list holds the focus
-// elsewhere, and the one-shot skip swallows a single request.
+// Nothing loads while a print job or a popup list holds the focus elsewhere, and the one-shot
+// skip swallows a single request.
 #include <string>
 
 #include "help/HelpHost.h"
