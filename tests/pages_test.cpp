@@ -21,6 +21,7 @@
 #include "model/ImagePacking.h"
 #include "model/InitialImage.h"
 #include "model/MemoryMap.h"
+#include "model/ModelType.h"
 #include "support/CellTestBench.h"
 #include "support/MessageCapture.h"
 
@@ -32,7 +33,6 @@ const char* const VariantSuffix[ModelVariants] = {"Lmr", "Pmr", "PmrV", "RIva446
 // Pages that windows of their own show rather than the tree.
 const char* const WindowPages[] = {"GI_Sheet_CloneInfo", "GI_Sheet_LanguageSel"};
 constexpr int ReadLimit = 2000;  // lines of one entry; a body without its "#" end stops here
-const char* const TwoToneReceivePage = "GI_Sheet_2ToneRx";
 // The language window's own cell, which the language selection builds with its window.
 const char* const LanguageWindowCell = "CL_Langage_Select";
 
@@ -259,11 +259,7 @@ TEST_F(PagesTest, EveryPageOfEveryVariantParsesAndItsCellsRun)
                     const std::size_t family = cellName.find('_', 3);
                     yetByFamily[item ? "list items" : cellName.substr(3, family - 3)].insert(cellName);
                 }
-                // Under the 5-tone variants the 2-tone codes share their table with the 5-tone
-                // receive codes, whose bytes are no 2-tone settings.
-                const bool sharedTable = name == TwoToneReceivePage && (variant == 1 || variant == 2);
-                if (!sharedTable)
-                    EXPECT_NE(text, "error") << cellName << ' ' << cell.argument << " on a new document";
+                EXPECT_NE(text, "error") << cellName << ' ' << cell.argument << " on a new document";
             }
         }
     }
@@ -302,6 +298,28 @@ TEST_F(PagesTest, ModelFiltersShowEachVariantOnlyItsRows)
                                            [&](const PageCell& cell) { return cell.cell == c.cell; });
             EXPECT_EQ(shown, c.shown[variant]) << NameOfCell(c.cell);
         }
+    }
+}
+
+// The decode table and the transmit codes hold 5-tone codes on the 5-tone variants and 2-tone
+// codes on the others: a page reading them the other way would show their bytes as settings
+// they are not, and its edits would overwrite the codes the radio holds.
+TEST_F(PagesTest, EachVariantsPagesReadTheCodeTablesAsItsRadioHoldsThem)
+{
+    const struct {
+        std::uint32_t category;
+        bool fiveTone;
+    } tables[] = {
+        {CT_2Tone_Code, false}, {CT_2ToneTX_Common, false}, {CT_RX_Code, true}, {CT_TX_Code, true}};
+    for (int variant = 0; variant < ModelVariants; ++variant) {
+        NewDocument(variant);
+        std::set<std::uint32_t> categories;
+        for (const std::string& descriptor : TreePages(variant))
+            for (const PageCell& cell : Build(descriptor, variant).cells)
+                categories.insert(cell.category);
+        for (const auto& table : tables)
+            EXPECT_EQ(categories.contains(table.category), table.fiveTone == HasFiveTone(ModelOf(variant)))
+                << "variant " << variant << ", category " << table.category;
     }
 }
 

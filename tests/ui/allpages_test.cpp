@@ -1,8 +1,8 @@
 // Every page of every model variant built the way the program builds it: the controller's tree
 // of the variant offers the pages (the digital option on, so that its pages come too), each page
 // opens through the controller into its sheet class, offscreen, on the variant's new document.
-// No page may stop the program, every cell must carry a known name, paint through its sheet,
-// and every list an Enter opens must be in the overlay.
+// No page may stop the program, every cell must carry a known name and paint through its sheet
+// without an error, and every list an Enter opens must be in the overlay.
 #include <gtest/gtest.h>
 
 // Before Qt, whose "slots" keyword the record tables use as a name.
@@ -115,6 +115,7 @@ protected:
                 capsule.canvas = &canvas;
                 sheet.HandlePaint(capsule);
                 EXPECT_FALSE(capsule.text.ends_with("*Yet*")) << NameOfCell(cell.cell);
+                EXPECT_NE(capsule.text, "error") << NameOfCell(cell.cell) << ' ' << cell.argument;
                 if (cell.cell != CellNone && sheet.IsSelectable({col, row}) &&
                     seen.insert({cell.category, cell.cell}).second)
                     distinct.push_back({col, row});

@@ -161,7 +161,7 @@ const std::pair<const char*, unsigned> BodyPages[] = {
     {"GI_Sheet_CTone", All},
     {"GI_Sheet_UserTone", All},
     {"[St_Common]GI_Sheet_2ToneRx", All},
-    {"GI_Sheet_2ToneTx", All},
+    {"[St_Common]GI_Sheet_2ToneTx", All},
     {"[St_Common]GI_Sheet_5ToneRx", PmrAndVelt},
     {"[St_Common]GI_Sheet_5ToneTx", PmrAndVelt},
     {"GI_Sheet_Msk_AdrRange", Velt},
