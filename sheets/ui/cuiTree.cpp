@@ -1,5 +1,6 @@
 #include "sheets/ui/cuiTree.h"
 
+#include <QHeaderView>
 #include <QIcon>
 #include <QPainter>
 #include <QSignalBlocker>
@@ -30,6 +31,10 @@ cuiTree::cuiTree(QWidget* parent, cmcGTex& store, std::string name, const QList<
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setIconSize(QSize(IconSize, IconSize));
+    // A caption wider than the pane scrolls the tree sideways instead of being cut: the one
+    // column is as wide as the widest node on show.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     delay_.setSingleShot(true);
     connect(&delay_, &QTimer::timeout, this, [this] { DelayEnded(); });
     connect(this, &QTreeWidget::currentItemChanged, this, [this] { CurrentChanged(); });

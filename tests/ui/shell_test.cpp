@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <algorithm>
 #include <QMenu>
 #include <QMenuBar>
@@ -703,7 +704,7 @@ const char* const TreeLines[] = {
     "#GI_Tree_T_Body",
     "+{(%CallSheet:A)}A",
     "  +{(%CallSheet:B)(Flag1=1)}B",
-    "   +{(%CallSheet:C)}C",
+    "   +{(%CallSheet:C)}C, a caption wider than a narrow pane",
     "  +{(%CallSheet:D)}D",
     " +{(%CallSheet:A)}A again",
     "+{(%CallSheet:E)}E",
@@ -749,6 +750,19 @@ TEST_F(TreeFixture, LevelsMakeChildrenAndSiblings)
     EXPECT_TRUE(tree.topLevelItem(0)->isExpanded());
     EXPECT_FALSE(tree.FindPage("B")->isExpanded());
     EXPECT_EQ(tree.CellOf(tree.FindPage("C"))->imageIndex, 2) << "the basic cell is every node's model";
+}
+
+TEST_F(TreeFixture, ACaptionWiderThanThePaneScrollsTheTreeSidewaysInsteadOfBeingCut)
+{
+    constexpr int NarrowPane = 80;
+    tree.resize(NarrowPane, 300);
+    window.show();
+    tree.FindPage("B")->setExpanded(true);
+    QApplication::processEvents();
+    QTreeWidgetItem* c = tree.FindPage("C");
+    EXPECT_GT(tree.visualItemRect(c).width(), QFontMetrics(tree.font()).horizontalAdvance(c->text(0)))
+        << "C shows its whole caption";
+    EXPECT_GT(tree.horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(TreeFixture, RemovalTakesTheChildrenAndInsertionNeedsItsAnchor)
