@@ -20,6 +20,8 @@ using namespace MemMap;
 const char* const OnOff = "GI_Sheet_Sel_Misc_OnOff";
 const char* const Enable = "GI_Sheet_Sel_Misc_Enable";
 const char* const Beep = "GI_Sheet_Sel_RxC_Beep";
+// The four beeps without their horn forms, for beeps kept without a hundreds flag.
+const char* const PlainBeep = "GI_Sheet_Sel_RxC_Bell";
 
 enum class Encoding {
     Field,     // one bit group
@@ -152,12 +154,12 @@ const RecordCell Records[] = {
     Field<&datCh::mskGroup, &datMskGroup::specialFunction>(CL_Msk_IdGroup_SFunc, OnOff),
     Field<&datCh::mskCall, &datMskCall::update>(CL_Msk_CallList_Update, OnOff),
     Field<&datCh::mskCall, &datMskCall::selectable>(CL_Msk_CallList_Sel, Enable),
-    Field<&datCh::mskStatus, &datMskStatus::beep>(CL_Msk_Msg_Status_Beep, Beep),
+    Field<&datCh::mskStatus, &datMskStatus::beep>(CL_Msk_Msg_Status_Beep, PlainBeep),
     Field<&datCh::mskStatus, &datMskStatus::autoReply>(CL_Msk_Msg_Status_Auto, OnOff),
     Field<&datCh::mskStatus, &datMskStatus::priority>(CL_Msk_Msg_Status_Rriority, "GI_Sheet_Sel_Msk_StatusMessPrio"),
     Field<&datCh::mskStatus, &datMskStatus::selection>(CL_Msk_Msg_Status_Selection, Enable),
     Field<&datCh::shortText, &datShortText::selection>(CL_Msk_Msg_ShortTxtTxMsg_Sel, Enable),
-    Field<&datCh::digitalStatus, &datDigitalStatus::beep>(CL_Dig_Msg_Status_Beep, Beep),
+    Field<&datCh::digitalStatus, &datDigitalStatus::beep>(CL_Dig_Msg_Status_Beep, PlainBeep),
     Field<&datCh::digitalStatus, &datDigitalStatus::selection>(CL_Dig_Msg_Status_Selection, Enable),
     Field<&datCh::alias, &datAlias::beepType>(CL_Mdc_Alias1_Beep_Type, "GI_Sheet_Sel_MDC_Beep_Type"),
 };

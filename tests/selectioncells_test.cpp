@@ -169,6 +169,38 @@ TEST_F(SelectionCellsTest, RecordFieldIsStoredInItsEntry)
     EXPECT_EQ(record.mskGroup.alert, 0);
 }
 
+// The status messages keep their beep in four bits with no horn flag beside them: stepping past
+// the last beep wraps to OFF instead of reaching a value those bits cannot hold.
+TEST_F(SelectionCellsTest, StatusMessageBeepsStepOnlyThroughTheValuesTheirBitsHold)
+{
+    const struct {
+        const char* name;
+        std::uint32_t category;
+        std::uint32_t cell;
+        std::int32_t index;
+        int offset;
+    } cases[] = {
+        {"MSK status", CT_MSK_Msg_Status, CL_Msk_Msg_Status_Beep, 2, 0xC2E8 + 12 * 2 + 8},
+        {"digital status", CT_Dig_Msg_Status, CL_Dig_Msg_Status_Beep, 1, 0xC698 + 20 * 1 + 16},
+    };
+    const char* const steps[] = {"1 time", "Repeat", "Continuous", "OFF"};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Byte(c.offset) = 0xC0;  // beep OFF below two other settings
+        cmcCellObj cell = CellTestBench::Cell(c.category, c.cell, c.index);
+        for (int step = 0; step < 4; ++step) {
+            cmcCellCapsule capsule = bench.Action(cell, CellKey::Space);
+            bench.Act(capsule);
+            EXPECT_EQ(capsule.text, steps[step]);
+            EXPECT_EQ(Byte(c.offset), 0xC0 | (step + 1) % 4);
+        }
+        cmcCellCapsule capsule = bench.Action(cell, CellKey::Backspace);
+        bench.Act(capsule);
+        EXPECT_EQ(capsule.text, "Continuous");
+        EXPECT_EQ(Byte(c.offset), 0xC3);
+    }
+}
+
 TEST_F(SelectionCellsTest, ModelVariantChoosesTheList)
 {
     Press(CL_KDisp_Tenkey_Select, CellKey::Enter);
