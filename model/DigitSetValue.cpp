@@ -54,11 +54,16 @@ int DigitSetValue::OpenEditor(CellRequest& request, std::int32_t value)
     return OpenFlagBitsPopup(request, digits, value);
 }
 
+// The digits named become the set; an entry that names none (a digit beyond the set, a slip of
+// the finger) would otherwise clear every digit, so it leaves the set as it was.
 bool DigitSetValue::Parse(CellRequest&, const std::string& text, std::int32_t& value)
 {
-    value = 0;
+    std::int32_t named = 0;
     for (const char c : text)
-        value |= BitOf(c);
+        named |= BitOf(c);
+    if (named == 0)
+        return false;
+    value = named;
     return true;
 }
 
