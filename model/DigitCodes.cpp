@@ -87,6 +87,14 @@ FiveToneCode FiveToneFromText(std::string_view text, std::uint8_t repeatDigit, b
     return code;
 }
 
+bool NamesFiveToneCode(std::string_view text, bool receive)
+{
+    return std::any_of(text.begin(), text.end(), [receive](char typed) {
+        const char c = Upper(typed);
+        return IsDigit(c) || (c >= 'A' && c <= 'G') || c == '*' || (c == '+' && receive);
+    });
+}
+
 int FiveToneDigitCount(const FiveToneCode& code)
 {
     int count = 0;

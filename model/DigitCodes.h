@@ -31,6 +31,8 @@ struct FiveToneCode {
 // Typed text of a receive code ("+" marks a long tone) or a transmit code; "*" and "G" give
 // the repeat digit, "F" ends the code, digits past the seventh are dropped.
 FiveToneCode FiveToneFromText(std::string_view text, std::uint8_t repeatDigit, bool receive);
+// Whether typed text holds any character of a receive or transmit code ("F" included).
+bool NamesFiveToneCode(std::string_view text, bool receive);
 // Digits before the first 15, never more than seven.
 int FiveToneDigitCount(const FiveToneCode& code);
 std::string FiveToneText(const FiveToneCode& code, std::uint8_t repeatDigit);

@@ -79,8 +79,9 @@ void DtmfCode(CellRequest& request)
     if (!HasRecord(request))
         return;
     datDtmf& dtmf = request.record.dtmf;
-    if (HasInput(request)) {
-        const auto digits = DtmfDigits(request.capsule.input);
+    const auto digits = DtmfDigits(request.capsule.input);
+    // An empty entry clears the code; one of other characters only leaves it as it was.
+    if (HasInput(request) && (!digits.empty() || request.capsule.input.empty())) {
         std::fill(std::begin(dtmf.digits), std::end(dtmf.digits), std::uint8_t{0});
         std::copy(digits.begin(), digits.end(), dtmf.digits);
         dtmf.digitCount = static_cast<std::uint8_t>(digits.size());
@@ -111,8 +112,10 @@ void FiveTone(CellRequest& request)
     const bool receive = request.cell.cell == CL_5TRx_RxCode;
     const std::uint8_t repeat = request.image[MemMap::SpToneGroup] & DigitMask;
     std::uint8_t(&digits)[datDecode::CodeDigits] = receive ? request.record.decode.code : request.record.txCode.code;
-    if (HasInput(request)) {
-        const FiveToneCode typed = FiveToneFromText(request.capsule.input, repeat, receive);
+    const std::string& input = request.capsule.input;
+    // As for DTMF codes: only an entry holding some of the code's characters replaces it.
+    if (HasInput(request) && (input.empty() || NamesFiveToneCode(input, receive))) {
+        const FiveToneCode typed = FiveToneFromText(input, repeat, receive);
         Unpack(typed, digits);
         if (receive)
             request.record.decode.longTone = typed.longTones;

@@ -4,8 +4,10 @@
 
 #include <QTest>
 #include <string>
+#include <vector>
 
 #include "core/indMain.h"
+#include "model/cmcEeprom.h"
 #include "core/ui/cuiMain.h"
 #include "sheets/ui/cuiCellEditor.h"
 #include "sheets/ui/cuiSheet.h"
@@ -15,12 +17,15 @@
 
 namespace {
 
+constexpr int LmrModel = 0;
 constexpr int PmrModel = 1;
 struct Page {
     const char* descriptor;
     const char* title;
 };
 constexpr Page FiveToneTx{"[St_Common]GI_Sheet_5ToneTx", "5-tone transmit"};
+constexpr Page FiveToneRx{"[St_Common]GI_Sheet_5ToneRx", "5-tone receive"};
+constexpr Page Dtmf{"[St_Common]GI_Sheet_Dtmf", "DTMF"};
 
 class SettingsPages : public WidgetTest {
 protected:
@@ -36,6 +41,21 @@ protected:
     }
     cuiSheet* Sheet() { return program.shell->Sheet(); }
     std::uint8_t Byte(int offset) { return program.main->Document().current.Data()[offset]; }
+    std::vector<std::uint8_t> Image()
+    {
+        const cmcEeprom& image = program.main->Document().current;
+        return {image.Data(), image.Data() + image.Size()};
+    }
+    // Enter on the cell, the shown text replaced by `typed`, Enter again.
+    void Retype(GridCell at, const char* typed)
+    {
+        Focus(at);
+        QTest::keyClick(&Sheet()->Grid(), Qt::Key_Return);
+        cuiCellEditor* editor = Sheet()->InPlaceEditor();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
     void Focus(GridCell at)
     {
         Sheet()->FocusCell(at);
@@ -85,5 +105,42 @@ TEST_F(SettingsPages, ADigitSetEntryNamingNoDigitOfTheSetLeavesTheSetAsItWas)
     EXPECT_EQ(Byte(Positions) & 0xFE, 0xA8);
     EXPECT_EQ(Byte(Positions) & 0x01, all & 0x01) << "the update flag beside the positions";
 }
+
+// Text without one character of the code is a slip, not an empty code: the code stays; only
+// an emptied entry clears it.
+struct CodeCase {
+    const char* name;
+    int model;
+    Page page;
+    GridCell code;
+    const char* shown;
+};
+
+class CodeEntry : public SettingsPages, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(CodeEntry, AnEntryWithoutAnyCodeCharacterLeavesTheCode)
+{
+    const CodeCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Open(c.model, c.page));
+    ASSERT_NO_FATAL_FAILURE(Retype(c.code, c.shown));
+    ASSERT_EQ(Text(c.code), c.shown);
+    const std::vector<std::uint8_t> coded = Image();
+
+    ASSERT_NO_FATAL_FAILURE(Retype(c.code, "xyz"));
+    EXPECT_EQ(Text(c.code), c.shown);
+    EXPECT_TRUE(Image() == coded);
+
+    Focus(c.code);
+    QTest::keyClick(&Sheet()->Grid(), Qt::Key_Return);
+    ASSERT_NE(Sheet()->InPlaceEditor(), nullptr);
+    QTest::keyClick(Sheet()->InPlaceEditor(), Qt::Key_Delete);
+    QTest::keyClick(Sheet()->InPlaceEditor(), Qt::Key_Return);
+    EXPECT_EQ(Text(c.code), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, CodeEntry,
+                         ::testing::Values(CodeCase{"DtmfAutodial", LmrModel, Dtmf, {2, 1}, "12*#AB"},
+                                           CodeCase{"FiveToneReceive", PmrModel, FiveToneRx, {1, 1}, "12+4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
