@@ -62,6 +62,9 @@ bool AbcSelectionValue::Parse(CellRequest&, const std::string& text, std::int32_
         return false;
     const bool off = text.size() >= first + 2 && std::toupper(static_cast<unsigned char>(text[first])) == 'O' &&
                      std::toupper(static_cast<unsigned char>(text[first + 1])) == 'F';
+    // Text that is neither "off" nor a number would read as 0 and switch the decoding off.
+    if (!off && !std::isdigit(static_cast<unsigned char>(text[first])))
+        return false;
     value = off ? 0 : std::clamp<std::int32_t>(std::atoi(text.c_str() + first), 0, LastCode);
     return true;
 }

@@ -423,7 +423,7 @@ TEST_F(AbcSelectionTest, CodeItemOpensTheCodeListAndTypedTextIsLimited)
     const struct {
         const char* text;
         int value;
-    } cases[] = {{"40", 32}, {"Off", 0}, {" 9", 9}};
+    } cases[] = {{"40", 32}, {"Off", 0}, {" 9", 9}, {"ok", 9}, {"x5", 9}};  // no number: unchanged
     for (const auto& c : cases) {
         cmcCellCapsule capsule = bench.Action(cell);
         capsule.inputKind = CellInput::Typed;
