@@ -33,12 +33,14 @@
 #include "core/ui/iuiMchWin.h"
 #include "model/BankQueries.h"
 #include "model/HandleCell.h"
+#include "model/ImageBytes.h"
 #include "model/ImagePacking.h"
 #include "model/MemoryMap.h"
 #include "model/RecordKinds.h"
 #include "model/datCh.h"
 #include "overlay/cmcGTex.h"
 #include "sheets/ui/cuiDockPane.h"
+#include "sheets/ui/cuiFlector.h"
 #include "sheets/ui/iuiSh_ChBank.h"
 #include "sheets/ui/iuiTree.h"
 #include "support/ManualTime.h"
@@ -442,3 +444,86 @@ TEST_P(ChannelWindowVariant, EveryCellOfItsSheetShowsTheChannel)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, ChannelWindowVariant, ::testing::Values(0, 1, 2, 3));
+
+class ChannelOptionLists : public BankPage, public ::testing::WithParamInterface<int> {
+protected:
+    // The text the cell shows for the channel the image holds.
+    std::string ShownText(GridCell at)
+    {
+        CellCanvas canvas;
+        cmcCellCapsule capsule;
+        capsule.cell = &Page()->CellAt({at.col, at.row});
+        capsule.canvas = &canvas;
+        HandleCell(nullptr, capsule, 0);
+        return capsule.text;
+    }
+    // Opens the popup list of the row cell and chooses its item; false when the cell has no
+    // list or the list no such item.
+    bool Choose(const cmcCellObj& cell, int item, std::string& itemText)
+    {
+        if (!Page()->FocusMatching(cell.category, cell.cell, cell.argument))
+            return false;
+        QTest::keyClick(&Grid(), Qt::Key_Return);
+        auto* popup = dynamic_cast<cuiFlector*>(QApplication::activePopupWidget());
+        if (!popup) {
+            if (Page()->InPlaceEditor())
+                QTest::keyClick(Page()->InPlaceEditor(), Qt::Key_Escape);
+            return false;
+        }
+        cuiGrid& list = popup->Sheet().Grid();
+        if (item >= list.RowCount()) {
+            popup->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return false;
+        }
+        itemText = popup->Sheet().CellAt({0, item}).displayText;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.CellRect(0, item).center());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return true;
+    }
+};
+
+// A radio field holds only the values of its bits: every item a channel option's list offers
+// is what the channel holds once chosen, under each variant.
+TEST_P(ChannelOptionLists, EveryItemChosenIsWhatTheChannelHolds)
+{
+    const int model = GetParam();
+    const char* const suffix[] = {"Lmr", "Pmr", "PmrV", "RIva446"};
+    if (model != 0) {
+        messages.QueueAnswer(mb::IdOk);
+        run.shell->ChangeModel(model);
+    }
+    TwoBanks();
+    SetBit(Image()[MemMap::KeptFlags], 2, true); // the scan-list options are offered
+    datCh record(Image());
+    record.LoadRecord(ChannelKindOfModel(model), 0);
+    record.rxFrequency = record.txFrequency = model == 3 ? 446'006'250 : 246'000'000;
+    record.inUse = true;
+    record.StoreRecord();
+    OpenPage("[St_ChBank]GI_Sheet_Mch_" + std::string(suffix[model]) + ",Bank 0");
+
+    const std::uint32_t skipped[] = {CL_Mch_Atr, CL_Mch_Atr_Pmr, CL_Mch_Atr_Pmr446, CL_Mch_FreqR_Pmr446,
+                                     CL_Mch_CTone_R, CL_Mch_CTone_T, CL_Mch_CTone_R_Pmr, CL_Mch_CTone_T_Pmr,
+                                     CL_Mch_CTone_R_Pmr446, CL_Mch_CTone_T_Pmr446}; // marks, frequencies, tones
+    int lists = 0;
+    for (int row = 0; row < Grid().RowCount(); ++row)
+        for (int col = 0; col < Grid().ColCount(); ++col) {
+            const cmcCellObj& cell = Page()->CellAt({col, row});
+            if ((cell.category != CT_Mch && cell.category != CT_Mch_Pmr446) || cell.argument != 0 ||
+                std::find(std::begin(skipped), std::end(skipped), cell.cell) != std::end(skipped))
+                continue;
+            std::string itemText;
+            for (int item = 0; Choose(cell, item, itemText); ++item) {
+                lists += item == 0;
+                if (QWidget* next = QApplication::activePopupWidget()) { // a list of a second level
+                    next->close();
+                    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    continue;
+                }
+                EXPECT_EQ(ShownText({col, row}), itemText) << CellNameTable[cell.cell] << ", item " << item;
+            }
+        }
+    EXPECT_GT(lists, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, ChannelOptionLists, ::testing::Values(0, 1, 2, 3));
