@@ -527,3 +527,42 @@ TEST_P(ChannelOptionLists, EveryItemChosenIsWhatTheChannelHolds)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModel, ChannelOptionLists, ::testing::Values(0, 1, 2, 3));
+
+// The switches of a channel and a bank's trunking read as their bits do: "ON" sets the bit.
+TEST_F(BankPage, OnChosenSetsTheSwitchBit)
+{
+    TwoBanks();
+    datCh record = Channel(0);
+    record.rxFrequency = record.txFrequency = 246'000'000;
+    record.inUse = true;
+    record.StoreRecord();
+    OpenBank0();
+    using Field = bool (*)(const datCh&);
+    const struct {
+        std::uint32_t cell;
+        Field on;
+    } switches[] = {
+        {CL_Mch_Tot, [](const datCh& r) { return r.channel.timeOutTimer; }},
+        {CL_Mch_PwrSave, [](const datCh& r) { return r.channel.powerSave; }},
+        {CL_Mch_Compander, [](const datCh& r) { return r.channel.compander; }},
+        {CL_Mch_Sql_Tight, [](const datCh& r) { return r.channel.tightSquelch; }},
+        {CL_Mch_AutoChScan, [](const datCh& r) { return r.channel.autoChannelScan; }},
+        {CL_Mch_Log_Msk, [](const datCh& r) { return (r.channel.signallingLog & 1) != 0; }},
+        {CL_Mch_Mdc_On, [](const datCh& r) { return (r.channel.signallingLog & 2) != 0; }},
+    };
+    for (const auto& s : switches)
+        for (const char* item : {"ON", "OFF"}) {
+            ASSERT_TRUE(Page()->FocusMatching(CT_Mch, s.cell, 0)) << CellNameTable[s.cell];
+            QTest::keyClick(&Grid(), Qt::Key_Return);
+            auto* popup = dynamic_cast<cuiFlector*>(QApplication::activePopupWidget());
+            ASSERT_NE(popup, nullptr) << CellNameTable[s.cell];
+            cuiGrid& list = popup->Sheet().Grid();
+            int row = 0;
+            while (row < list.RowCount() && popup->Sheet().CellAt({0, row}).displayText != item)
+                ++row;
+            ASSERT_LT(row, list.RowCount()) << item;
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.CellRect(0, row).center());
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(s.on(Channel(0)), item == std::string("ON")) << CellNameTable[s.cell] << " " << item;
+        }
+}
