@@ -75,6 +75,40 @@ protected:
         run.shell->RebuildTree();
     }
     void OpenBank0() { OpenPage(Bank0); }
+    // Enter on a row cell: the popup list it opens, or nothing (an in-place editor is left).
+    cuiFlector* OpenList(std::uint32_t category, std::uint32_t cell, int argument)
+    {
+        if (!Page()->FocusMatching(category, cell, argument))
+            return nullptr;
+        QTest::keyClick(&Grid(), Qt::Key_Return);
+        if (Page()->InPlaceEditor())
+            QTest::keyClick(Page()->InPlaceEditor(), Qt::Key_Escape);
+        return dynamic_cast<cuiFlector*>(QApplication::activePopupWidget());
+    }
+    static void Pick(cuiFlector& popup, int row)
+    {
+        cuiGrid& list = popup.Sheet().Grid();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.CellRect(0, row).center());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static void Dismiss(QWidget& popup)
+    {
+        popup.close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The Model menu's change, confirmed.
+    void ChangeModel(int model)
+    {
+        if (model == 0)
+            return;
+        messages.QueueAnswer(mb::IdOk);
+        run.shell->ChangeModel(model);
+    }
+    static std::string Bank0Of(int model)
+    {
+        const char* const suffix[] = {"Lmr", "Pmr", "PmrV", "RIva446"};
+        return "[St_ChBank]GI_Sheet_Mch_" + std::string(suffix[model]) + ",Bank 0";
+    }
     void OpenPage(const std::string& descriptor)
     {
         QTreeWidgetItem* node = run.shell->Tree()->FindPage(descriptor);
@@ -417,12 +451,8 @@ class ChannelWindowVariant : public BankPage, public ::testing::WithParamInterfa
 TEST_P(ChannelWindowVariant, EveryCellOfItsSheetShowsTheChannel)
 {
     const int model = GetParam();
-    const char* const suffix[] = {"Lmr", "Pmr", "PmrV", "RIva446"};
-    if (model != 0) {
-        messages.QueueAnswer(mb::IdOk);
-        run.shell->ChangeModel(model);
-    }
-    OpenPage("[St_ChBank]GI_Sheet_Mch_" + std::string(suffix[model]) + ",Bank 0");
+    ChangeModel(model);
+    OpenPage(Bank0Of(model));
     iuiMchWin& channel = OpenChannelWindow();
     EXPECT_EQ(channel.Sheet().Name(), model == 1 ? "GI_Sheet_Mch_Win_CONV_PMR" : "GI_Sheet_Mch_Win_CONV_LMR");
     cuiGrid& grid = channel.Sheet().Grid();
@@ -461,24 +491,15 @@ protected:
     // list or the list no such item.
     bool Choose(const cmcCellObj& cell, int item, std::string& itemText)
     {
-        if (!Page()->FocusMatching(cell.category, cell.cell, cell.argument))
+        cuiFlector* popup = OpenList(cell.category, cell.cell, cell.argument);
+        if (!popup)
             return false;
-        QTest::keyClick(&Grid(), Qt::Key_Return);
-        auto* popup = dynamic_cast<cuiFlector*>(QApplication::activePopupWidget());
-        if (!popup) {
-            if (Page()->InPlaceEditor())
-                QTest::keyClick(Page()->InPlaceEditor(), Qt::Key_Escape);
-            return false;
-        }
-        cuiGrid& list = popup->Sheet().Grid();
-        if (item >= list.RowCount()) {
-            popup->close();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (item >= popup->Sheet().Grid().RowCount()) {
+            Dismiss(*popup);
             return false;
         }
         itemText = popup->Sheet().CellAt({0, item}).displayText;
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.CellRect(0, item).center());
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Pick(*popup, item);
         return true;
     }
 };
@@ -488,11 +509,7 @@ protected:
 TEST_P(ChannelOptionLists, EveryItemChosenIsWhatTheChannelHolds)
 {
     const int model = GetParam();
-    const char* const suffix[] = {"Lmr", "Pmr", "PmrV", "RIva446"};
-    if (model != 0) {
-        messages.QueueAnswer(mb::IdOk);
-        run.shell->ChangeModel(model);
-    }
+    ChangeModel(model);
     TwoBanks();
     SetBit(Image()[MemMap::KeptFlags], 2, true); // the scan-list options are offered
     datCh record(Image());
@@ -500,7 +517,7 @@ TEST_P(ChannelOptionLists, EveryItemChosenIsWhatTheChannelHolds)
     record.rxFrequency = record.txFrequency = model == 3 ? 446'006'250 : 246'000'000;
     record.inUse = true;
     record.StoreRecord();
-    OpenPage("[St_ChBank]GI_Sheet_Mch_" + std::string(suffix[model]) + ",Bank 0");
+    OpenPage(Bank0Of(model));
 
     const std::uint32_t skipped[] = {CL_Mch_Atr, CL_Mch_Atr_Pmr, CL_Mch_Atr_Pmr446, CL_Mch_FreqR_Pmr446,
                                      CL_Mch_CTone_R, CL_Mch_CTone_T, CL_Mch_CTone_R_Pmr, CL_Mch_CTone_T_Pmr,
@@ -516,8 +533,7 @@ TEST_P(ChannelOptionLists, EveryItemChosenIsWhatTheChannelHolds)
             for (int item = 0; Choose(cell, item, itemText); ++item) {
                 lists += item == 0;
                 if (QWidget* next = QApplication::activePopupWidget()) { // a list of a second level
-                    next->close();
-                    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    Dismiss(*next);
                     continue;
                 }
                 EXPECT_EQ(ShownText({col, row}), itemText) << CellNameTable[cell.cell] << ", item " << item;
@@ -552,17 +568,13 @@ TEST_F(BankPage, OnChosenSetsTheSwitchBit)
     };
     for (const auto& s : switches)
         for (const char* item : {"ON", "OFF"}) {
-            ASSERT_TRUE(Page()->FocusMatching(CT_Mch, s.cell, 0)) << CellNameTable[s.cell];
-            QTest::keyClick(&Grid(), Qt::Key_Return);
-            auto* popup = dynamic_cast<cuiFlector*>(QApplication::activePopupWidget());
+            cuiFlector* popup = OpenList(CT_Mch, s.cell, 0);
             ASSERT_NE(popup, nullptr) << CellNameTable[s.cell];
-            cuiGrid& list = popup->Sheet().Grid();
             int row = 0;
-            while (row < list.RowCount() && popup->Sheet().CellAt({0, row}).displayText != item)
+            while (row < popup->Sheet().Grid().RowCount() && popup->Sheet().CellAt({0, row}).displayText != item)
                 ++row;
-            ASSERT_LT(row, list.RowCount()) << item;
-            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.CellRect(0, row).center());
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_LT(row, popup->Sheet().Grid().RowCount()) << item;
+            Pick(*popup, row);
             EXPECT_EQ(s.on(Channel(0)), item == std::string("ON")) << CellNameTable[s.cell] << " " << item;
         }
 }
