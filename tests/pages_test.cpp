@@ -302,15 +302,16 @@ TEST_F(PagesTest, ModelFiltersShowEachVariantOnlyItsRows)
 }
 
 // The decode table and the transmit codes hold 5-tone codes on the 5-tone variants and 2-tone
-// codes on the others: a page reading them the other way would show their bytes as settings
-// they are not, and its edits would overwrite the codes the radio holds.
+// codes on the others, and the user tones of 5-tone radios take the bytes of the 2-tone tones:
+// a page reading them the other way would show their bytes as settings they are not, and its
+// edits would overwrite the codes the radio holds.
 TEST_F(PagesTest, EachVariantsPagesReadTheCodeTablesAsItsRadioHoldsThem)
 {
     const struct {
         std::uint32_t category;
         bool fiveTone;
     } tables[] = {
-        {CT_2Tone_Code, false}, {CT_2ToneTX_Common, false}, {CT_RX_Code, true}, {CT_TX_Code, true}};
+        {CT_2Tone_Code, false}, {CT_2ToneTX_Common, false}, {CT_RX_Code, true}, {CT_TX_Code, true}, {CT_UserTone, true}};
     for (int variant = 0; variant < ModelVariants; ++variant) {
         NewDocument(variant);
         std::set<std::uint32_t> categories;

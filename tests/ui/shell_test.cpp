@@ -160,7 +160,7 @@ const std::pair<const char*, unsigned> BodyPages[] = {
     {"GI_Sheet_ScanList", All},
     {"[St_Common]GI_Sheet_Dtmf", All},
     {"GI_Sheet_CTone", All},
-    {"GI_Sheet_UserTone", All},
+    {"[St_Common]GI_Sheet_UserTone", All},
     {"[St_Common]GI_Sheet_2ToneRx", All},
     {"[St_Common]GI_Sheet_2ToneTx", All},
     {"[St_Common]GI_Sheet_5ToneRx", PmrAndVelt},
@@ -296,10 +296,10 @@ TEST_F(Shell, BankWarningMarksItsNodeAndTheCollapsedBranchUntilFixed)
 
 TEST_F(Shell, PageGridTakingTheFocusFillsTheEditMenuFromItsPopupMenu)
 {
-    Start(0);
-    Click("GI_Sheet_UserTone");
+    Start(1); // a 5-tone radio: its user tones page is a list of records
+    Click("[St_Common]GI_Sheet_UserTone");
     WaitDelay();
-    ASSERT_EQ(Page(), "GI_Sheet_UserTone");
+    ASSERT_EQ(Page(), "[St_Common]GI_Sheet_UserTone");
     shell->Sheet()->Grid().setFocus();
     QApplication::processEvents();
     RunTasks(50);
