@@ -36,6 +36,7 @@
 #include "core/ui/cuiMain.h"
 #include "core/ui/frmMain.h"
 #include "model/BankQueries.h"
+#include "model/ImageBytes.h"
 #include "model/MemoryMap.h"
 #include "sheets/TreeBankNodes.h"
 #include "model/CellBehaviours.h"
@@ -263,6 +264,21 @@ TEST_F(Shell, ClickOpensThePageOnceAfterTheDelayAndBackRestoresThePosition)
     EXPECT_EQ(shell->Sheet()->Grid().Row(), row);
     EXPECT_EQ(shell->Sheet()->Grid().Col(), col);
     EXPECT_EQ(shell->Sheet()->Grid().TopRow(), top);
+}
+
+TEST_F(Shell, UserToneWarningMarksTheUserTonesNode)
+{
+    Start(1); // user tones belong to the 5-tone radios
+    QTreeWidgetItem* userTones = Tree().FindPage("[St_Common]GI_Sheet_UserTone");
+    ASSERT_NE(userTones, nullptr);
+    EXPECT_EQ(Tree().MarkOf(userTones), cuiTree::Mark::None);
+
+    // User tone 1's decode window upside down: low 2000.0 Hz, high 1000.0 Hz.
+    SetWord(Image(), MemMap::UserToneBounds, 20000);
+    SetWord(Image(), MemMap::UserToneBounds + 2, 10000);
+    Cells::Controller().RequestWarningCheck();
+    RunTasks(300);
+    EXPECT_EQ(Tree().MarkOf(userTones), cuiTree::Mark::First);
 }
 
 TEST_F(Shell, BankWarningMarksItsNodeAndTheCollapsedBranchUntilFixed)
