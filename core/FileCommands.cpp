@@ -1,16 +1,14 @@
 #include "core/FileCommands.h"
 
-#include <vector>
-
 #include "base/Globals.h"
-#include "core/TreeRules.h"
-#include "overlay/cmcGTex.h"
 #include "clonefile/FamilyFileChecks.h"
 #include "clonefile/cmcIcfFile.h"
+#include "core/ResultMessage.h"
+#include "core/TreeRules.h"
 #include "model/ImageChecks.h"
 #include "model/MemoryMap.h"
-#include "core/ResultMessage.h"
 #include "model/NormalizeImage.h"
+#include "overlay/cmcGTex.h"
 #include "platform/AtomicFile.h"
 #include "platform/TextNoCase.h"
 

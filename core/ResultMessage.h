@@ -4,7 +4,7 @@
 // command-line tool's console).
 #include <string>
 
-#include "base/OpResult.h"
+#include "core/OpResult.h"
 
 // The message text of `result`; empty when it has none (a clone result or clone file result
 // that is no failure).
