@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "cli/PortChoice.h"
+
 namespace {
 
 const std::set<std::string> Commands = {"ports", "info", "read", "write"};
@@ -9,10 +11,10 @@ const std::set<std::string> Commands = {"ports", "info", "read", "write"};
 // Options that take a value, and the field each fills.
 std::string* ValueField(const std::string& name, CliOptions& options)
 {
-    if (name == "--port" || name == "-p")
-        return &options.port;
     if (name == "-o" || name == "--output")
         return &options.output;
+    if (name == "--report")
+        return &options.report;
     return nullptr;
 }
 
@@ -31,13 +33,60 @@ bool* FlagField(const std::string& name, CliOptions& options)
     return nullptr;
 }
 
+// One item of --ports: a number range "33-40" becomes its numbers, anything else stays one port.
+std::optional<std::string> AddPortItem(const std::string& item, std::vector<std::string>& ports)
+{
+    const size_t dash = item.find('-');
+    if (item.empty())
+        return std::string("--ports holds an empty item");
+    if (item.find('/') != std::string::npos || dash == std::string::npos) {
+        ports.push_back(item);
+        return std::nullopt;
+    }
+    const std::optional<int> first = PortNumberOf(item.substr(0, dash));
+    const std::optional<int> last = PortNumberOf(item.substr(dash + 1));
+    if (!first || !last || *first > *last)
+        return "--ports: '" + item + "' is no range of port numbers from " + std::to_string(FirstComPort) +
+               " to " + std::to_string(LastComPort);
+    for (int port = *first; port <= *last; ++port)
+        ports.push_back(std::to_string(port));
+    return std::nullopt;
+}
+
+// --ports takes items separated by commas.
+std::optional<std::string> AddPortList(const std::string& list, std::vector<std::string>& ports)
+{
+    size_t start = 0;
+    for (;;) {
+        const size_t comma = list.find(',', start);
+        if (auto problem = AddPortItem(list.substr(start, comma - start), ports))
+            return problem;
+        if (comma == std::string::npos)
+            return std::nullopt;
+        start = comma + 1;
+    }
+}
+
+std::optional<std::string> CheckFleet(const CliOptions& o)
+{
+    if (o.command != "read" && o.command != "write")
+        return "'" + o.command + "' runs on one port; several ports, --ports and --report belong to 'read' and 'write'";
+    if (o.command == "read" && o.output.empty())
+        return std::string("'read' with several ports needs -o FOLDER/");
+    return std::nullopt;
+}
+
 std::optional<std::string> CheckCombination(const CliOptions& o)
 {
     const std::string& c = o.command;
-    if (c != "ports" && o.port.empty())
+    if (c != "ports" && o.ports.empty())
         return "'" + c + "' needs --port";
-    if (c == "read" && o.output.empty())
+    if (o.fleet && c != "ports") {
+        if (auto problem = CheckFleet(o))
+            return problem;
+    } else if (c == "read" && o.output.empty()) {
         return "'read' needs -o FILE";
+    }
     if (c == "write" && o.file.empty())
         return "'write' needs the clone file to send";
     if (c != "write" && !o.file.empty())
@@ -61,6 +110,15 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, CliOp
             if (i + 1 >= argc)
                 return arg + " needs a value";
             *field = argv[++i];
+        } else if (arg == "--port" || arg == "-p" || arg == "--ports") {
+            if (i + 1 >= argc)
+                return arg + " needs a value";
+            const std::string value = argv[++i];
+            if (arg != "--ports")
+                options.ports.push_back(value);
+            else if (auto problem = AddPortList(value, options.ports))
+                return problem;
+            options.fleet = options.fleet || arg == "--ports";
         } else if (arg == "--password") {
             if (i + 1 >= argc)
                 return arg + " needs a value";
@@ -83,6 +141,7 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, CliOp
         return std::nullopt;
     if (options.command.empty())
         return std::string("no command given");
+    options.fleet = options.fleet || options.ports.size() > 1 || !options.report.empty();
     return CheckCombination(options);
 }
 
@@ -92,5 +151,8 @@ std::string UsageText()
            "       rt5064n-clone --help\n"
            "       rt5064n-clone info  --port N|PATH [--json]\n"
            "       rt5064n-clone read  --port N|PATH -o FILE [--fast] [--password PW]\n"
-           "       rt5064n-clone write --port N|PATH FILE [--verify] [--yes] [--fast] [--password PW]\n";
+           "       rt5064n-clone write --port N|PATH FILE [--verify] [--yes] [--fast] [--password PW]\n"
+           "  several radios at once: --port A --port B ... or --ports 33-40,/dev/ttyACM0\n"
+           "       rt5064n-clone read  PORTS -o FOLDER/ [--report FILE] [--fast] [--password PW]\n"
+           "       rt5064n-clone write PORTS FILE [--report FILE] [--verify] [--yes] [--fast] [--password PW]\n";
 }

@@ -2,18 +2,21 @@
 // The command line of the clone tool.
 #include <optional>
 #include <string>
+#include <vector>
 
 struct CliOptions {
     std::string command;                 // "ports", "info", "read" or "write"
-    std::string port;                    // a port number or a device path
-    std::string output;                  // read: the clone file to save
+    std::vector<std::string> ports;      // port numbers or device paths, in the order given
+    std::string output;                  // read: the clone file to save (a fleet: the folder)
     std::string file;                    // write: the clone file to send
+    std::string report;                  // a fleet: the report file, CSV or JSON
     std::optional<std::string> password; // the clone password, when given
     bool fast = false;                   // high speed
     bool yes = false;                    // answer OK to every confirmation
     bool verify = false;                 // write: read back and compare
     bool json = false;                   // info: print JSON
     bool help = false;                   // print the usage, nothing else
+    bool fleet = false;                  // one session per port at once: several ports, --ports or --report
 };
 
 // Parses the arguments after the program name; the problem as text when they make no command.

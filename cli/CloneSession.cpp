@@ -2,35 +2,38 @@
 
 #include <cstdio>
 
-#include "cli/TerminalPrompt.h"
 #include "clone/CommClonePort.h"
-#include "platform/ComPortPaths.h"
+#include "platform/PosixSerialDevice.h"
 
 namespace {
+
 // Every step of a chain has its own time limit in the driver; this only guards the loop.
 constexpr std::uint32_t ChainLimitMs = 30 * 60 * 1000;
+
 } // namespace
 
-CloneSession::CloneSession(PollingTimers& timers, const CliOptions& options, int port,
-                           const std::string& programDir)
+CloneSession::CloneSession(PollingTimers& timers, const CliOptions& options, const PortChoice& port,
+                           const std::string& programDir, CloneWindows& windows)
     : timers_(timers),
-      link_{port, options.fast, ""},
-      progress_([this](int64_t& transferred, int64_t& total) {
-                    transferred = session_.Manager().Transferred();
-                    total = session_.Manager().TotalBytes();
-                },
-                StderrIsTerminal()),
-      host_(options, link_),
-      session_(MakeSystemClonePort, [this] { return link_; }, host_, programDir)
+      paths_(&port),
+      link_{port.Number(), options.fast, ""},
+      host_(options, link_, !options.fleet),
+      session_([this] { return std::make_unique<CommClonePort>(std::make_unique<cmcComm>(MakeSystemSerialDevice(), paths_)); },
+               [this] { return link_; }, host_, programDir)
 {
-    session_.Manager().SetWindows(&progress_);
+    session_.Manager().SetWindows(&windows);
 }
 
-FlowResult CloneSession::Run(bool (CloneCommands::*command)(CloneCommands::Done))
+bool CloneSession::Start(Command command, CloneCommands::Done done)
+{
+    return (Commands().*command)(std::move(done));
+}
+
+FlowResult CloneSession::Run(Command command)
 {
     bool finished = false;
     FlowResult result = FlowResult::FromLink(clonecode::NoResponse);
-    const bool started = (Commands().*command)([&](FlowResult ended) {
+    const bool started = Start(command, [&](FlowResult ended) {
         result = ended;
         finished = true;
     });
@@ -40,6 +43,6 @@ FlowResult CloneSession::Run(bool (CloneCommands::*command)(CloneCommands::Done)
     timers_.RunWhile([&] { return !finished; }, ChainLimitMs);
     // The overlay's message names the port by its number only.
     if (result == notOpened)
-        std::fprintf(stderr, "(port %d is %s)\n", link_.port, ComPortPaths::System().DevicePath(link_.port).c_str());
+        std::fprintf(stderr, "(port %d is %s)\n", link_.port, DevicePath().c_str());
     return result;
 }

@@ -1,32 +1,43 @@
 #pragma once
 // One run of the clone tool against a radio: the port the user named, the document session with
-// the console's progress bar and questions, driven by the tool's own timer loop until each chain
-// ends.
+// the console's questions, its progress shown in the windows it is given, driven by the tool's
+// own timer loop until each chain ends.
 #include <string>
 
 #include "base/PollingTimers.h"
 #include "cli/CliOptions.h"
 #include "cli/ConsoleHost.h"
-#include "cli/ConsoleProgress.h"
+#include "cli/PortChoice.h"
 #include "clone/CloneLinkSettings.h"
+#include "clone/CloneWindows.h"
 #include "core/DocumentSession.h"
+#include "platform/ComPortPaths.h"
 
 class CloneSession {
 public:
-    // The port must be installed as the port overrides before the session is made.
-    CloneSession(PollingTimers& timers, const CliOptions& options, int port, const std::string& programDir);
+    using Command = bool (CloneCommands::*)(CloneCommands::Done);
 
-    // Runs one command chain (a member of CloneCommands) to its end and returns how it ended.
-    FlowResult Run(bool (CloneCommands::*command)(CloneCommands::Done));
+    // `port` resolves the session's port number to its device; it, the options and the windows
+    // must outlive the session.
+    CloneSession(PollingTimers& timers, const CliOptions& options, const PortChoice& port,
+                 const std::string& programDir, CloneWindows& windows);
+
+    // Starts one command chain (a member of CloneCommands); `done` runs when it ends. False
+    // when it could not start: `done` never runs then.
+    bool Start(Command command, CloneCommands::Done done);
+    // Runs one command chain to its end and returns how it ended.
+    FlowResult Run(Command command);
+
+    // The device the session's port leads to.
+    std::string DevicePath() const { return paths_.DevicePath(link_.port); }
 
     DocumentSession& Session() { return session_; }
     CloneCommands& Commands() { return session_.Commands(); }
-    ConsoleProgress& Progress() { return progress_; }
 
 private:
     PollingTimers& timers_;
+    ComPortPaths paths_;
     CloneLinkSettings link_;
-    ConsoleProgress progress_; // outlives the manager, which closes it when destroyed
     ConsoleHost host_;
     DocumentSession session_;
 };

@@ -6,8 +6,10 @@
 #include "base/MessageBox.h"
 #include "cli/CloneSession.h"
 #include "cli/ConsoleMessages.h"
+#include "cli/ConsoleProgress.h"
 #include "cli/ExitCodes.h"
 #include "cli/InfoReport.h"
+#include "cli/TerminalPrompt.h"
 #include "core/FileCommands.h"
 #include "core/UnreadLists.h"
 #include "overlay/AppMessage.h"
@@ -24,10 +26,16 @@ constexpr int StartModelType = 0;
 // The session's progress line is ended before any message.
 class SessionRun {
 public:
-    SessionRun(const CliOptions& options, int port, const std::string& programDir)
-        : session_(timers_, options, port, programDir)
+    SessionRun(const CliOptions& options, const PortChoice& port, const std::string& programDir)
+        : progress_(
+              [this](int64_t& transferred, int64_t& total) {
+                  transferred = session_.Session().Manager().Transferred();
+                  total = session_.Session().Manager().TotalBytes();
+              },
+              StderrIsTerminal()),
+          session_(timers_, options, port, programDir, progress_)
     {
-        messages_.SetProgress(&session_.Progress());
+        messages_.SetProgress(&progress_);
     }
     ~SessionRun() { messages_.SetProgress(nullptr); }
 
@@ -37,6 +45,7 @@ public:
 private:
     PollingTimers timers_;
     ConsoleMessages messages_;
+    ConsoleProgress progress_; // outlives the manager, which closes it when destroyed
     CloneSession session_;
 };
 
@@ -83,7 +92,7 @@ int RunPorts()
     return exitcode::Ok;
 }
 
-int RunInfo(const CliOptions& options, int port, const std::string& programDir)
+int RunInfo(const CliOptions& options, const PortChoice& port, const std::string& programDir)
 {
     SessionRun run(options, port, programDir);
     if (const FlowResult result = run->Run(&CloneCommands::Info); !result.Ok())
@@ -93,7 +102,7 @@ int RunInfo(const CliOptions& options, int port, const std::string& programDir)
     return exitcode::Ok;
 }
 
-int RunRead(const CliOptions& options, int port, const std::string& programDir)
+int RunRead(const CliOptions& options, const PortChoice& port, const std::string& programDir)
 {
     // A read takes minutes at the low speed: a file that cannot be saved is found out first.
     if (const FlowResult target = CheckSaveTarget(options.output); !target.Ok())
@@ -109,7 +118,7 @@ int RunRead(const CliOptions& options, int port, const std::string& programDir)
     return exitcode::Ok;
 }
 
-int RunWrite(const CliOptions& options, int port, const std::string& programDir)
+int RunWrite(const CliOptions& options, const PortChoice& port, const std::string& programDir)
 {
     SessionRun run(options, port, programDir);
     run->Session().LoadModel(StartModelType);

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "cli/CliOptions.h"
+#include "cli/PortChoice.h"
 
 // Numbered ports with their device paths and, where the system describes them, their names.
 int RunPorts();
 
-// The commands that talk to a radio; the port settings are installed, the language store open.
-int RunInfo(const CliOptions& options, int port, const std::string& programDir);
-int RunRead(const CliOptions& options, int port, const std::string& programDir);
-int RunWrite(const CliOptions& options, int port, const std::string& programDir);
+// The commands that talk to a radio on one port; the language store is open.
+int RunInfo(const CliOptions& options, const PortChoice& port, const std::string& programDir);
+int RunRead(const CliOptions& options, const PortChoice& port, const std::string& programDir);
+int RunWrite(const CliOptions& options, const PortChoice& port, const std::string& programDir);

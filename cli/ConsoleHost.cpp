@@ -1,11 +1,11 @@
 #include "cli/ConsoleHost.h"
 
-#include <cstdio>
-
 #include "base/Globals.h"
+#include "base/MessageBox.h"
 #include "cli/TerminalPrompt.h"
 #include "core/CloneDialogRules.h"
 #include "core/ResultMessage.h"
+#include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 #include "platform/Cp1252Codes.h"
 
@@ -17,20 +17,31 @@ bool CheckClonePassword(const std::string& password)
     return !problem;
 }
 
-ConsoleHost::ConsoleHost(const CliOptions& options, CloneLinkSettings& link) : options_(options), link_(link)
+void ShowWarningCheckNote()
 {
+    ShowAppMessage("Note: the warning check of the settings did not run.", mb::IconInformation);
+}
+
+ConsoleHost::ConsoleHost(const CliOptions& options, CloneLinkSettings& link, bool attended)
+    : options_(options), link_(link), attended_(attended)
+{
+}
+
+bool ConsoleHost::MayPrompt() const
+{
+    return attended_ && StdinIsTerminal();
 }
 
 bool ConsoleHost::Confirm(const std::string& key)
 {
     if (options_.yes)
         return true;
-    const std::string question = Cp1252ToUtf8(Globals::Lang().Body(key));
-    if (!StdinIsTerminal()) {
-        std::fprintf(stderr, "%s\n(not confirmed: run with --yes to answer OK)\n", question.c_str());
+    const std::string question = Globals::Lang().Body(key);
+    if (!MayPrompt()) {
+        ShowAppMessage(question + "\n(not confirmed: run with --yes to answer OK)", mb::IconQuestion);
         return false;
     }
-    const std::optional<std::string> answer = PromptLine(question + " [y/N] ", true);
+    const std::optional<std::string> answer = PromptLine(Cp1252ToUtf8(question) + " [y/N] ", true);
     return answer && (*answer == "y" || *answer == "Y" || *answer == "yes");
 }
 
@@ -38,12 +49,12 @@ std::optional<std::string> ConsoleHost::AskPassword()
 {
     if (options_.password)
         return options_.password;
-    const std::string notice = Cp1252ToUtf8(Globals::Lang().Body("GI_AppInd_Opt_ClonePwd_Notice"));
-    if (!StdinIsTerminal()) {
-        std::fprintf(stderr, "%s\n(run with --password to give it)\n", notice.c_str());
+    const std::string notice = Globals::Lang().Body("GI_AppInd_Opt_ClonePwd_Notice");
+    if (!MayPrompt()) {
+        ShowAppMessage(notice + "\n(run with --password to give it)", mb::IconExclamation);
         return std::nullopt;
     }
-    std::fprintf(stderr, "%s\n", notice.c_str());
+    ShowAppMessage(notice, mb::IconExclamation);
     // Like the dialog: a password that cannot be used is refused and asked for again.
     for (;;) {
         std::optional<std::string> password = PromptLine("Password: ", false);
@@ -66,6 +77,7 @@ bool ConsoleHost::EnterClonePassword()
 
 std::optional<int> ConsoleHost::CheckErrors()
 {
-    std::fprintf(stderr, "Note: the warning check of the settings did not run.\n");
+    if (attended_)
+        ShowWarningCheckNote();
     return std::nullopt;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The clone commands' questions answered on a console: confirmations by --yes or a prompt, the
 // clone password by --password or a prompt that does not echo. Without a terminal and without
-// the flag, the answer is no.
+// the flag, the answer is no. What it says goes through the message routine.
 #include <optional>
 #include <string>
 
@@ -11,8 +11,10 @@
 
 class ConsoleHost final : public CloneQuestions {
 public:
-    // `link` receives the password; all must outlive the host.
-    ConsoleHost(const CliOptions& options, CloneLinkSettings& link);
+    // `link` receives the password; all must outlive the host. An unattended host (one radio of
+    // a fleet, whose questions were asked beforehand) prompts for nothing and leaves the note
+    // about the warning check to the fleet.
+    ConsoleHost(const CliOptions& options, CloneLinkSettings& link, bool attended = true);
 
     bool Confirm(const std::string& key) override;
     bool EnterClonePassword() override;
@@ -20,11 +22,16 @@ public:
 
 private:
     std::optional<std::string> AskPassword();
+    bool MayPrompt() const;
 
     const CliOptions& options_;
     CloneLinkSettings& link_;
+    bool attended_;
 };
 
 // True for a clone password the radio can be given: 1 to 16 characters that the link can
 // carry; otherwise shows why not.
 bool CheckClonePassword(const std::string& password);
+
+// Says that the programmer's warning check of the settings did not run before a write.
+void ShowWarningCheckNote();

@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <cctype>
 
-namespace {
-
-bool AllDigits(const std::string& text)
+std::optional<int> PortNumberOf(const std::string& text)
 {
-    return !text.empty() && text.size() <= 4 &&
-           std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    const bool digits = !text.empty() && text.size() <= 4 &&
+                        std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    if (!digits)
+        return std::nullopt;
+    const int number = std::stoi(text);
+    if (number < FirstComPort || number > LastComPort)
+        return std::nullopt;
+    return number;
 }
-
-} // namespace
 
 PortChoice::PortChoice(const std::string& value, const ComPortOverrides* settings) : settings_(settings)
 {
-    if (AllDigits(value)) {
-        const int number = std::stoi(value);
-        if (number >= FirstComPort && number <= LastComPort)
-            number_ = number;
+    if (const std::optional<int> number = PortNumberOf(value)) {
+        number_ = *number;
         return;
     }
     if (value.find('/') == std::string::npos)

@@ -7,6 +7,9 @@
 
 #include "platform/ComPortPaths.h"
 
+// The port number 1 ... 256 a text names; nothing for any other text.
+std::optional<int> PortNumberOf(const std::string& text);
+
 class PortChoice final : public ComPortOverrides {
 public:
     // `settings` (may be null) are the user's per-port device paths; they stay in force for

@@ -22,22 +22,17 @@ namespace {
 int RunOnPort(const CliOptions& options, const std::string& programDir)
 {
     const ComPortSettings portSettings = LoadComPortSettings(SettingsRoot);
-    const PortChoice port(options.port, &portSettings);
+    const PortChoice port(options.ports.front(), &portSettings);
     if (!port.IsValid()) {
         std::fprintf(stderr, "--port takes a number from %d to %d or a device path\n", FirstComPort,
                      LastComPort);
         return exitcode::Usage;
     }
-    SetComPortOverrides(&port);
-    int status = exitcode::Ok;
     if (options.command == "info")
-        status = RunInfo(options, port.Number(), programDir);
-    else if (options.command == "read")
-        status = RunRead(options, port.Number(), programDir);
-    else
-        status = RunWrite(options, port.Number(), programDir);
-    SetComPortOverrides(nullptr);
-    return status;
+        return RunInfo(options, port, programDir);
+    if (options.command == "read")
+        return RunRead(options, port, programDir);
+    return RunWrite(options, port, programDir);
 }
 
 } // namespace

@@ -46,6 +46,15 @@ bool PrepareWriteImage(const DocumentImages& document, const InfoRecordBytes& re
     return true;
 }
 
+std::vector<const char*> WriteConfirmations(const DocumentImages& document)
+{
+    std::vector<const char*> questions;
+    if (document.current.GetByte(MemMap::ClonePassword) != 0)
+        questions.push_back("GI_Mess_Confirm_CloneWriteClonePass");
+    questions.push_back("GI_Mess_Confirm_CloneWrite");
+    return questions;
+}
+
 CloneCommands::CloneCommands(indCloneMan& manager, DocumentImages& document, CloneHost& host)
     : manager_(manager), document_(document), host_(host)
 {
@@ -237,14 +246,11 @@ void CloneCommands::CompareReadBack(const cmcEeprom& image)
 void CloneCommands::OnWriteIdentified()
 {
     if (!writePhase_) {
-        if (document_.current.GetByte(MemMap::ClonePassword) != 0 &&
-            !host_.Confirm("GI_Mess_Confirm_CloneWriteClonePass")) {
-            Finish(FlowResult::Cancelled());
-            return;
-        }
-        if (!host_.Confirm("GI_Mess_Confirm_CloneWrite")) {
-            Finish(FlowResult::Cancelled());
-            return;
+        for (const char* question : WriteConfirmations(document_)) {
+            if (!host_.Confirm(question)) {
+                Finish(FlowResult::Cancelled());
+                return;
+            }
         }
         writePhase_ = true;
         manager_.Info([this](dst_CDrv_Result& result) { OnIdentified(result.result); });

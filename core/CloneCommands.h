@@ -60,6 +60,11 @@ std::optional<int32_t> ReadRangeEnd(const InfoRecordBytes& record);
 bool PrepareWriteImage(const DocumentImages& document, const InfoRecordBytes& record,
                        cmcEeprom& copy, AddressRange& range);
 
+// The overlay keys of the questions a write of the document asks, in order, once the radio has
+// answered: whether to send data that sets a clone password, then whether to overwrite the radio.
+// A host that cannot ask while radios wait asks them beforehand.
+std::vector<const char*> WriteConfirmations(const DocumentImages& document);
+
 class CloneCommands {
 public:
     // Called once when a command's chain ends.
