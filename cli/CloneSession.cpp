@@ -5,13 +5,6 @@
 #include "clone/CommClonePort.h"
 #include "platform/PosixSerialDevice.h"
 
-namespace {
-
-// Every step of a chain has its own time limit in the driver; this only guards the loop.
-constexpr std::uint32_t ChainLimitMs = 30 * 60 * 1000;
-
-} // namespace
-
 CloneSession::CloneSession(PollingTimers& timers, const CliOptions& options, const PortChoice& port,
                            const std::string& programDir, CloneWindows& windows)
     : timers_(timers),

@@ -2,6 +2,7 @@
 // One run of the clone tool against a radio: the port the user named, the document session with
 // the console's questions, its progress shown in the windows it is given, driven by the tool's
 // own timer loop until each chain ends.
+#include <cstdint>
 #include <string>
 
 #include "base/PollingTimers.h"
@@ -16,6 +17,10 @@
 class CloneSession {
 public:
     using Command = bool (CloneCommands::*)(CloneCommands::Done);
+    // The model type whose defaults a run starts from; a loaded image switches to its own.
+    static constexpr int StartModelType = 0;
+    // Every step of a chain has its own time limit in the driver; this only guards the loop.
+    static constexpr std::uint32_t ChainLimitMs = 30 * 60 * 1000;
 
     // `port` resolves the session's port number to its device; it, the options and the windows
     // must outlive the session.

@@ -10,6 +10,7 @@
 #include "cli/ExitCodes.h"
 #include "cli/InfoReport.h"
 #include "cli/TerminalPrompt.h"
+#include "cli/VerifyTexts.h"
 #include "core/FileCommands.h"
 #include "core/UnreadLists.h"
 #include "overlay/AppMessage.h"
@@ -20,8 +21,6 @@ namespace {
 
 // Differences listed after a failed read-back; the count says how many there were in all.
 constexpr size_t ShownDifferences = 16;
-// The model type whose defaults a run starts from; a loaded image switches to its own.
-constexpr int StartModelType = 0;
 
 // The session's progress line is ended before any message.
 class SessionRun {
@@ -51,7 +50,7 @@ private:
 
 void PrintDifferences(const std::vector<VerifyDifference>& differences)
 {
-    std::fprintf(stderr, "Verify failed: %zu written bytes differ in the radio.\n", differences.size());
+    std::fprintf(stderr, "%s\n", MismatchText(differences.size()).c_str());
     for (size_t i = 0; i < differences.size() && i < ShownDifferences; ++i) {
         const VerifyDifference& d = differences[i];
         std::fprintf(stderr, "  %04X: written %02X, read %02X\n", d.address, d.sent, d.read);
@@ -63,16 +62,12 @@ void ReportVerify(const FlowResult& verified, const CloneCommands& commands)
 {
     if (verified.outcome == FlowOutcome::VerifyMismatch)
         PrintDifferences(commands.Differences());
-    if (const std::optional<AddressRange> unread = commands.Unverified()) {
-        std::fprintf(stderr,
-                     "Not verified: %04X ... %04X were written, but the radio reports its memory to end "
-                     "before them, so they could not be read back.\n",
-                     unread->first, unread->last);
-    }
+    if (const std::optional<AddressRange> unread = commands.Unverified())
+        std::fprintf(stderr, "%s\n", UnverifiedText(*unread).c_str());
     if (verified.Ok())
-        std::printf("Verified: the radio holds every byte written.\n");
+        std::printf("%s\n", VerifiedText);
     else if (verified.outcome != FlowOutcome::VerifyMismatch && verified.outcome != FlowOutcome::Unverified)
-        std::fprintf(stderr, "The data was written, but reading it back failed: it is not verified.\n");
+        std::fprintf(stderr, "%s\n", ReadBackFailedText);
 }
 
 } // namespace
@@ -108,7 +103,7 @@ int RunRead(const CliOptions& options, const PortChoice& port, const std::string
     if (const FlowResult target = CheckSaveTarget(options.output); !target.Ok())
         return ExitStatus(target);
     SessionRun run(options, port, programDir);
-    run->Session().LoadModel(StartModelType);
+    run->Session().LoadModel(CloneSession::StartModelType);
     if (const FlowResult result = run->Run(&CloneCommands::Read); !result.Ok())
         return ExitStatus(result);
     ShowUnreadLists(run->Commands().UnreadLists());
@@ -118,12 +113,11 @@ int RunRead(const CliOptions& options, const PortChoice& port, const std::string
     return exitcode::Ok;
 }
 
-int RunWrite(const CliOptions& options, const PortChoice& port, const std::string& programDir)
+int OpenWriteFile(DocumentSession& session, const std::string& file)
 {
-    SessionRun run(options, port, programDir);
-    run->Session().LoadModel(StartModelType);
+    session.LoadModel(CloneSession::StartModelType);
     UnpackReport unread;
-    if (const FlowResult opened = run->Session().Open(options.file, &unread); !opened.Ok())
+    if (const FlowResult opened = session.Open(file, &unread); !opened.Ok())
         return ExitStatus(opened);
     ShowUnreadLists(unread);
     // Nobody looks at the lists before a scripted write: default contents would replace the
@@ -132,6 +126,14 @@ int RunWrite(const CliOptions& options, const PortChoice& port, const std::strin
         std::fprintf(stderr, "(not written: the tool sends no data with lists it could not read)\n");
         return exitcode::Refused;
     }
+    return exitcode::Ok;
+}
+
+int RunWrite(const CliOptions& options, const PortChoice& port, const std::string& programDir)
+{
+    SessionRun run(options, port, programDir);
+    if (const int opened = OpenWriteFile(run->Session(), options.file); opened != exitcode::Ok)
+        return opened;
     const FlowResult written = run->Run(&CloneCommands::Write);
     if (!written.Ok() || !options.verify)
         return ExitStatus(written);

@@ -5,6 +5,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/PortChoice.h"
+#include "core/DocumentSession.h"
 
 // Numbered ports with their device paths and, where the system describes them, their names.
 int RunPorts();
@@ -13,3 +14,8 @@ int RunPorts();
 int RunInfo(const CliOptions& options, const PortChoice& port, const std::string& programDir);
 int RunRead(const CliOptions& options, const PortChoice& port, const std::string& programDir);
 int RunWrite(const CliOptions& options, const PortChoice& port, const std::string& programDir);
+
+// Opens the clone file a write sends into the session's document: the exit status, 0 when the
+// data may be sent.
+int OpenWriteFile(DocumentSession& session, const std::string& file);
+

@@ -13,6 +13,7 @@ constexpr int Cancelled = 65;        // a confirmation or the password was not g
 constexpr int Refused = 66;          // the data cannot be written; nothing was sent
 constexpr int VerifyMismatch = 67;   // written, but the radio holds other bytes
 constexpr int NotVerified = 68;      // written, but the read-back failed or did not reach it all
+constexpr int FleetIncomplete = 69;  // several radios: not every one was written (or read) and verified
 constexpr int Internal = 70;         // a final code the tool does not know: a fault of the tool
 } // namespace exitcode
 

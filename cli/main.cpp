@@ -11,6 +11,7 @@
 #include "cli/ConsoleHost.h"
 #include "cli/ConsoleMessages.h"
 #include "cli/ExitCodes.h"
+#include "cli/FleetRun.h"
 #include "cli/PortChoice.h"
 #include "clone/ComPortSettings.h"
 #include "core/ProgramIdentity.h"
@@ -68,7 +69,9 @@ int main(int argc, char** argv)
     OpenTextStores(langIndex, lang, help, StoredLanguage(SettingsRoot), programDir);
     // A password given on the command line is judged before the radio is even asked.
     const bool usable = !options.password || CheckClonePassword(*options.password);
-    const int status = usable ? RunOnPort(options, programDir) : exitcode::Usage;
+    int status = exitcode::Usage;
+    if (usable)
+        status = options.fleet ? RunFleet(options, programDir) : RunOnPort(options, programDir);
     Globals::Install({});
     return status;
 }
