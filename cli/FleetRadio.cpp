@@ -153,6 +153,9 @@ FleetRow FleetRadio::Row()
 {
     FleetRow row = row_;
     const InfoRecordBytes& record = session_.Commands().InfoRecord();
+    // The record stays all zeros until the radio has answered with a whole one.
+    if (std::ranges::none_of(record, [](uint8_t byte) { return byte != 0; }))
+        return row;
     row.model = Cp1252ToUtf8(Trimmed(InfoModelText(record.data())));
     row.serial = Trimmed(InfoSerialText(record.data()));
     return row;

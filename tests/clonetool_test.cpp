@@ -10,12 +10,12 @@
 #include <functional>
 
 #include "clone/CloneErrorText.h"
-#include "clonefile/cmcIcfFile.h"
 #include "core/FileCommands.h"
 #include "model/ImageChecks.h"
 #include "model/InitialImage.h"
 #include "support/FlowResultPrint.h"
 #include "support/DocumentHosts.h"
+#include "support/FactoryFiles.h"
 #include "support/MessageCapture.h"
 #include "support/PtyPair.h"
 #include "support/PtyRadioLink.h"
@@ -60,18 +60,8 @@ protected:
     // `change` when one is given.
     std::string FactoryFile(int modelType, const std::function<void(cmcEeprom&)>& change = {})
     {
-        cmcEeprom image;
-        image.Resize(cmcEeprom::ImageSize);
-        BuildInitialImage(image, modelType);
-        if (change)
-            change(image);
-        cmcIcfFile file;
-        file.SetImage(&image);
-        file.SetModel(model::ModelCode, model::ExtraCode);
-        file.SetMapRevision(model::MapRevision);
-        const std::vector<AddressRange> ranges = GetRanges(FileSaveRanges);
         const std::string path = files / ("factory" + std::to_string(modelType) + (change ? "-changed" : "") + ".icf");
-        std::ofstream(path, std::ios::binary) << file.FileText(ranges);
+        SaveFactoryFile(path, modelType, change);
         return path;
     }
 
@@ -132,21 +122,15 @@ TEST_F(CloneTool, WriteLeavesTheNormalizedImageAndVerifies)
     EXPECT_TRUE(Contains(write.err, language.store().Body("GI_Mess_CloneWrite_Succeeded")));
     EXPECT_TRUE(Contains(write.out, "Verified"));
 
-    DocumentImages document;
-    LoadTestDefaults(document, 0);
-    CloneLinkSettings settings;
-    TestCloneHost host(document, settings);
-    ASSERT_EQ(OpenCloneFile(document, path, host), FlowResult::Done());
-    InfoRecordBytes record{};
+    std::vector<uint8_t> info;
     std::vector<uint8_t> memory;
     WithRadio([&](TestRadio& r) {
-        const std::vector<uint8_t> info = r.InfoRecord();
-        std::copy(info.begin(), info.end(), record.begin());
+        info = r.InfoRecord();
         memory = r.Memory();
     });
     cmcEeprom expected;
     AddressRange range{};
-    ASSERT_TRUE(PrepareWriteImage(document, record, expected, range));
+    ASSERT_TRUE(ExpectedWrite(path, info, expected, range));
     EXPECT_EQ(std::memcmp(memory.data() + range.first, expected.Data() + range.first, range.last - range.first + 1), 0);
     EXPECT_EQ(memory[0x01FF], 0xEE);
     EXPECT_EQ(memory[range.last + 1], 0xEE);

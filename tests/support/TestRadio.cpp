@@ -72,7 +72,7 @@ std::vector<uint8_t> TestRadio::InfoRecord() const
     PutText(record, 18, "BENCH UNIT 7    ");
     record[34] = 0x12; // revision 1.2
     record[35] = 0x03;
-    PutText(record, 37, "0123456789AB");
+    PutText(record, 37, serial_.substr(0, 12).c_str());
     record[53] = password_.empty() ? 0x00 : 0x08;
     record[54] = 0x80; // model flag f0
     record[57] = 0x01; // DTMF stun

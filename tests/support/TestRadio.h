@@ -45,6 +45,8 @@ public:
     void SetEcho(bool on) { echo_ = on; }
     // A non-empty password locks reads and writes until a password frame carries it.
     void SetPassword(const std::string& password) { password_ = password; }
+    // The serial number field of the information record: 12 hex digits.
+    void SetSerial(const std::string& digits) { serial_ = digits; }
     // The last address the information record reports (7D7F unless set); a read ends there.
     void SetLastAddress(int address) { lastAddress_ = address; }
     // Memory filled with a pattern that differs at every address of a block.
@@ -88,6 +90,7 @@ private:
     std::string password_;
     Fault fault_ = Fault::None;
     int lastAddress_ = MemorySize - 1;
+    std::string serial_ = "0123456789AB";
     bool echo_ = false;
     bool echoAltered_ = false;
 
