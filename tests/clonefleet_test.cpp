@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -219,6 +220,45 @@ TEST_F(CloneFleet, OneSilentAndOneRefusingRadioLeaveTheOthersWritten)
     }
 }
 
+// The read-back judges each radio on its own: one stores another byte, one cannot be read back,
+// one is locked and no password was given.
+TEST_F(CloneFleet, EachRadioIsVerifiedOnItsOwn)
+{
+    MakeRadios(4);
+    FillAll(0xEE);
+    WithRadio(1, [](TestRadio& r) { r.SetFault(TestRadio::Fault::CorruptStoredByte); });
+    WithRadio(2, [](TestRadio& r) { r.SetFault(TestRadio::Fault::BadChecksum); });
+    WithRadio(3, [](TestRadio& r) { r.SetPassword("Se cret"); });
+    const std::string report = files / "report.csv";
+
+    const ToolResult result = Run({"write", "--ports", AllPorts(), "--yes", "--verify", "--report", report, FactoryFile()});
+    EXPECT_EQ(result.status, FleetIncomplete) << result.err << result.out;
+    EXPECT_TRUE(Contains(result.out, "4 radios: 1 written, 2 failed, 1 not verified\n")) << result.out;
+    const std::optional<CsvRecords> csv = ParseCsv(FileText(report));
+    ASSERT_TRUE(csv && csv->size() == 5u) << FileText(report);
+    const struct {
+        const char* result;
+        const char* verified;
+        std::string message;
+    } expected[] = {
+        {"written", "yes", "Verified: the radio holds every byte written."},
+        {"failed", "no", "Verify failed: 1 written bytes differ in the radio."},
+        {"not verified", "no", "reading it back failed"},
+        {"failed", "no", language.store().Line("GI_AppInd_Opt_ClonePwd_Notice", 0)},
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<std::string>& row = (*csv)[i + 1];
+        ASSERT_EQ(row.size(), ReportColumns.size());
+        EXPECT_EQ(row[4], expected[i].result);
+        EXPECT_EQ(row[5], expected[i].verified);
+        EXPECT_TRUE(Contains(row[8], expected[i].message)) << row[8];
+    }
+    int locked = -1;
+    WithRadio(3, [&](TestRadio& r) { locked = static_cast<int>(std::count(r.Written().begin(), r.Written().end(), true)); });
+    EXPECT_EQ(locked, 0) << "nothing is sent to a locked radio without its password";
+}
+
 // Each radio read goes to a new file named by its model and serial number; a file of that name
 // already there stays as it was.
 TEST_F(CloneFleet, ReadSavesEachRadioInANewFileOfItsOwn)
@@ -294,7 +334,8 @@ TEST_F(CloneFleet, ADeviceNamedTwiceIsRefusedBeforeAnyRadioIsAsked)
     }
 }
 
-TEST_F(CloneFleet, CommandLinesThatMakeNoFleetRun)
+// Nothing that can be found out beforehand waits until radios are busy.
+TEST_F(CloneFleet, RunsRefusedBeforeAnyRadioIsAsked)
 {
     MakeRadios(2);
     const std::string file = FactoryFile();
@@ -303,20 +344,28 @@ TEST_F(CloneFleet, CommandLinesThatMakeNoFleetRun)
     const struct {
         const char* name;
         std::vector<std::string> arguments;
+        int status;
         std::string message;
     } cases[] = {
-        {"info on two ports", {"info", "--port", Port(0), "--port", Port(1)}, "'info' runs on one port"},
-        {"a range running backwards", {"write", "--yes", "--ports", "40-33", file}, "no range of port numbers"},
-        {"a range past the last port", {"write", "--yes", "--ports", "250-257", file}, "no range of port numbers"},
-        {"an empty item", {"write", "--yes", "--ports", Port(0) + ",," + Port(1), file}, "empty item"},
-        {"an item that is no port", {"write", "--yes", "--ports", "cable", file}, "'cable' is no port"},
-        {"a read without its folder", {"read", "--ports", AllPorts()}, "needs -o FOLDER/"},
-        {"a read into a file", {"read", "--ports", AllPorts(), "-o", plainFile}, "names no folder"},
+        {"info on two ports", {"info", "--port", Port(0), "--port", Port(1)}, UsageStatus, "'info' runs on one port"},
+        {"a range running backwards", {"write", "--yes", "--ports", "40-33", file}, UsageStatus, "no range of port numbers"},
+        {"a range past the last port", {"write", "--yes", "--ports", "250-257", file}, UsageStatus,
+         "no range of port numbers"},
+        {"an empty item", {"write", "--yes", "--ports", Port(0) + ",," + Port(1), file}, UsageStatus, "empty item"},
+        {"an item that is no port", {"write", "--yes", "--ports", "cable", file}, UsageStatus, "'cable' is no port"},
+        {"a read without its folder", {"read", "--ports", AllPorts()}, UsageStatus, "needs -o FOLDER/"},
+        {"a read into a file", {"read", "--ports", AllPorts(), "-o", plainFile}, UsageStatus, "names no folder"},
+        {"a report that cannot be made", {"write", "--yes", "--ports", AllPorts(), "--report", files / "no/r.csv", file},
+         21, language.store().Line("GI_Mess_FileErr_Headline", 0)},
+        {"a write nobody confirms", {"write", "--ports", AllPorts(), file}, 65,
+         language.store().Body("GI_Mess_Confirm_CloneWrite")},
+        {"a file that does not open", {"write", "--yes", "--ports", AllPorts(), files / "none.icf"}, 21,
+         language.store().Line("GI_Mess_FileErr_Headline", 0)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ToolResult result = Run(c.arguments);
-        EXPECT_EQ(result.status, UsageStatus) << result.err;
+        EXPECT_EQ(result.status, c.status) << result.err;
         EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
     }
     for (int i = 0; i < 2; ++i)
