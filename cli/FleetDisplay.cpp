@@ -10,15 +10,19 @@ namespace {
 
 // The serial number column holds the 13 digits of the information record.
 constexpr int SerialWidth = 13;
-constexpr size_t FallbackColumns = 80;
+constexpr unsigned short FallbackColumns = 80;
+constexpr unsigned short FallbackRows = 24;
 
-// The terminal's width: a longer line would wrap and spoil the redraw.
-size_t TerminalColumns()
+// The terminal's size: a longer line would wrap, and more lines than it has would scroll, and
+// either would spoil the redraw.
+winsize TerminalSize()
 {
     winsize size{};
-    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
-        return size.ws_col;
-    return FallbackColumns;
+    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) {
+        size.ws_col = FallbackColumns;
+        size.ws_row = FallbackRows;
+    }
+    return size;
 }
 
 // At most `columns` characters of UTF-8 text, never cutting a character in two.
@@ -53,7 +57,7 @@ std::string EndedLine(const FleetRow& row)
 } // namespace
 
 FleetDisplay::FleetDisplay(const std::vector<std::unique_ptr<FleetRadio>>& radios, bool terminal)
-    : radios_(radios), terminal_(terminal), printed_(radios.size(), false)
+    : radios_(radios), terminal_(terminal && radios.size() < TerminalSize().ws_row), printed_(radios.size(), false)
 {
     for (const std::unique_ptr<FleetRadio>& radio : radios_)
         portWidth_ = std::max(portWidth_, radio->Row().port.size());
@@ -78,7 +82,7 @@ std::string FleetDisplay::TerminalLine(FleetRadio& radio) const
 
 void FleetDisplay::Redraw()
 {
-    const size_t columns = TerminalColumns() - 1;
+    const size_t columns = TerminalSize().ws_col - 1u;
     std::string text;
     if (drawn_)
         text += "\x1b[" + std::to_string(radios_.size()) + "A";

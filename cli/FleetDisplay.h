@@ -1,8 +1,8 @@
 #pragma once
 // What a fleet run shows while it runs. On a terminal (the standard error stream) one line per
 // port, redrawn in place: port, serial number once the radio has answered, state and progress,
-// and at the end the result and its message. Otherwise one line per radio on the standard output
-// as soon as it ends, for logs and scripts.
+// and at the end the result and its message. Otherwise, and when the terminal has fewer lines
+// than there are ports, one line per radio on the standard output as soon as it ends.
 #include <memory>
 #include <string>
 #include <vector>
