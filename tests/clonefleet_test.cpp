@@ -101,18 +101,7 @@ protected:
     void ExpectWritten(int index, const std::string& file)
     {
         SCOPED_TRACE("radio " + std::to_string(index));
-        std::vector<uint8_t> info;
-        std::vector<uint8_t> memory;
-        WithRadio(index, [&](TestRadio& r) {
-            info = r.InfoRecord();
-            memory = r.Memory();
-        });
-        cmcEeprom expected;
-        AddressRange range{};
-        ASSERT_TRUE(ExpectedWrite(file, info, expected, range));
-        EXPECT_EQ(std::memcmp(memory.data() + range.first, expected.Data() + range.first, range.last - range.first + 1), 0);
-        EXPECT_EQ(memory[range.first - 1], 0xEE);
-        EXPECT_EQ(memory[range.last + 1], 0xEE);
+        ExpectRadioHoldsWrite(radios[index]->link, file, 0xEE);
     }
 
     void FillAll(uint8_t value)

@@ -122,18 +122,7 @@ TEST_F(CloneTool, WriteLeavesTheNormalizedImageAndVerifies)
     EXPECT_TRUE(Contains(write.err, language.store().Body("GI_Mess_CloneWrite_Succeeded")));
     EXPECT_TRUE(Contains(write.out, "Verified"));
 
-    std::vector<uint8_t> info;
-    std::vector<uint8_t> memory;
-    WithRadio([&](TestRadio& r) {
-        info = r.InfoRecord();
-        memory = r.Memory();
-    });
-    cmcEeprom expected;
-    AddressRange range{};
-    ASSERT_TRUE(ExpectedWrite(path, info, expected, range));
-    EXPECT_EQ(std::memcmp(memory.data() + range.first, expected.Data() + range.first, range.last - range.first + 1), 0);
-    EXPECT_EQ(memory[0x01FF], 0xEE);
-    EXPECT_EQ(memory[range.last + 1], 0xEE);
+    ExpectRadioHoldsWrite(link, path, 0xEE);
 }
 
 TEST_F(CloneTool, VerifyFailsWhenTheRadioStoresAnotherByte)

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/CloneCommands.h"
 #include "model/cmcEeprom.h"
+#include "support/PtyRadioLink.h"
 
 // Saves the radio region of the model type's factory image, changed by `change` when given, as
 // a clone file at `path`.
 void SaveFactoryFile(const std::string& path, int modelType, const std::function<void(cmcEeprom&)>& change = {});
 
-// The image a write of the clone file at `path` sends to a radio reporting `info`, and the range
-// it covers; false when the file does not open or cannot be sent.
-bool ExpectedWrite(const std::string& path, const std::vector<uint8_t>& info, cmcEeprom& image, AddressRange& range);
+// Expects the radio behind `link` to hold exactly what a write of the clone file at `path` sends,
+// and `untouched` just before and just after the written range.
+void ExpectRadioHoldsWrite(PtyRadioLink& link, const std::string& path, uint8_t untouched);
