@@ -30,10 +30,6 @@ const char* FleetRadio::PhaseWord(Phase phase)
     return "";
 }
 
-namespace {
-
-} // namespace
-
 FleetRadio::FleetRadio(PollingTimers& loop, const CliOptions& options, std::string given, const PortChoice& port,
                        const std::string& programDir)
     : options_(options),
@@ -92,22 +88,18 @@ void FleetRadio::OnVerified(FlowResult result)
 {
     const CloneCommands& commands = session_.Commands();
     std::string note;
+    if (result.outcome == FlowOutcome::VerifyMismatch)
+        note = MismatchText(commands.Differences().size());
     if (const std::optional<AddressRange> unread = commands.Unverified())
-        note = UnverifiedText(*unread);
+        note += (note.empty() ? "" : " ") + UnverifiedText(*unread);
     switch (result.outcome) {
     case FlowOutcome::Done:
         row_.verified = true;
         End(RadioOutcome::Written, VerifiedText);
         return;
-    case FlowOutcome::VerifyMismatch:
-        End(RadioOutcome::Failed, MismatchText(commands.Differences().size()));
-        return;
-    case FlowOutcome::Unverified:
-        End(RadioOutcome::NotVerified, note);
-        return;
-    default:
-        End(RadioOutcome::NotVerified, ReadBackFailedText);
-        return;
+    case FlowOutcome::VerifyMismatch: End(RadioOutcome::Failed, note); return;
+    case FlowOutcome::Unverified: End(RadioOutcome::NotVerified, note); return;
+    default: End(RadioOutcome::NotVerified, ReadBackFailedText); return;
     }
 }
 
