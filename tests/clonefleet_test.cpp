@@ -154,6 +154,25 @@ TEST_F(CloneFleet, WritesEveryRadioAndReportsThemAsCsv)
     }
 }
 
+// A script that builds its port list gets the same lines, report and status for one radio.
+TEST_F(CloneFleet, OnePortWithAReportRunsAsAFleet)
+{
+    MakeRadios(1);
+    FillAll(0xEE);
+    const std::string file = FactoryFile();
+    const std::string report = files / "one.json";
+
+    const ToolResult result = Run({"write", "--port", Port(0), "--yes", "--report", report, file});
+    ASSERT_EQ(result.status, 0) << result.err << result.out;
+    EXPECT_TRUE(Contains(result.out, Port(0) + " (" + Port(0) + ") " + Model() + " " + Serial(0) + ": written, "))
+        << result.out;
+    EXPECT_TRUE(Contains(result.out, "1 radio: 1 written, 0 failed, 0 not verified\n")) << result.out;
+    ExpectWritten(0, file);
+    const std::optional<JsonValue> json = ParseJson(FileText(report));
+    ASSERT_TRUE(json && json->kind == JsonValue::Kind::Array && json->items.size() == 1u) << FileText(report);
+    EXPECT_EQ(json->items[0].Find("result")->text, "written");
+}
+
 // A silent radio and a radio that refuses the write end as failures of their own; the others are
 // written all the same.
 TEST_F(CloneFleet, OneSilentAndOneRefusingRadioLeaveTheOthersWritten)
