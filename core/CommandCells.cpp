@@ -43,13 +43,25 @@ void FileCommand(CellRequest& request)
     case CL_Menu_File_Save: host.SaveDocument(false); break;
     case CL_Menu_File_SaveAs: host.SaveDocument(true); break;
     case CL_Menu_File_Exit: host.Exit(); break;
-    case CL_Menu_File_Print_Current: host.Print(false); break;
     case CL_Menu_File_Print_All: host.Print(true); break;
     default: break;
     }
 }
 
-// "&%d %s": the item's number from 1 and the file, hidden when the list has no such entry.
+// "&" shows the next character as the item's shortcut; a file name's own "&" is doubled.
+std::string MenuLiteral(const std::string& text)
+{
+    std::string literal;
+    for (const char c : text) {
+        literal += c;
+        if (c == '&')
+            literal += c;
+    }
+    return literal;
+}
+
+// "&%d %s": the item's number from 1 and the file. Without an entry the item is disabled and,
+// except the first, hidden: an empty list shows its first item disabled with its own caption.
 void RecentFile(CellRequest& request)
 {
     const int index = request.cell.argument;
@@ -58,9 +70,20 @@ void RecentFile(CellRequest& request)
         return;
     }
     const std::string name = Settings().recent.DisplayName(index, Commands::Host().DefaultFolder());
-    request.cell.look.SetFlag(MenuFlag::Hidden, name.empty());
-    request.cell.look.SetFlag(MenuFlag::OwnCaption, true);
-    request.cell.displayText = "&" + std::to_string(index + 1) + " " + name;
+    request.cell.look.SetFlag(MenuFlag::Disabled, name.empty());
+    request.cell.look.SetFlag(MenuFlag::Hidden, name.empty() && index != 0);
+    request.cell.look.SetFlag(MenuFlag::OwnCaption, !name.empty());
+    if (!name.empty())
+        request.cell.displayText = "&" + std::to_string(index + 1) + " " + MenuLiteral(name);
+}
+
+// Printing the current page needs a page that prints.
+void PrintCurrent(CellRequest& request)
+{
+    if (Executed(request))
+        Commands::Host().Print(false);
+    else
+        SetState(request, false, !Commands::Host().CurrentPagePrints());
 }
 
 // The popup menu's placeholder item shows disabled.
@@ -236,8 +259,9 @@ MainCommands& Host()
 void AddCommandCells(CellBehaviours& behaviours)
 {
     behaviours.Add({CL_Menu_File_New, CL_Menu_File_Open, CL_Menu_File_Save, CL_Menu_File_SaveAs, CL_Menu_File_Exit,
-                    CL_Menu_File_Print_Current, CL_Menu_File_Print_All},
+                    CL_Menu_File_Print_All},
                    FileCommand);
+    behaviours.Add(CL_Menu_File_Print_Current, PrintCurrent);
     behaviours.Add(CL_Menu_File_Recent, RecentFile);
     behaviours.Add(CL_PMenu_NoItem, Unavailable);
     behaviours.Add(CL_Menu_Edit_Top, EditTop);

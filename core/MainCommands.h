@@ -13,6 +13,8 @@ public:
     virtual void Exit() = 0;
     // Prints the sheet showing, or with `all` every page of the tree.
     virtual void Print(bool all) = 0;
+    // A page is showing and it prints.
+    virtual bool CurrentPagePrints() const = 0;
 
     virtual void CloneRead() = 0;
     virtual void CloneWrite() = 0;

@@ -1,6 +1,7 @@
 #include "model/ChannelReferenceCells.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "base/Globals.h"
@@ -69,12 +70,15 @@ bool Editable(const datScanList& list, Reference reference)
     return reference == Reference::Transmit ? list.scanType != 0 : list.scanType == PriorityScan;
 }
 
-// The channel at position k of the chosen zone; nothing when the zone has no such channel.
+// The channel at position k counted from the chosen zone's first channel: the channel popup
+// lists 160 positions whatever the zone holds, so a position may run on into the next banks.
+// Nothing when it would land past the channel table, which no channel byte can name.
 std::optional<std::uint8_t> ChosenChannel(const CellRequest& request, std::int32_t k)
 {
-    if (k < 0 || k >= BankSize(request.image, chosenZone))
+    const int channel = BankFirst(request.image, chosenZone) + k;
+    if (k < 0 || channel >= MemMap::ChannelSlots)
         return std::nullopt;
-    return static_cast<std::uint8_t>(BankFirst(request.image, chosenZone) + k);
+    return static_cast<std::uint8_t>(channel);
 }
 
 std::string ChannelText(const CellRequest& request, int channel, bool zoneForm)

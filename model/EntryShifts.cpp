@@ -16,7 +16,7 @@ void MoveEntries(uint8_t* image, uint32_t kind, int from, int count, int to)
 void PutBlank(uint8_t* image, uint8_t* blank, uint32_t kind, int index)
 {
     datClipCh fresh;
-    fresh.TakeBlank(blank, kind, index, 1);
+    fresh.Take(blank, kind, index, 1);
     fresh.PutAllKeepMarks(image, kind, index, 1);
 }
 

@@ -175,13 +175,13 @@ EditSeconds::EditSeconds(std::int32_t unitsPerSecond, std::int32_t minimum, std:
 {
 }
 
-// "of..." means off, and only a cell that can be off takes it; below-minimum values are not
-// smuggled in that way.
+// "of..." means 0; a cell whose range starts above 0 and has no off form keeps its value, so
+// that no value below its minimum is smuggled in that way.
 std::optional<std::int32_t> EditSeconds::Parse(std::string_view text) const
 {
     if (text.size() > 1 && std::tolower(static_cast<unsigned char>(text[0])) == 'o' &&
         std::tolower(static_cast<unsigned char>(text[1])) == 'f')
-        return offAllowed_ ? std::optional<std::int32_t>(0) : std::nullopt;
+        return offAllowed_ || (minimum_ <= 0 && maximum_ >= 0) ? std::optional<std::int32_t>(0) : std::nullopt;
     const auto seconds = ReadReal(text, false);
     if (!seconds)
         return std::nullopt;

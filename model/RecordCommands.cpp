@@ -299,7 +299,7 @@ private:
     void Blank(Block block)
     {
         datClipCh blank;
-        blank.TakeBlank(blank_, kind_, block.first, block.Size());
+        blank.Take(blank_, kind_, block.first, block.Size());
         blank.PutAllKeepMarks(image_, kind_, block.first, block.Size());
     }
 

@@ -14,18 +14,6 @@ void datClipCh::PutAllKeepMarks(uint8_t* image, uint32_t kind, int32_t first, in
     keepMarks_ = false;
 }
 
-void datClipCh::TakeBlank(uint8_t* blankImage, uint32_t kind, int32_t first, int32_t count)
-{
-    Take(blankImage, kind, first, count);
-    if (!IsChannelKind(kind))
-        return;
-    for (datCh& record : Records()) {
-        record.inUse = false;
-        record.rxFrequency = 0;
-        record.txFrequency = 0;
-    }
-}
-
 void datClipCh::PutOne(uint8_t* image, uint32_t kind, int32_t index, const datCh& record)
 {
     datCh target(image);

@@ -9,9 +9,6 @@ class datClipCh : public cmcClipCh {
 public:
     // PutAll with every target entry keeping its channel marks.
     void PutAllKeepMarks(uint8_t* image, uint32_t kind, int32_t first, int32_t count);
-    // Takes blank entries from the blank image: channels come without frequencies, so that a
-    // blank channel is never in use.
-    void TakeBlank(uint8_t* blankImage, uint32_t kind, int32_t first, int32_t count);
 
     void PutOne(uint8_t* image, uint32_t kind, int32_t index, const datCh& record) override;
 

@@ -356,9 +356,6 @@ TEST_F(ChannelCells, ScanListReferencesPickAChannelOfAZone)
     EXPECT_EQ(Choose(CT_Scan, CL_ScanList_Prio1_CH, 0, FlexCHSel, 2), "3-3 CH");
     EXPECT_EQ(priority1(), 6);
 
-    Choose(CT_Scan, CL_ScanList_Prio1_CH, 0, FlexCHSel, 6);  // past the zone's channels
-    EXPECT_EQ(priority1(), 6);
-
     // The reference follows its channel when a channel is inserted before it.
     rig.Run(CL_PMenu_Insert, CT_Mch, 0);
     EXPECT_EQ(priority1(), 7);
@@ -381,6 +378,44 @@ TEST_F(ChannelCells, SecondPriorityModeSetsFlagA)
         Choose(CT_Scan, CL_ScanList_Prio2_CH, 1, Flex0, mode);
         list.LoadRecord(RecordKind::ScanList, 1);
         EXPECT_EQ(list.scanList.flagA, mode != 0);
+    }
+}
+
+// The channel popup offers 160 positions counted from the remembered zone's first channel,
+// whatever that zone holds; a position past the channel table changes nothing.
+TEST_F(ChannelCells, ChannelPicksCountFromTheRememberedZone)
+{
+    const struct {
+        const char* name;
+        std::vector<int> sizes;
+        int zone;
+        int position;
+        int favourite;  // the stored index; 7 is the value before the pick
+        int priority1;
+    } cases[] = {
+        {"single bank: the position is the channel", {240}, 0, 100, 100, 100},
+        {"banks: a position past the first bank runs on", {4, 4}, 0, 6, 6, 6},
+        {"banks: counted from the zone's first channel", {4, 4, 10}, 1, 5, 9, 9},
+        {"banks: a zone without channels counts from where it starts", {4, 0, 6}, 1, 2, 6, 6},
+        {"past the channel table nothing changes", {200, 40}, 1, 50, 7, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Layout(c.sizes, {1});
+        datCh list(Image());
+        list.LoadRecord(RecordKind::ScanList, 0);
+        list.scanList.scanType = 2;
+        list.scanList.priority1Mode = 5;
+        list.scanList.priority1Channel = 7;
+        list.StoreRecord();
+        Image()[MemMap::FavouriteChannels + 2] = 7;
+        Choose(CT_Scan, CL_ScanList_Prio1_CH, 0, FlexZoneSel, c.zone);  // remembers the zone
+
+        Choose(CT_Null, CL_KDisp_FavChSel, 2, FlexCHSel, c.position);
+        Choose(CT_Scan, CL_ScanList_Prio1_CH, 0, FlexCHSel, c.position);
+        EXPECT_EQ(Image()[MemMap::FavouriteChannels + 2], c.favourite);
+        list.LoadRecord(RecordKind::ScanList, 0);
+        EXPECT_EQ(list.scanList.priority1Channel, c.priority1);
     }
 }
 

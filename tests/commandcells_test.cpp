@@ -26,6 +26,7 @@ public:
     void SaveDocument(bool askName) override { calls.push_back(askName ? "save as" : "save"); }
     void Exit() override { calls.push_back("exit"); }
     void Print(bool all) override { calls.push_back(all ? "print all" : "print"); }
+    bool CurrentPagePrints() const override { return pagePrints; }
     void CloneRead() override { calls.push_back("read"); }
     void CloneWrite() override { calls.push_back("write"); }
     void CloneInfo() override { calls.push_back("info"); }
@@ -39,6 +40,7 @@ public:
     std::string DefaultFolder() const override { return "/home/user/radios"; }
 
     int model = 2;
+    bool pagePrints = true;
     std::vector<std::string> calls;
 };
 
@@ -148,6 +150,50 @@ TEST_F(CommandCells, RecentItemsNameTheirFileAndHideWithoutOne)
     EXPECT_EQ(first.displayText, "&1 a.icf") << "inside the default folder, the name alone";
     EXPECT_EQ(Run(CL_Menu_File_Recent, 1, CellKey::None).displayText, "&2 /elsewhere/b.icf");
     EXPECT_TRUE(Run(CL_Menu_File_Recent, 2, CellKey::None).look.Flag(MenuFlag::Hidden));
+}
+
+TEST_F(CommandCells, RecentItemsOfAnEmptyListAndNamesWithAmpersands)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> files;  // most recent last
+        int index;
+        bool disabled;
+        bool hidden;
+        bool ownCaption;
+        std::string caption;
+    } cases[] = {
+        {"an empty list shows its first item disabled", {}, 0, true, false, false, "Recent 1"},
+        {"an empty list hides the others", {}, 1, true, true, false, "Recent 2"},
+        {"an ampersand in a name is doubled", {"/home/user/radios/R&D.icf"}, 0, false, false, true, "&1 R&&D.icf"},
+        {"every ampersand of a path", {"/a&b/c&&d.icf"}, 0, false, false, true, "&1 /a&&b/c&&&&d.icf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings.recent.Clear();
+        for (const std::string& file : c.files)
+            settings.recent.AddFront(file);
+        cmcCellObj cell = CellTestBench::Cell(CT_Null, CL_Menu_File_Recent, c.index);
+        cell.displayText = "Recent " + std::to_string(c.index + 1);
+        cmcCellCapsule capsule;
+        capsule.cell = &cell;
+        HandleCell(nullptr, capsule, 0);
+        EXPECT_EQ(cell.look.Flag(MenuFlag::Disabled), c.disabled);
+        EXPECT_EQ(cell.look.Flag(MenuFlag::Hidden), c.hidden);
+        EXPECT_EQ(cell.look.Flag(MenuFlag::OwnCaption), c.ownCaption);
+        EXPECT_EQ(cell.displayText, c.caption);
+    }
+}
+
+TEST_F(CommandCells, PrintCurrentIsDisabledWithoutAPageThatPrints)
+{
+    for (const bool prints : {true, false}) {
+        commands.pagePrints = prints;
+        EXPECT_EQ(Flag(CL_Menu_File_Print_Current, 0, MenuFlag::Disabled), !prints) << prints;
+    }
+    EXPECT_FALSE(Flag(CL_Menu_File_Print_All, 0, MenuFlag::Disabled));
+    Run(CL_Menu_File_Print_Current, 0, CellKey::Enter);
+    EXPECT_EQ(commands.calls.back(), "print");
 }
 
 TEST_F(CommandCells, TopPageNameEditItemAboutAndMissingHelp)

@@ -641,4 +641,47 @@ TEST_F(RecordOperationsVeltPmr, InsertIntoAFullTableOverflows)
     EXPECT_EQ(Ids(3), (std::vector<int>{1, 2, 0}));
 }
 
+// An inserted or cleared channel is the blank image's entry at its index, whatever that holds:
+// the defaults of RIva446 have their first sixteen channels in use.
+class BlankEntries : public RecordOperations, public ::testing::WithParamInterface<int> {
+protected:
+    BlankEntries() : RecordOperations(GetParam()) {}
+
+    void ExpectBlankEntry(int index)
+    {
+        datCh blank(rig.service.blank.Data());
+        blank.LoadRecord(ChannelKind(), index);
+        datCh entry(rig.Image());
+        entry.LoadRecord(ChannelKind(), index);
+        EXPECT_EQ(entry.inUse, blank.inUse) << index;
+        EXPECT_EQ(entry.rxFrequency, blank.rxFrequency) << index;
+        EXPECT_EQ(entry.txFrequency, blank.txFrequency) << index;
+        EXPECT_EQ(std::memcmp(entry.name, blank.name, sizeof entry.name), 0) << index;
+        EXPECT_EQ(entry.channel.digitalSignalling, blank.channel.digitalSignalling) << index;
+    }
+};
+
+TEST_P(BlankEntries, InsertedAndClearedChannelsAreTheBlankImagesEntries)
+{
+    const struct {
+        int model;
+        bool inUse;
+        int32_t rxFrequency;
+    } expected[] = {{0, false, 0}, {1, false, 0}, {2, false, 0}, {3, true, 446'043'750}};
+    const auto& e = expected[GetParam()];
+    rig.service.bankOperations = true;
+    Layout({8}, {1, 2, 3, 4, 5, 6, 7, 8});
+    Do({106, 0, 3});
+    ExpectBlankEntry(3);
+    Do({104, 0, 5});
+    ExpectBlankEntry(5);
+    datCh entry(rig.Image());
+    entry.LoadRecord(ChannelKind(), 3);
+    EXPECT_EQ(entry.inUse, e.inUse);
+    EXPECT_EQ(entry.rxFrequency, e.rxFrequency);
+    EXPECT_EQ(Id(4), 4) << "the channel that was at the index moved up";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, BlankEntries, ::testing::Values(0, 1, 2, 3));
+
 } // namespace

@@ -146,10 +146,26 @@ TEST_F(ValueCellsTest, OffAndEndlessForms)
     EXPECT_EQ(Show(CL_Comm_Tot_Reset), "OFF");
     EXPECT_EQ(Show(CL_Emer_Setting_RptCycle), "Endless");
 
-    // Where the timer has no off form, "off" changes nothing.
-    Image()[MemMap::TimeOutTimer] = 30;
-    EXPECT_EQ(Type(CL_Comm_Tot_Timer, "off"), " 30.000");
-    EXPECT_EQ(Image()[MemMap::TimeOutTimer], 30);
+    // Without an off form "off" is 0 where 0 is in range; where it is not, the value stays.
+    const struct {
+        const char* name;
+        std::uint32_t cell;
+        int address;
+        int before;
+        int after;
+    } cases[] = {
+        {"time-out timer from 0", CL_Comm_Tot_Timer, MemMap::TimeOutTimer, 30, 0},
+        {"DTMF timer from 0", CL_Dtmf_DtmfTimer, MemMap::DtmfTimer, 12, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image()[c.address] = static_cast<std::uint8_t>(c.before);
+        Type(c.cell, "off");
+        EXPECT_EQ(Image()[c.address], c.after);
+    }
+    SetWord(Image(), MemMap::DigCheckTimer, 500);
+    Type(CL_Dig_Tim_Chk, "off");
+    EXPECT_EQ(GetWord(Image(), MemMap::DigCheckTimer), 500) << "0.1 s at least: the value stays";
 }
 
 TEST_F(ValueCellsTest, TimeOutTimerIsShorterOnTheSmallModel)

@@ -484,8 +484,19 @@ bool cuiMain::OpenFile(const std::string& path)
     if (!main_.Session().Open(path, &unread).Ok())
         return false;
     TakeFileName(path);
+    FollowDocumentModel();
     AfterDocumentLoaded();
+    Globals::EvMan().Send(ev::TreeRebuilt);
+    Globals::EvMan().Send(ev::MchWindowReset);
     ShowUnreadLists(unread);
+    return true;
+}
+
+bool cuiMain::FollowDocumentModel()
+{
+    if (settings_.modelType == main_.ModelType())
+        return false;
+    settings_.modelType = main_.ModelType();
     return true;
 }
 
@@ -558,6 +569,11 @@ void cuiMain::Print(bool all)
     printer_->Print(true, "");
 }
 
+bool cuiMain::CurrentPagePrints() const
+{
+    return sheet_ && sheet_->Printable();
+}
+
 void cuiMain::CloneRead()
 {
     if (!AskSaveChanges(false))
@@ -568,7 +584,11 @@ void cuiMain::CloneRead()
         CloseSheet();
         main_.SetFileName({});
         main_.MarkModified();
+        const bool otherModel = FollowDocumentModel();
         AfterDocumentLoaded();
+        Globals::EvMan().Send(ev::TreeRebuilt);
+        if (otherModel)
+            Globals::EvMan().Send(ev::MchWindowReset);
     });
 }
 

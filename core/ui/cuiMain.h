@@ -75,6 +75,7 @@ public:
     void SaveDocument(bool askName) override;
     void Exit() override;
     void Print(bool all) override;
+    bool CurrentPagePrints() const override;
     void CloneRead() override;
     void CloneWrite() override;
     void CloneInfo() override;
@@ -117,6 +118,9 @@ private:
     void PruneTree();
     void BuildBankBranch();
     void ShowStatus(const cmcEvent& event);
+    // The settings' model type follows a loaded document, so that the next start opens its
+    // model; true when it changed.
+    bool FollowDocumentModel();
     // The tree follows a document that may be of another model.
     void AfterDocumentLoaded();
     // Save, or Save As when `askName` or untitled; true when saved.

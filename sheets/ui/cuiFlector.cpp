@@ -9,6 +9,7 @@
 #include "base/Globals.h"
 #include "base/Placement.h"
 #include "base/cmcEvMan.h"
+#include "model/CellServices.h"
 #include "model/HandleCell.h"
 #include "overlay/cmcGTex.h"
 #include "platform/ui/Cp1252.h"
@@ -141,7 +142,11 @@ void cuiFlector::HandBack(cmcCellObj& chosen, GridCell at)
     // would leave the application without an active window until a follow-up popup shows, and
     // an application that loses activation closes every popup, the follow-up with it.
     End();
+    // The choice may change what the opening cell's help is about (a key's function).
+    const cmcCellObj opening = opening_.cell ? *opening_.cell : cmcCellObj{};
     HandleCell(nullptr, result, 1);
+    if (CellHelp* help = Cells::Services().help; help && opening_.cell)
+        help->FollowCell(opening);
 }
 
 bool cuiFlector::PreviewKey(int key)

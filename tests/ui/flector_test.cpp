@@ -90,6 +90,14 @@ void DigitCell(CellRequest& request)
         request.result = OpenFlagBitsPopup(request, Digits, digitValue);
 }
 
+// The help the page's cells follow.
+class RecordingHelp final : public CellHelp {
+public:
+    void ShowContextHelp(const cmcCellObj&) override {}
+    void FollowCell(const cmcCellObj& cell) override { followed.push_back(cell.cell); }
+    std::vector<std::uint32_t> followed;
+};
+
 QRect ToQRect(const ScreenRect& rect)
 {
     return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
@@ -104,6 +112,7 @@ protected:
         bench.cells.behaviours.Add(CL_5TTx_InputDigit, DigitCell);
         bench.cells.services.lists = &lists;
         bench.cells.services.flagBits = &lists;
+        bench.cells.services.help = &help;
         bench.cells.Reinstall();
         bench.Build("GI_Sheet_Page");
     }
@@ -169,6 +178,7 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    RecordingHelp help;
     SheetBench bench{Overlay};
     FlectorLists lists{bench.store};
     CellRect openingRect_;
@@ -243,6 +253,23 @@ TEST_F(FlectorTest, ClickAndEnterChooseOnceAndEndTheList)
     Settle();
     EXPECT_TRUE(popup.isNull());
     EXPECT_EQ(cellLog.choices.size(), 2u) << "one result per choice";
+}
+
+// A choice may change what the opening cell's help is about: the help follows it again.
+TEST_F(FlectorTest, AChoiceMakesTheHelpFollowTheOpeningCell)
+{
+    help.followed.clear();  // the page's build showed its focused cell's help
+    QPointer<cuiFlector> popup = PressEnterOnCell();
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(&popup->Sheet().Grid(), Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(help.followed.empty()) << "no choice, nothing to follow";
+
+    popup = PressEnterOnCell();
+    ASSERT_NE(popup, nullptr);
+    Click(*popup, 1);
+    Settle();
+    EXPECT_EQ(help.followed, std::vector<std::uint32_t>{CL_Comm_PwrOnPassword});
 }
 
 TEST_F(FlectorTest, EscapeAndAClickOutsideEndTheListWithoutAChoice)

@@ -675,6 +675,31 @@ TEST_F(Shell, NewNamesTheBankNodesRebuildsTheTreeAndResetsTheChannelWindow)
     EXPECT_EQ(order, (std::vector<ev::Code>{ev::TreeRebuilt, ev::MchWindowReset}));
 }
 
+// The settings keep the model of the file opened, so that the next start opens that model, and
+// the channel window goes back to no bank.
+TEST_F(Shell, OpeningAFileTakesItsModelIntoTheSettingsAndResetsTheChannelWindow)
+{
+    const struct {
+        const char* file;
+        int model;
+    } cases[] = {
+        {"RT5064N_Pmr.icf", 1},
+        {"RT5064N_RIva446.icf", 3},
+        {"RT5064N_Lmr.icf", 0},
+        {"RT5064N_Lmr.icf", 0},  // the same model again
+    };
+    Start(2);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EventLog log(events);
+        ASSERT_TRUE(shell->OpenFile(BuiltDataPath(c.file)));
+        EXPECT_EQ(main->ModelType(), c.model);
+        EXPECT_EQ(settings.modelType, c.model);
+        EXPECT_EQ(log.Values(ev::MchWindowReset).size(), 1u);
+        EXPECT_FALSE(log.Values(ev::TreeRebuilt).empty());
+    }
+}
+
 TEST_F(Shell, TheTopPagesTitleFitsItsColumnAtEveryFontSize)
 {
     for (const int percentage : {100, 200}) {
