@@ -14,11 +14,9 @@
 
 namespace {
 
-constexpr int CommentTextLength = 16;
-
 void AppendText(std::string& line, const uint8_t* text)
 {
-    for (int i = 0; i < CommentTextLength; ++i)
+    for (int i = 0; i < MemMap::CommentTextLength; ++i)
         line += text[i] >= 0x20 && text[i] <= 0x7E ? static_cast<char>(text[i]) : ' ';
     line.erase(line.find_last_not_of(' ') + 1);
 }
@@ -58,10 +56,10 @@ bool IsDocumentPath(const std::string& path, const std::string& fileName, const 
 std::string CommentLine(const cmcEeprom& image)
 {
     std::string line;
-    if (image.Size() < MemMap::CommentTexts + 2 * CommentTextLength)
+    if (image.Size() < MemMap::CommentTexts + 2 * MemMap::CommentTextLength)
         return line;
     AppendText(line, image.Data() + MemMap::CommentTexts);
-    AppendText(line, image.Data() + MemMap::CommentTexts + CommentTextLength);
+    AppendText(line, image.Data() + MemMap::CommentTexts + MemMap::CommentTextLength);
     return line;
 }
 

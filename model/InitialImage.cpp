@@ -50,8 +50,8 @@ void WriteCommonSettings(uint8_t* p, ModelType m)
 {
     p[ModelFlags] = ModelTypeFlags[static_cast<int>(m)];
     SetWord(p, BeepFrequencies, 8000);      // beep tones 800, 1600 and 2000 Hz
-    SetWord(p, BeepFrequencies + 2, 16000);
-    SetWord(p, BeepFrequencies + 4, 20000);
+    SetWord(p, BeepFrequencyHigh, 16000);
+    SetWord(p, BeepFrequencyHigh2, 20000);
     p[TimeOutTimer] = 60;                   // 60 s
     // Both key tables: no key has a function, which the flags byte tells as well.
     std::memset(p + KeyAssignments, NoKeyFunction, KeyCount);

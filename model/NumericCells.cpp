@@ -115,6 +115,8 @@ const std::array Table = {
     NumericCell{CL_Emer_Setting_RptCycle, {KeyOption}, &RepeatCycle, ZeroIsEndless},
     NumericCell{CL_Emer_ShakeFunction_Timer, {ShakeTimer, Width::Byte, 0, 1, 5}, &ShakeSeconds},
     NumericCell{CL_Exp_BeepFreq_Low, {BeepFrequencies, Width::Word, 0, 1, 10}, &BeepFrequency},
+    NumericCell{CL_Exp_BeepFreq_High, {BeepFrequencyHigh, Width::Word, 0, 1, 10}, &BeepFrequency},
+    NumericCell{CL_Exp_BeepFreq_High2, {BeepFrequencyHigh2, Width::Word, 0, 1, 10}, &BeepFrequency},
 };
 
 const NumericCell* Find(std::uint32_t id)

@@ -10,6 +10,7 @@
 
 #include "cells/CellIds.h"
 #include "cells/cmcCellObj.h"
+#include "model/AsciiText.h"
 #include "model/CellBehaviours.h"
 #include "model/CellRequest.h"
 #include "model/CellServices.h"
@@ -134,6 +135,15 @@ void ClonePasswordCell(CellRequest& request)
     }
 }
 
+// The two clone comments: plain ASCII that every saved file carries as its comment line.
+void CloneCommentCell(CellRequest& request)
+{
+    const int second = request.cell.cell == CL_Comm_CloneComment2 ? 1 : 0;
+    const std::span<std::uint8_t> field(request.image + MemMap::CommentTexts + second * MemMap::CommentTextLength,
+                                        MemMap::CommentTextLength);
+    EditAsciiText(request, field, AsciiForm::SpacePadded);
+}
+
 // The cell shows its characters in the segment font; its text stays for those who read it.
 void DrawInSegments(CellRequest& request, std::span<const std::uint8_t> bytes)
 {
@@ -194,4 +204,5 @@ void AddTextCells(CellBehaviours& behaviours)
         for (const std::uint32_t id : group.cells)
             behaviours.Add(id, RadioTextCell);
     behaviours.Add(CL_Comm_ClonePasswordStr, ClonePasswordCell);
+    behaviours.Add({CL_Comm_CloneComment1, CL_Comm_CloneComment2}, CloneCommentCell);
 }

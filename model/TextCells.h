@@ -1,6 +1,6 @@
 #pragma once
 // Texts at fixed places of the image: display texts in the radio's characters (edited in place
-// in their escaped form) and the clone password.
+// in their escaped form), the clone password and the clone comments.
 #include <cstdint>
 #include <span>
 

@@ -52,8 +52,8 @@ constexpr std::uint32_t WithoutPlace[] = {
     // common settings
     CL_Comm_IniSetModeAccess, CL_Comm_KeyChgModeAccess, CL_Comm_AllClearAccess,
     CL_Comm_SetModeAccess, CL_Comm_AtResetTimer_B, CL_Comm_InactiveTimer, CL_Comm_Tot_ID_Out,
-    CL_Comm_Tot_Dtmf_ID_Out, CL_Comm_Tot_PenaltyTimer, CL_Comm_Tot_Beep, CL_Comm_CloneComment1,
-    CL_Comm_CloneComment2, CL_Comm_LockoutPenaltyTimer, CL_Comm_LockoutOverride,
+    CL_Comm_Tot_Dtmf_ID_Out, CL_Comm_Tot_PenaltyTimer, CL_Comm_Tot_Beep,
+    CL_Comm_LockoutPenaltyTimer, CL_Comm_LockoutOverride,
     CL_Comm_Ctcss_ToneBurst, CL_Comm_Ctcss_ReverseBurst, CL_Comm_Ctcss_RxAfFilt,
     CL_Comm_Ctcss_ChMuteCont, CL_Comm_Ctcss_Backup, CL_Comm_OptC_CmdType, CL_Comm_RS232C_Mode,
     CL_Comm_RS232C_Port, CL_Comm_Dig_Rs232c_Speed, CL_Comm_Dig_Rs232c_Mode,
@@ -79,7 +79,7 @@ constexpr std::uint32_t WithoutPlace[] = {
     CL_Emer_VELT_Code_EmerKey,
     // expansion
     CL_Exp_Emer_SwOnTimer, CL_Exp_Emer_SwOffTimer, CL_Exp_Emer_StartRepeat, CL_Exp_Emer_Text,
-    CL_Exp_BeepFreq_High, CL_Exp_BeepFreq_High2, CL_Exp_RxExo_On, CL_Exp_RxExo_Delay,
+    CL_Exp_RxExo_On, CL_Exp_RxExo_Delay,
     CL_Exp_DecExo_OffTimer, CL_Exp_DecExo_Cycle, CL_Exp_ExoInh_Igsw, CL_Exp_ExPttDelay,
     CL_Exp_ToneMuteExPtt, CL_Exp_Select_ExPttFtsw, CL_Exp_Ignition, CL_Exp_ClShift,
     CL_Exp_BattTypeChange, CL_Exp_PttSw,

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cells/CellIds.h"
+#include "core/FileCommands.h"
 #include "model/AddressCells.h"
 #include "model/CellValue.h"
 #include "model/ImageBytes.h"
@@ -17,6 +19,10 @@
 #include "model/TextCells.h"
 #include "model/ToneCells.h"
 #include "support/CellTestBench.h"
+#include "support/DocumentHosts.h"
+#include "support/FileFaults.h"
+#include "support/FlowResultPrint.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -103,6 +109,14 @@ TEST_F(ValueCellsTest, TypedValuesLandInTheirBytes)
         {"MDC display time as fives", CL_Mdc_Emg_Disp_Time, 1, "12.5", MdcEmergencyDisplay + MdcSystemSize, {25}, " 12.5"},
         {"shake timer stored times five", CL_Emer_ShakeFunction_Timer, 0, "3", ShakeTimer, {30}, "  3.000"},
         {"beep frequency in tenths of Hz", CL_Exp_BeepFreq_Low, 0, "1750", BeepFrequencies, {0x44, 0x5C}, "1750"},
+        {"high beep in tenths of Hz", CL_Exp_BeepFreq_High, 0, "2500", BeepFrequencyHigh, {0x61, 0xA8}, "2500"},
+        {"second high beep limited to 3000 Hz", CL_Exp_BeepFreq_High2, 0, "3500", BeepFrequencyHigh2, {0x75, 0x30}, "3000"},
+        {"second high beep at least 400 Hz", CL_Exp_BeepFreq_High2, 0, "100", BeepFrequencyHigh2, {0x0F, 0xA0}, "400"},
+        {"first comment padded with spaces", CL_Comm_CloneComment1, 0, "Fleet 7", CommentTexts,
+         {'F', 'l', 'e', 'e', 't', ' ', '7', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', 0}, "Fleet 7"},
+        {"second comment: other characters as spaces, cut to 16", CL_Comm_CloneComment2, 0,
+         "N\x01rth\xE9 yard and more", CommentTexts + CommentTextLength,
+         {'N', ' ', 'r', 't', 'h', ' ', ' ', 'y', 'a', 'r', 'd', ' ', 'a', 'n', 'd', ' '}, "N rth  yard and"},
         {"own id padded", CL_Msk_Presl_Own_Id, 0, "7", MskOwnId, {0, 7}, "0007"},
         {"repeat digit", CL_5TTx_SpTone_Group, 0, "E", SpToneGroup, {14}, "E"},
         {"user password nibbles", CL_Comm_UserPassword, 0, "12", UserPassword, {0x00, 0x12}, "0012"},
@@ -119,6 +133,42 @@ TEST_F(ValueCellsTest, TypedValuesLandInTheirBytes)
         const std::vector<std::uint8_t> stored(Image() + c.offset, Image() + c.offset + c.bytes.size());
         EXPECT_EQ(stored, c.bytes) << c.name;
     }
+}
+
+// The comments and beep tones typed into their cells come back byte for byte from the file they
+// are saved in, and saving the reopened document writes the same file again.
+TEST_F(ValueCellsTest, PlacedCellsRoundTripThroughASavedFile)
+{
+    using namespace MemMap;
+    TempFolder folder;
+    CloneLinkSettings link;
+    DocumentImages document;
+    LoadTestDefaults(document, 0);
+    ResetFromDefaults(document);
+    bench.controller.image.Assign(document.current);
+    Type(CL_Comm_CloneComment1, "Fleet 7");
+    Type(CL_Comm_CloneComment2, "North yard");
+    Type(CL_Exp_BeepFreq_High, "2500");
+    Type(CL_Exp_BeepFreq_High2, "440");
+    document.current.Assign(bench.controller.image);
+    const std::string path = folder / "saved.icf";
+    ASSERT_EQ(SaveCloneFile(document, path), FlowResult::Done());
+    const std::string text = ReadWholeFile(path);
+    EXPECT_NE(text.find("\r\n#Comment=Fleet 7North yard\r\n"), std::string::npos);
+
+    DocumentImages reopened;
+    LoadTestDefaults(reopened, 0);
+    TestCloneHost host(reopened, link);
+    ASSERT_EQ(OpenCloneFile(reopened, path, host), FlowResult::Done());
+    for (const auto& [first, length] : {std::pair{BeepFrequencies, 6}, std::pair{CommentTexts, CommentLength}})
+        EXPECT_EQ(std::memcmp(reopened.current.Data() + first, document.current.Data() + first, length), 0) << first;
+    bench.controller.image.Assign(reopened.current);
+    EXPECT_EQ(Show(CL_Comm_CloneComment2), "North yard");
+    EXPECT_EQ(Show(CL_Exp_BeepFreq_High2), "440");
+
+    const std::string again = folder / "again.icf";
+    ASSERT_EQ(SaveCloneFile(reopened, again), FlowResult::Done());
+    EXPECT_EQ(ReadWholeFile(again), text);
 }
 
 TEST_F(ValueCellsTest, UserTonePeriodOfTheLastRowLiesApart)
