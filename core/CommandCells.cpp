@@ -21,6 +21,8 @@ MainCommands* installed = nullptr;
 
 // The port numbers the Port menu offers one by one; higher numbers come from the port dialog.
 constexpr int LastListedPort = 4;
+// The argument of the View item that shows the settings this version cannot edit.
+constexpr int ShowUnavailableSwitch = 1;
 
 indEnviron& Settings() { return Globals::Environ(); }
 
@@ -120,14 +122,21 @@ void FontSize(CellRequest& request)
     ChooseSetting(request, Settings().fontSizePercentage, [] { Commands::Host().FontSizeChanged(); });
 }
 
-void ToolBar(CellRequest& request)
+// The View menu's switches of what the window shows: the item's argument picks the toolbar (0)
+// or the rows of settings this version cannot edit (1), each checked while on.
+void ViewSwitch(CellRequest& request)
 {
-    if (Executed(request)) {
-        Settings().toolbarVisible = Settings().toolbarVisible ? 0 : 1;
-        Globals::EvMan().Send(ev::RefreshToolbar);
+    const bool unavailable = request.cell.argument == ShowUnavailableSwitch;
+    int& setting = unavailable ? Settings().showUnavailable : Settings().toolbarVisible;
+    if (!Executed(request)) {
+        SetState(request, setting != 0);
         return;
     }
-    SetState(request, Settings().toolbarVisible != 0);
+    setting = setting ? 0 : 1;
+    if (unavailable)
+        Commands::Host().PageOptionChanged();
+    else
+        Globals::EvMan().Send(ev::RefreshToolbar);
 }
 
 void Port(CellRequest& request)
@@ -269,7 +278,7 @@ void AddCommandCells(CellBehaviours& behaviours)
     behaviours.Add(CL_Menu_View_HelpWin, HelpView);
     behaviours.Add(CL_Help_Contents, HelpContents);
     behaviours.Add(CL_Menu_View_FontSize, FontSize);
-    behaviours.Add(CL_Menu_View_ToolBar, ToolBar);
+    behaviours.Add(CL_Menu_View_ToolBar, ViewSwitch);
     behaviours.Add(CL_Menu_Port_Com, Port);
     behaviours.Add({CL_Menu_Port_Usb, CL_Menu_Port_ComList0, CL_Menu_Port_ComList1, CL_Menu_Port_ComList2}, OtherPort);
     behaviours.Add(CL_Menu_Port_SpeedHigh, HighSpeed);

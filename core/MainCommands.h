@@ -34,6 +34,9 @@ public:
     virtual void ShowHelpContents() = 0;
     // The page is shown again with the font size the settings now hold.
     virtual void FontSizeChanged() = 0;
+    // The page is shown again with or without the settings this version cannot edit, as the
+    // settings now say; printing follows.
+    virtual void PageOptionChanged() = 0;
     // The folder of the file dialogs; recent files inside it show without it.
     virtual std::string DefaultFolder() const = 0;
 

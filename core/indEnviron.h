@@ -103,6 +103,7 @@ public:
     int fontSizePercentage = 0;    // "FontSize Percentage", 25 .. 1000
     int toolbarVisible = 0;        // "Toolbar Visible", 0 or 1
     int fontSizePrinter = 0;       // "FontSize Printer", 8 .. 12
+    int showUnavailable = 0;       // "Show Unavailable", 0 or 1: rows of settings without a place
     // "Window Position"
     int mainLeft = 0;              // "Left", "Top", "Width", "Height": normal bounds of the main window
     int mainTop = 0;

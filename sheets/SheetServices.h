@@ -25,6 +25,9 @@ public:
     // Whether the saved column widths are to be forgotten (after a change of language); the
     // request is cleared by asking.
     virtual bool TakeColumnWidthReset() { return false; }
+    // Whether pages show the rows of settings this version cannot edit (greyed, never written);
+    // without a controller they do, so that a page shows every row its overlay gives.
+    virtual bool ShowUnavailable() const { return true; }
 };
 
 // Column widths in pixels by column index, kept per registry name of "GI_CellWidthRegList".

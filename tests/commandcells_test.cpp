@@ -36,6 +36,7 @@ public:
     void ShowSheet(const std::string& descriptor) override { calls.push_back("sheet " + descriptor); }
     void ChooseLanguage() override { calls.push_back("language"); }
     void FontSizeChanged() override { calls.push_back("font size"); }
+    void PageOptionChanged() override { calls.push_back("page option"); }
     void ShowHelpContents() override { calls.push_back("help contents"); }
     std::string DefaultFolder() const override { return "/home/user/radios"; }
 
@@ -138,6 +139,26 @@ TEST_F(CommandCells, ItemsShowTheSettingsAndModelTheyChoose)
     EXPECT_TRUE(Flag(CL_Menu_View_ToolBar, 0, MenuFlag::Checked));
     Run(CL_Menu_View_ToolBar, 0, CellKey::Enter);
     EXPECT_EQ(settings.toolbarVisible, 0);
+}
+
+// View › Show unavailable settings: off at first, each choice switches it and has the page
+// shown again; the toolbar's switch is left alone.
+TEST_F(CommandCells, ShowUnavailableSettingsSwitchesAndShowsThePageAgain)
+{
+    settings.toolbarVisible = 1;
+    const struct {
+        const char* name;
+        int before;
+        int after;
+    } cases[] = {{"on", 0, 1}, {"off again", 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Flag(CL_Menu_View_ToolBar, 1, MenuFlag::Checked), c.before != 0);
+        Run(CL_Menu_View_ToolBar, 1, CellKey::Enter);
+        EXPECT_EQ(settings.showUnavailable, c.after);
+        EXPECT_EQ(commands.calls.back(), "page option");
+        EXPECT_EQ(settings.toolbarVisible, 1);
+    }
 }
 
 TEST_F(CommandCells, RecentItemsNameTheirFileAndHideWithoutOne)

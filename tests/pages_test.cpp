@@ -5,6 +5,7 @@
 // through the sheets); loops are read once, since their copies only count the argument on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -22,8 +23,12 @@
 #include "model/InitialImage.h"
 #include "model/MemoryMap.h"
 #include "model/ModelType.h"
+#include "model/UnplacedCells.h"
+#include "sheets/SheetStyle.h"
+#include "sheets/UnavailableRows.h"
 #include "support/CellTestBench.h"
 #include "support/MessageCapture.h"
+#include "support/TestOverlay.h"
 
 namespace {
 
@@ -102,6 +107,10 @@ struct Page {
     int widest = 0;
     std::vector<PageCell> cells;
     std::set<std::string> popupMenus;
+    // Each row's bound cells with their columns, and the style's fixed columns and rows.
+    std::vector<std::vector<RowCell>> rowCells;
+    int fixedCols = 0;
+    int fixedRows = 0;
 };
 
 // The sheet name of a descriptor "[style]name,argument".
@@ -127,11 +136,11 @@ protected:
         SetLong(image.Data(), MemMap::ChannelTable, 446006250);
     }
 
-    std::string Line(const std::string& key, int n) { return bench.language.store().Line(key, n); }
+    std::string Line(const std::string& key, int n) { return store_->Line(key, n); }
     bool HasEntry(const std::string& key)
     {
         try {
-            bench.language.store().Line(key, 0);
+            store_->Line(key, 0);
             return true;
         } catch (const FatalStopped&) {
             return false;
@@ -190,6 +199,10 @@ protected:
         Line(name + "_Style", 0);
         basic.ParseNext(Line(name + "_BasicCell", 0), nullptr, nullptr);
         page.popupMenus.insert(basic.PopupMenuName());
+        SheetStyle style;
+        ForEachGroup(Line(name + "_Style", 0), [&](std::string_view group) { ApplyStyleGroup(style, group); });
+        page.fixedCols = style.fixedCols;
+        page.fixedRows = style.fixedRows;
         CellCounters counters{};
         int skip = 0;
         for (int n = 0; n < ReadLimit; ++n) {
@@ -205,6 +218,7 @@ protected:
                 continue;
             }
             ++page.rows;
+            std::vector<RowCell>& rowCells = page.rowCells.emplace_back();
             int columns = 0;
             for (std::string_view rest = line; !rest.empty(); ++columns) {
                 cmcCellObj cell;
@@ -212,6 +226,8 @@ protected:
                 page.popupMenus.insert(cell.PopupMenuName());
                 if (cell.cell != CellNone)
                     page.cells.push_back({cell.category, cell.cell, cell.argument});
+                if (cell.cell != CellNone)
+                    rowCells.push_back({columns, cell.cell});
             }
             page.widest = std::max(page.widest, columns);
         }
@@ -230,6 +246,7 @@ protected:
 
     MessageCapture messages;
     CellTestBench bench;
+    cmcGTex* store_ = &bench.language.store();
 };
 
 TEST_F(PagesTest, EveryPageOfEveryVariantParsesAndItsCellsRun)
@@ -331,6 +348,52 @@ TEST_F(PagesTest, TreeOffersEachVariantItsBankPage)
         const std::string bankPage = std::string("GI_Sheet_Mch_") + VariantSuffix[variant];
         EXPECT_EQ(std::count_if(pages.begin(), pages.end(), [&](const std::string& page) { return SheetName(page) == bankPage; }), 1);
     }
+}
+
+// With the view option off no page of any variant, in either language, keeps a row whose every
+// setting has no place, and a page with nothing left keeps its rows behind its note. With the
+// option on the sheets leave every row as the overlay gives it (tests/ui/unavailablerows_test).
+TEST_F(PagesTest, RowsOfOnlyUnplacedSettingsAreLeftOutUnlessShown)
+{
+    cmcGTex german;
+    german.Open(BuiltDataPath("RT5064N_DE.OVL"));
+    cmcGTex* const languages[] = {&bench.language.store(), &german};
+    for (cmcGTex* language : languages) {
+        store_ = language;
+        std::map<std::string, int> hiddenOnCommon;
+        for (int variant = 0; variant < ModelVariants; ++variant) {
+            for (const std::string& descriptor : TreePages(variant)) {
+                SCOPED_TRACE(testing::Message() << (language == &german ? "de" : "en") << " variant " << variant
+                                                << " page " << descriptor);
+                const Page page = Build(descriptor, variant);
+                const UnavailableRows plan = PlanUnavailableRows(page.rowCells, page.fixedCols, page.fixedRows);
+                ASSERT_EQ(plan.keep.size(), page.rowCells.size());
+                int kept = 0;
+                for (std::size_t row = 0; row < page.rowCells.size(); ++row) {
+                    std::vector<std::uint32_t> settings;
+                    for (const RowCell& cell : page.rowCells[row])
+                        if (cell.col >= page.fixedCols)
+                            settings.push_back(cell.cell);
+                    const bool dead = static_cast<int>(row) >= page.fixedRows && !settings.empty() &&
+                                      std::all_of(settings.begin(), settings.end(), IsUnplacedCell);
+                    if (plan.nothingLeft) {
+                        EXPECT_TRUE(plan.keep[row]) << "behind the note, the rows stay for the option";
+                        continue;
+                    }
+                    EXPECT_EQ(plan.keep[row] && dead, false) << "row " << row << " of only unplaced settings";
+                    kept += plan.keep[row] ? 1 : 0;
+                }
+                if (!plan.nothingLeft && kept == 0)
+                    ADD_FAILURE() << "every row left out without the note";
+                if (SheetName(descriptor) == "GI_Sheet_Common")
+                    hiddenOnCommon[descriptor] = page.rows - kept;
+            }
+        }
+        // The page the technician met with rows of "----": most of its rows go.
+        for (const auto& [descriptor, hidden] : hiddenOnCommon)
+            EXPECT_GT(hidden, 40) << descriptor;
+    }
+    store_ = &bench.language.store();
 }
 
 } // namespace

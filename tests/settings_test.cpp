@@ -65,6 +65,7 @@ void ExpectDefaults(const indEnviron& env)
     EXPECT_EQ(env.fontSizePercentage, 80);
     EXPECT_EQ(env.toolbarVisible, 1);
     EXPECT_EQ(env.fontSizePrinter, 10);
+    EXPECT_EQ(env.showUnavailable, 0);
     EXPECT_EQ(env.mainLeft, 448);
     EXPECT_EQ(env.mainTop, 81);
     EXPECT_EQ(env.mainWidth, 1024);
@@ -132,6 +133,8 @@ TEST_F(Settings, StoredValuesAreHeldInTheirRanges)
         {"View Option", "Toolbar Visible", -7, &indEnviron::toolbarVisible, 1},
         {"View Option", "FontSize Printer", 20, &indEnviron::fontSizePrinter, 12},
         {"View Option", "FontSize Printer", 3, &indEnviron::fontSizePrinter, 8},
+        {"View Option", "Show Unavailable", 5, &indEnviron::showUnavailable, 1},
+        {"View Option", "Show Unavailable", 0, &indEnviron::showUnavailable, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.stored));

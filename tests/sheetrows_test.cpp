@@ -1,5 +1,5 @@
-// The plain parts of a sheet: which rows it has, its style line, the common-page filters,
-// page descriptors, the names and bounds of saved column widths and their scaling for paper.
+// The plain parts of a sheet: which rows it has, the rows of settings without a place it leaves
+// out, its style line, the common-page filters, page descriptors, the names and bounds of saved column widths and their scaling for paper.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 #include "sheets/SheetDescriptor.h"
 #include "sheets/SheetRowPlan.h"
 #include "sheets/SheetStyle.h"
+#include "sheets/UnavailableRows.h"
+#include "cells/CellIds.h"
 #include "support/TestOverlay.h"
 
 namespace {
@@ -209,6 +211,106 @@ TEST(PrintedColumnWidth, ScaledByPrintFontResolutionAndFontSizeNeverPastTheBuilt
         EXPECT_EQ(PrintedColumnWidth(c.saved, c.built, PrintedWidthFactor(c.points, c.dpi, c.ppi, c.percentage)),
                   c.printed)
             << c.name;
+}
+
+// Rows by their bound cells: placed (P, Q), unplaced (U, V); a row without any is a heading or
+// a label row. Column 0 holds the settings unless a case says otherwise.
+constexpr std::uint32_t P = CL_Comm_UserPassword;
+constexpr std::uint32_t Q = CL_Comm_Tot_Timer;
+constexpr std::uint32_t U = CL_Comm_IniSetModeAccess;
+constexpr std::uint32_t V = CL_Comm_SetModeAccess;
+
+using Row = std::vector<RowCell>;
+
+Row In0(std::vector<std::uint32_t> cells)
+{
+    Row row;
+    for (const std::uint32_t cell : cells)
+        row.push_back({0, cell});
+    return row;
+}
+
+TEST(UnavailableRows, RowsOfOnlyUnplacedSettingsGoWithTheirEmptiedHeadings)
+{
+    const struct {
+        const char* name;
+        std::vector<Row> rows;
+        int fixedRows;
+        std::vector<bool> keep;
+        int unavailable;
+        bool nothingLeft;
+    } cases[] = {
+        {"every setting placed", {{}, In0({P}), In0({Q})}, 0, {true, true, true}, 0, false},
+        {"an unplaced row goes, its heading stays", {{}, In0({P}), In0({U})}, 0, {true, true, false}, 1, false},
+        {"a heading whose rows all go goes too", {{}, In0({P}), {}, In0({U}), In0({V})}, 0,
+         {true, true, false, false, false}, 2, false},
+        {"a row with one placed setting stays", {{}, In0({U, P}), In0({V})}, 0, {true, true, false}, 2, false},
+        {"a heading without rows stays", {{}, {}, In0({P})}, 0, {true, true, true}, 0, false},
+        {"the same setting in a loop counts once", {{}, In0({P, U}), In0({P, U}), In0({U})}, 1,
+         {true, true, true, false}, 1, false},
+        {"fixed rows always stay and count for nothing", {In0({U}), In0({P})}, 1, {true, true}, 0, false},
+        {"nothing left keeps every row", {{}, In0({U}), In0({V}), In0({U})}, 1, {true, true, true, true}, 2, true},
+        {"no settings at all is not nothing left", {{}, {}}, 0, {true, true}, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UnavailableRows plan = PlanUnavailableRows(c.rows, 0, c.fixedRows);
+        EXPECT_EQ(plan.keep, c.keep);
+        EXPECT_EQ(plan.unavailableSettings, c.unavailable);
+        EXPECT_EQ(plan.nothingLeft, c.nothingLeft);
+    }
+}
+
+// A table of systems: a label in the fixed column 0, settings across. A column whose settings
+// all lack a place goes; the fixed column, whatever it holds, stays.
+TEST(UnavailableRows, ColumnsOfOnlyUnplacedSettingsGo)
+{
+    constexpr std::uint32_t Label = CL_Mdc_SelCall_Text;
+    const struct {
+        const char* name;
+        std::vector<Row> rows;
+        std::vector<bool> keepColumn;
+        bool nothingLeft;
+    } cases[] = {
+        {"an unplaced column between placed ones",
+         {{}, {{0, Label}, {1, P}, {2, U}, {3, Q}}, {{0, Label}, {1, P}, {2, U}, {3, Q}}},
+         {true, true, false, true}, false},
+        {"a column placed in one row stays", {{}, {{0, Label}, {1, P}, {2, U}}, {{0, Label}, {1, P}, {2, Q}}},
+         {true, true, true}, false},
+        {"the fixed column stays with an unplaced label", {{}, {{0, U}, {1, P}}}, {true, true}, false},
+        {"a fixed row's cells count for nothing", {{{1, U}}, {{0, Label}, {1, P}}}, {true, true}, false},
+        {"nothing left keeps every column", {{}, {{0, Label}, {1, U}}, {{0, Label}, {1, V}}}, {true, true}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UnavailableRows plan = PlanUnavailableRows(c.rows, 1, 1);
+        EXPECT_EQ(plan.keepColumn, c.keepColumn);
+        EXPECT_EQ(plan.nothingLeft, c.nothingLeft);
+    }
+}
+
+UnavailableRows PlanOf(int unavailable, bool nothingLeft)
+{
+    UnavailableRows plan;
+    plan.unavailableSettings = unavailable;
+    plan.nothingLeft = nothingLeft;
+    return plan;
+}
+
+TEST(UnavailableRows, NoteTextByCount)
+{
+    const std::vector<std::string> lines = {"none left", "one setting", "%d settings (%d)"};
+    const struct {
+        const char* name;
+        UnavailableRows plan;
+        std::string text;
+    } cases[] = {
+        {"nothing left", PlanOf(4, true), "none left"},
+        {"one", PlanOf(1, false), "one setting"},
+        {"a count, only the first %d", PlanOf(12, false), "12 settings (%d)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UnavailableNoteText(c.plan, lines), c.text) << c.name;
 }
 
 } // namespace

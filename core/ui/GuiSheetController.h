@@ -1,6 +1,6 @@
 #pragma once
-// What the pages ask of the main controller: the user's font size, and whether a page of the
-// main window is being built.
+// What the pages ask of the main controller: the user's font size, whether a page of the main
+// window is being built, and whether pages show the settings this version cannot edit.
 #include <utility>
 
 #include "core/indEnviron.h"
@@ -16,6 +16,7 @@ public:
     }
     bool PageBuild() const override { return pageBuild; }
     bool TakeColumnWidthReset() override { return std::exchange(columnWidthReset, false); }
+    bool ShowUnavailable() const override { return settings_.showUnavailable != 0; }
 
     bool pageBuild = false;
     // Set by a change of language, taken by the first page built after it.

@@ -418,6 +418,13 @@ void cuiMain::FontSizeChanged()
     Globals::EvMan().Send(ev::HelpPaneZoom);
 }
 
+void cuiMain::PageOptionChanged()
+{
+    // The controller task opens the page again, with its rows as the settings now say.
+    CloseSheet();
+    Globals::EvMan().Send(ev::RefreshMenu);
+}
+
 void cuiMain::ShowHelpContents()
 {
     help_->Access().ShowContents();

@@ -76,6 +76,7 @@ public:
     void Exit() override;
     void Print(bool all) override;
     bool CurrentPagePrints() const override;
+    void PageOptionChanged() override;
     void CloneRead() override;
     void CloneWrite() override;
     void CloneInfo() override;

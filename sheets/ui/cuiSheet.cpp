@@ -20,6 +20,7 @@
 #include "sheets/PrintedColumnWidth.h"
 #include "sheets/SheetDescriptor.h"
 #include "sheets/SheetServices.h"
+#include "sheets/UnavailableRows.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ constexpr int PopupBevel = 1;
 constexpr int PopupBorder = 2;
 constexpr int PageBorder = 1;
 constexpr int LoweredBevel = 2;
+constexpr int NoteMargin = 4;
 constexpr int BuiltSize = 1; // a column or row without a fitting cell
 
 std::string FontField(const std::string& height) { return "{(Font=,,," + height + ",,,)}"; }
@@ -120,6 +122,10 @@ void cuiSheet::Build()
     ReleaseGrid();
     delete titleBar_;
     delete gridPanel_;
+    delete unavailableNote_;
+    unavailableNote_ = nullptr;
+    unavailable_ = {};
+    shownColumns_.clear();
     titleBar_ = nullptr;
     titleLabel_ = nullptr;
     cells_.clear();
@@ -135,6 +141,7 @@ void cuiSheet::Build()
     MakeTitleBar();
     MakeGrid();
     LoadCells();
+    MakeUnavailableNote();
 
     grid_->SetColSizing(style_.colSizing);
     grid_->SetThumbTracking(true);
@@ -229,7 +236,7 @@ void cuiSheet::LoadCells()
     if (rows_.Rows() == 0 || rows_.widest == 0)
         FatalStop("Illegal Cell assign");
 
-    cols_ = rows_.widest;
+    cols_ = ShownColumnsBefore(rows_.widest);
     grid_->SetColCount(cols_);
     grid_->SetRowCount(rows_.Rows());
     cells_.reserve(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_.Rows() + AddableRows()));
@@ -263,6 +270,78 @@ void cuiSheet::CountRows(const std::vector<std::string>& lines)
                         line = scratch.ParseNext(line, &counters_, &basic_, true);
                     return count;
                 });
+    if (!popup_)
+        LeaveOutUnavailableRows(lines);
+}
+
+// Counters are run on a copy, since the cells are parsed again when they are filled. Columns go
+// only on pages that keep no column widths, whose saved widths count columns as the overlay has
+// them.
+void cuiSheet::LeaveOutUnavailableRows(const std::vector<std::string>& lines)
+{
+    std::vector<std::vector<RowCell>> bound;
+    CellCounters counters = counters_;
+    for (const clsSheeRowAtr& row : rows_.rows) {
+        std::vector<RowCell>& cells = bound.emplace_back();
+        std::string_view line = lines[static_cast<std::size_t>(row.line)];
+        for (int col = 0; !line.empty(); ++col) {
+            cmcCellObj cell;
+            line = cell.ParseNext(line, &counters, &basic_);
+            if (cell.cell != CellNone)
+                cells.push_back({col, cell.cell});
+        }
+    }
+    UnavailableRows plan = PlanUnavailableRows(bound, style_.fixedCols, style_.fixedRows);
+    const bool showAll = Sheets::Controller().ShowUnavailable();
+    plan.nothingLeft = plan.nothingLeft && !showAll;
+    unavailable_ = plan;
+    shownColumns_.clear();
+    if (showAll || plan.nothingLeft)
+        return;
+    std::vector<clsSheeRowAtr> kept;
+    for (std::size_t row = 0; row < rows_.rows.size(); ++row)
+        if (plan.keep[row])
+            kept.push_back(rows_.rows[row]);
+    rows_.rows = std::move(kept);
+    if (RegistryName().empty())
+        shownColumns_ = plan.keepColumn;
+}
+
+bool cuiSheet::ColumnShown(int col) const
+{
+    const auto at = static_cast<std::size_t>(col);
+    return at >= shownColumns_.size() || shownColumns_[at];
+}
+
+int cuiSheet::ShownColumnsBefore(int col) const
+{
+    int shown = 0;
+    for (int before = 0; before < col; ++before)
+        shown += ColumnShown(before) ? 1 : 0;
+    return shown;
+}
+
+// The grid column of an overlay column; -1 for a column left out.
+int cuiSheet::GridColumn(int col) const
+{
+    return ColumnShown(col) ? ShownColumnsBefore(col) : -1;
+}
+
+// One line under the title: how many settings the page cannot edit, or, when none is left that
+// it can, that line alone in place of the rows.
+void cuiSheet::MakeUnavailableNote()
+{
+    if (unavailable_.unavailableSettings == 0)
+        return;
+    std::vector<std::string> lines;
+    for (int line = 0; line <= unavailablenote::Settings; ++line)
+        lines.push_back(store_.Line(unavailablenote::Key, line));
+    unavailableNote_ = new QLabel(FromCp1252(UnavailableNoteText(unavailable_, lines)), this);
+    unavailableNote_->setTextFormat(Qt::PlainText);
+    unavailableNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    unavailableNote_->setContentsMargins(NoteMargin, NoteMargin, NoteMargin, NoteMargin);
+    static_cast<QVBoxLayout*>(this->layout())->insertWidget(titleBar_ ? 1 : 0, unavailableNote_);
+    gridPanel_->setVisible(!unavailable_.nothingLeft);
 }
 
 void cuiSheet::FillCells(const std::vector<std::string>& lines)
@@ -281,9 +360,18 @@ void cuiSheet::FillRow(const std::vector<std::string>& lines, int row)
         return;
     }
     const std::string& line = lines[static_cast<std::size_t>(table[at].line)];
-    const int count = ParseCellRow(line, &counters_, &basic_, [&](std::int32_t col) -> cmcCellObj& {
-        BeforeCell(col, row);
-        return cells_[Index({col, row})].cell;
+    cmcCellObj leftOut;
+    leftOut.model = &basic_;
+    int count = 0;
+    ParseCellRow(line, &counters_, &basic_, [&](std::int32_t col) -> cmcCellObj& {
+        const int gridCol = GridColumn(col);
+        if (gridCol < 0) {
+            leftOut.Reset();
+            return leftOut;
+        }
+        count = gridCol + 1;
+        BeforeCell(gridCol, row);
+        return cells_[Index({gridCol, row})].cell;
     });
     const bool inMulti = style_.multiSelect != MultiSelectMode::Off && table[at].InMultiSelection();
     for (int col = 0; col < cols_; ++col) {

@@ -28,6 +28,7 @@
 #include "sheets/SheetCellId.h"
 #include "sheets/SheetRowPlan.h"
 #include "sheets/SheetStyle.h"
+#include "sheets/UnavailableRows.h"
 #include "sheets/ui/CellFontCache.h"
 #include "sheets/ui/CellPainter.h"
 #include "sheets/ui/cuiCellEditor.h"
@@ -55,7 +56,8 @@ public:
     virtual void Build();
     virtual void SetCaption(const std::string& caption) { caption_ = caption; }
     virtual std::string Title() const { return style_.title; }
-    virtual bool Printable() const { return !style_.noPrint; }
+    // A page with nothing it can edit left shows only its note and does not print.
+    virtual bool Printable() const { return !style_.noPrint && !unavailable_.nothingLeft; }
 
     void SetCellHandler(CellHandler handler, void* context);
     void SetPopup(bool popup) { popup_ = popup; }
@@ -123,6 +125,12 @@ protected:
     virtual void RowGroup(std::string_view group);
     virtual void LoadCells();
     virtual void CountRows(const std::vector<std::string>& lines);
+    // Unless the settings show them, rows of only settings without a place go (UnavailableRows.h).
+    void LeaveOutUnavailableRows(const std::vector<std::string>& lines);
+    bool ColumnShown(int col) const;
+    int ShownColumnsBefore(int col) const;
+    int GridColumn(int col) const;
+    void MakeUnavailableNote();
     virtual void FillCells(const std::vector<std::string>& lines);
     virtual void BeforeRow(int /*row*/) {}
     virtual void BeforeCell(int /*col*/, int /*row*/) {}
@@ -232,6 +240,9 @@ private:
     QFrame* titleBar_ = nullptr;
     QLabel* titleLabel_ = nullptr;
     QFrame* gridPanel_ = nullptr;
+    QLabel* unavailableNote_ = nullptr;
+    UnavailableRows unavailable_;
+    std::vector<bool> shownColumns_;  // overlay columns the grid shows; empty: all
     cuiGrid* grid_ = nullptr;
     std::unique_ptr<cuiCellPopupMenu> popupMenu_;
     bool loadingWidths_ = false;

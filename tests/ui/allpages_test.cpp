@@ -20,6 +20,7 @@
 #include "core/ui/cuiMain.h"
 #include "model/ImageBytes.h"
 #include "model/MemoryMap.h"
+#include "model/UnplacedCells.h"
 #include "overlay/cmcGTex.h"
 #include "sheets/ui/cuiCellEditor.h"
 #include "sheets/ui/cuiSheet.h"
@@ -124,6 +125,26 @@ protected:
         return distinct;
     }
 
+    // The program starts with the view option off: no row shown holds only settings without a
+    // place, and a page with nothing left shows its note instead of its grid.
+    static void ExpectNoRowOfOnlyUnplacedSettings(cuiSheet& sheet)
+    {
+        if (!sheet.Grid().isVisibleTo(&sheet)) {
+            EXPECT_FALSE(sheet.Printable()) << "a page showing only its note does not print";
+            return;
+        }
+        for (int row = sheet.Style().fixedRows; row < sheet.Grid().RowCount(); ++row) {
+            int bound = 0;
+            int unplaced = 0;
+            for (int col = sheet.Style().fixedCols; col < sheet.Grid().ColCount(); ++col) {
+                const std::uint32_t cell = sheet.CellAt({col, row}).cell;
+                bound += cell != CellNone ? 1 : 0;
+                unplaced += cell != CellNone && IsUnplacedCell(cell) ? 1 : 0;
+            }
+            EXPECT_TRUE(bound == 0 || unplaced < bound) << "row " << row << " shows only settings without a place";
+        }
+    }
+
     // Enter on the cell as the user presses it; an editor it opens is left with Escape.
     void Enter(cuiSheet& sheet, GridCell at)
     {
@@ -153,6 +174,7 @@ TEST_P(AllPagesTest, EveryPageBuildsThroughItsSheetAndItsListsExist)
         ASSERT_NE(sheet, nullptr);
         EXPECT_GT(sheet->Grid().RowCount(), 0);
         EXPECT_GT(sheet->Grid().ColCount(), 0);
+        ExpectNoRowOfOnlyUnplacedSettings(*sheet);
         // The top page's cell runs the page commands; its Enter would leave the page.
         const bool commands = page == "GI_Sheet_TopPage";
         for (const GridCell at : PaintAll(*sheet)) {

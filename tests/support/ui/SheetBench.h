@@ -33,6 +33,7 @@ public:
     bool Printing() const override { return printing; }
     int FontSizePercentage() const override { return fontSize; }
     bool TakeColumnWidthReset() override { return std::exchange(resetWidths, false); }
+    bool ShowUnavailable() const override { return showUnavailable; }
 
     bool extendedEditing = false;
     bool dealer = false;
@@ -40,6 +41,7 @@ public:
     bool printing = false;
     int fontSize = FullFontSize;
     bool resetWidths = false;
+    bool showUnavailable = true;
 };
 
 class SheetBench {
