@@ -155,6 +155,7 @@ const RecordCell Records[] = {
     Field<&datCh::mskCall, &datMskCall::update>(CL_Msk_CallList_Update, OnOff),
     Field<&datCh::mskCall, &datMskCall::selectable>(CL_Msk_CallList_Sel, Enable),
     Field<&datCh::mskStatus, &datMskStatus::beep>(CL_Msk_Msg_Status_Beep, PlainBeep),
+    Field<&datCh::mskStatus, &datMskStatus::horn>(CL_Msk_Msg_Status_Horn, OnOff),
     Field<&datCh::mskStatus, &datMskStatus::autoReply>(CL_Msk_Msg_Status_Auto, OnOff),
     Field<&datCh::mskStatus, &datMskStatus::priority>(CL_Msk_Msg_Status_Rriority, "GI_Sheet_Sel_Msk_StatusMessPrio"),
     Field<&datCh::mskStatus, &datMskStatus::selection>(CL_Msk_Msg_Status_Selection, Enable),

@@ -18,7 +18,7 @@ constexpr std::uint32_t WithoutPlace[] = {
     // memory channel rows
     CL_Mch_Scan_OnOff, CL_Mch_Scan_OnOff_Pmr, CL_Mch_Msk_Log, CL_Mch_Dig_ComID, CL_Mch_Dig_CC_R, CL_Mch_Dig_CC_T,
     // MSK signalling
-    CL_Msk_AdrRange_CountryCode, CL_Msk_Msg_Status_Horn, CL_Msk_Msg_Status_SFunc,
+    CL_Msk_AdrRange_CountryCode, CL_Msk_Msg_Status_SFunc,
     CL_Msk_TimingErr_NM, CL_Msk_TimingErr_NR, CL_Msk_TimingErr_BusyCheck, CL_Msk_TimingErr_LetAck,
     CL_Msk_TimingErr_LetCall, CL_Msk_Cfg_Enc_PreEmphasis, CL_Msk_Cfg_Enc_SyncvWord,
     CL_Msk_Cfg_Enc_PttSideTone, CL_Msk_Cfg_Dec_BeepRepeatTimer, CL_Msk_Cfg_Dec_MuteMskTone,

@@ -169,6 +169,26 @@ TEST_F(SelectionCellsTest, RecordFieldIsStoredInItsEntry)
     EXPECT_EQ(record.mskGroup.alert, 0);
 }
 
+// The horn of a status message is bit 7 of byte 8 of its receive record, beside the automatic
+// reply and the beep, which it leaves alone.
+TEST_F(SelectionCellsTest, StatusMessageHornIsBitSevenOfItsReceiveRecord)
+{
+    constexpr int Byte8OfMessage4 = 0xC2E8 + 12 * 4 + 8;
+    const struct {
+        const char* name;
+        std::int32_t value;
+        std::uint8_t before;
+        std::uint8_t after;
+    } cases[] = {{"on", 1, 0x42, 0xC2}, {"off", 0, 0xC3, 0x43}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Byte(Byte8OfMessage4) = c.before;
+        Choose(CT_MSK_Msg_Status, CL_Msk_Msg_Status_Horn, 4, c.value);
+        EXPECT_EQ(Byte(Byte8OfMessage4), c.after);
+        EXPECT_EQ(Byte(Byte8OfMessage4 - 12), 0) << "the message before is left alone";
+    }
+}
+
 // The status messages keep their beep in four bits with no horn flag beside them: stepping past
 // the last beep wraps to OFF instead of reaching a value those bits cannot hold.
 TEST_F(SelectionCellsTest, StatusMessageBeepsStepOnlyThroughTheValuesTheirBitsHold)
