@@ -113,6 +113,7 @@ TEST_F(MainClone, ReadOfALockedRadioAsksThePasswordAndGivesAnUntitledModifiedDoc
     EXPECT_EQ(program.settings.clonePassword, Password);
     EXPECT_TRUE(RadioRegionIs(RadioMemory()));
     EXPECT_EQ(program.main->ModelType(), RIva446);
+    EXPECT_EQ(program.settings.modelType, RIva446) << "the next start opens the radio's model";
     EXPECT_TRUE(program.main->FileName().empty());
     EXPECT_TRUE(program.main->Modified());
     EXPECT_EQ(program.window->windowTitle().toStdString(), "Untitled[*] - RT5064N Radio Programmer");
