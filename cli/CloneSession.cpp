@@ -1,7 +1,5 @@
 #include "cli/CloneSession.h"
 
-#include <cstdio>
-
 #include "clone/CommClonePort.h"
 #include "platform/PosixSerialDevice.h"
 
@@ -34,8 +32,5 @@ FlowResult CloneSession::Run(Command command)
     if (!started)
         return notOpened;
     timers_.RunWhile([&] { return !finished; }, ChainLimitMs);
-    // The overlay's message names the port by its number only.
-    if (result == notOpened)
-        std::fprintf(stderr, "(port %d is %s)\n", link_.port, DevicePath().c_str());
     return result;
 }

@@ -11,6 +11,8 @@ namespace {
 // Codes that only the maintenance operations set.
 constexpr int MaintenanceIdentity = 12;
 constexpr int MaintenanceInterrupted = 13;
+// The permission reason for a device whose group could not be found.
+constexpr int PermissionWithoutGroup = 7;
 
 std::string CheckLines(std::initializer_list<int> lines)
 {
@@ -23,26 +25,56 @@ std::string CheckLines(std::initializer_list<int> lines)
     return text;
 }
 
-// The overlay's text is not trusted as a printf format: only its first "%d" is replaced.
-std::string WithPort(std::string headline, int port)
+// The overlay's text is not trusted as a printf format: each named field is replaced as text.
+std::string Filled(std::string text, const std::string& field, const std::string& value)
 {
-    const size_t at = headline.find("%d");
-    if (at != std::string::npos)
-        headline.replace(at, 2, std::to_string(port));
-    return headline;
+    for (size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
+        text.replace(at, field.size(), value);
+    return text;
+}
+
+int ReasonLine(const PortOpenFailure& open)
+{
+    if (open.reason == SerialOpenError::PermissionDenied && open.group.empty())
+        return PermissionWithoutGroup;
+    return static_cast<int>(open.reason);
+}
+
+std::string PortFailureText(const CloneFailureContext& context)
+{
+    const PortOpenFailure& open = context.open;
+    cmcGTex& lang = Globals::Lang();
+    std::string text = Filled(lang.Body("GI_Mess_PortErr_Head"), "%port%", std::to_string(context.port));
+    text = Filled(text, "%path%", open.path.empty() ? "-" : open.path);
+    text += "\n\n" + Filled(lang.Line("GI_Mess_PortErr_Reason", ReasonLine(open)), "%group%", open.group);
+    if (open.holder) {
+        const std::string holder = Filled(lang.Line("GI_Mess_PortErr_Holder"), "%name%", open.holder->name);
+        text += " " + Filled(holder, "%pid%", std::to_string(open.holder->pid));
+    }
+    return text;
+}
+
+std::string HeadOf(int code, const CloneFailureContext& context)
+{
+    if (code == clonecode::PortNotOpened)
+        return Filled(Globals::Lang().Line("GI_Mess_CloneErr_Head", code), "%d", std::to_string(context.port));
+    if (code == clonecode::NoResponse && context.partlyWritten)
+        return Globals::Lang().Body("GI_Mess_CloneErr_PartlyWritten");
+    return Globals::Lang().Line("GI_Mess_CloneErr_Head", code);
 }
 
 } // namespace
 
-std::string CloneErrorText(int code, int port)
+std::string CloneErrorText(int code, const CloneFailureContext& context)
 {
     using namespace clonecode;
     if (code == Success)
         return {};
-    std::string head = Globals::Lang().Line("GI_Mess_CloneErr_Head", code);
-    if (code == PortNotOpened)
-        head = WithPort(head, port);
-    head += "\n\n";
+    if (code == PortNotOpened && context.open.reason != SerialOpenError::None)
+        return PortFailureText(context);
+    if (code == NoResponse && context.passwordSent)
+        return Globals::Lang().Body("GI_Mess_CloneErr_Password");
+    const std::string head = HeadOf(code, context) + "\n\n";
     switch (code) {
     case WriteRejected:
         return head + CheckLines({0, 2, 3});

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "clone/PortOpenFailure.h"
+
 class ClonePort {
 public:
     virtual ~ClonePort() = default;
@@ -12,6 +14,8 @@ public:
     // Opens port number `port` with a mode text such as "9600,N,8,1"; false when it cannot be
     // opened or is open already.
     virtual bool Open(int port, const std::string& mode) = 0;
+    // Why the last Open failed; a line that cannot tell says nothing.
+    virtual PortOpenFailure LastOpenFailure() const { return {}; }
     // Closes the line and drops what still waits to be sent; clears the write failure.
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;

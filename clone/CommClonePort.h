@@ -10,6 +10,7 @@ public:
     explicit CommClonePort(std::unique_ptr<cmcComm> comm) : comm_(std::move(comm)) {}
 
     bool Open(int port, const std::string& mode) override { return comm_->Open(port, mode); }
+    PortOpenFailure LastOpenFailure() const override { return comm_->LastOpenFailure(); }
     void Close() override { comm_->Close(); }
     bool IsOpen() const override { return comm_->IsOpen(); }
     int Read(uint8_t* bytes, int maxCount) override { return comm_->Read(bytes, maxCount); }

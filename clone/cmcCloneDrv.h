@@ -82,6 +82,8 @@ public:
 
     // Data bytes moved so far in this operation (the progress bar's numerator).
     int32_t Transferred() const { return transferred_; }
+    // Why the port did not open, for an operation that ended with PortNotOpened.
+    PortOpenFailure LastOpenFailure() const { return port_->LastOpenFailure(); }
     int State() const { return state_; }
 
 protected:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/DeviceGroup.h"
+#include "platform/DeviceHolder.h"
 #include "platform/PosixSerialDevice.h"
 
 cmcComm::cmcComm() : cmcComm(MakeSystemSerialDevice(), ComPortPaths::System()) {}
@@ -45,6 +46,7 @@ bool cmcComm::FailOpen(SerialOpenError reason, const std::string& path)
     failure_.reason = reason;
     failure_.path = path;
     failure_.group = reason == SerialOpenError::PermissionDenied ? DeviceGroup(path) : "";
+    failure_.holder = reason == SerialOpenError::Busy ? FindDeviceHolder(path) : std::nullopt;
     return false;
 }
 

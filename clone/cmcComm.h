@@ -10,16 +10,10 @@
 
 #include "base/cmcBuff.h"
 #include "base/cmcTask.h"
+#include "clone/PortOpenFailure.h"
 #include "clone/cmcCommMode.h"
 #include "platform/ComPortPaths.h"
 #include "platform/SerialDevice.h"
-
-// Why the last Open failed, for the caller's message.
-struct cmcCommOpenFailure {
-    SerialOpenError reason = SerialOpenError::None;
-    std::string path;  // the device the port number led to ("" for an unusable number)
-    std::string group; // the group that owns the device, for a permission hint
-};
 
 class cmcComm {
 public:
@@ -57,7 +51,7 @@ public:
     void NotifyInput(std::function<void()> onInput);
 
     int Port() const { return port_; }
-    const cmcCommOpenFailure& LastOpenFailure() const { return failure_; }
+    const PortOpenFailure& LastOpenFailure() const { return failure_; }
 
 private:
     bool Configure();
@@ -77,5 +71,5 @@ private:
     cmcTaskPtr pump_;
     std::function<void()> onInput_;
     std::unique_ptr<InputWatch> inputWatch_;
-    cmcCommOpenFailure failure_;
+    PortOpenFailure failure_;
 };

@@ -55,6 +55,7 @@ bool indCloneMan::Info(Callback done)
     done_ = std::move(done);
     // An information exchange never sends the password and always runs at 9600 baud.
     Prepare(false, std::nullopt, false);
+    passwordSent_ = false;
     cloneDriver_->SetRtsControl(RtsEnabled);
     if (windows_)
         windows_->SetMainWindowEnabled(false);
@@ -97,6 +98,7 @@ void indCloneMan::StartTransfer(int operation, AddressRanges list, Callback done
             passwordPending_ ? std::optional<std::string>(settings.password) : std::nullopt,
             write);
     cloneDriver_->SetRtsControl(RtsEnabled);
+    passwordSent_ = passwordPending_;
     passwordPending_ = false;
     cloneDriver_->SetEchoProbe(true);
 }
@@ -139,10 +141,22 @@ void indCloneMan::JudgeSuccess(dst_CDrv_Result& result)
     }
 }
 
+CloneFailureContext indCloneMan::FailureContext(int code) const
+{
+    CloneFailureContext context(port_);
+    if (code == clonecode::PortNotOpened)
+        context.open = cloneDriver_->LastOpenFailure();
+    // Data that came back proves the password right; data that went out is in the radio.
+    const bool dataMoved = cloneDriver_->Transferred() > 0;
+    context.passwordSent = passwordSent_ && !dataMoved;
+    context.partlyWritten = operation_ == cloneop::Write && dataMoved;
+    return context;
+}
+
 void indCloneMan::OnDriverDone(dst_CDrv_Result& result)
 {
     JudgeSuccess(result);
-    const std::string message = CloneErrorText(result.result, port_);
+    const std::string message = CloneErrorText(result.result, FailureContext(result.result));
     if (!message.empty())
         ShowAppMessage(message, mb::IconStop);
     if (windows_) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "base/cmcTask.h"
+#include "clone/CloneErrorText.h"
 #include "clone/CloneLinkSettings.h"
 #include "clone/ClonePort.h"
 #include "clone/CloneWindows.h"
@@ -61,6 +62,7 @@ private:
     void OnProgressTick();
     void OnDriverDone(dst_CDrv_Result& result);
     void JudgeSuccess(dst_CDrv_Result& result);
+    CloneFailureContext FailureContext(int code) const;
 
     CloneWindows* windows_ = nullptr;
     CloneLinkSettingsSource settings_;
@@ -74,5 +76,6 @@ private:
     int operation_ = 0;
     int port_ = 1; // the port of the running operation, for its message
     bool passwordPending_ = false;
+    bool passwordSent_ = false; // the running operation sent the clone password
     cmcTaskPtr progressTimer_;
 };

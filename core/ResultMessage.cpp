@@ -11,7 +11,7 @@ std::string ResultText(const OpResult& result)
 {
     switch (result.kind) {
     case result::Kind::CloneLink:
-        return CloneErrorText(result.code, result.port);
+        return CloneErrorText(result.code, CloneFailureContext(result.port));
     case result::Kind::CloneFile:
         return FileErrorText(result.code);
     case result::Kind::Refused:

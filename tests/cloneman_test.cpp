@@ -162,9 +162,9 @@ TEST_F(CloneManager, PasswordIsConsumedByAFailedRead)
     Run();
     ASSERT_EQ(outcomes.size(), 1u);
     EXPECT_EQ(outcomes[0].code, clonecode::NoResponse);
-    // A read the radio does not answer: line 5 of the head and check lines 0 to 3.
+    // The radio's silence after the password says that the password was wrong.
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, Expected(5, {0, 1, 2, 3}));
+    EXPECT_EQ(messages.shown[0].text, Globals::Lang().Body("GI_Mess_CloneErr_Password"));
     EXPECT_EQ(messages.shown[0].flags, static_cast<unsigned>(mb::IconStop));
     EXPECT_EQ(messages.shown[0].caption, Globals::Lang().Line("GI_Sys_AppTitle", 0));
     EXPECT_EQ(messagesAtCompletion[0], 1u);
@@ -323,25 +323,55 @@ TEST_F(CloneManager, PortThatCannotOpenNamesThePort)
     Run();
     ASSERT_EQ(messages.shown.size(), 1u);
     const std::string& text = messages.shown[0].text;
-    EXPECT_NE(text.find("COM7"), std::string::npos) << text;
+    EXPECT_NE(text.find("Port 7 "), std::string::npos) << text;
     EXPECT_EQ(text.find("%d"), std::string::npos);
+    EXPECT_EQ(text.find("COM"), std::string::npos) << "ports are numbers, not Windows names";
     EXPECT_TRUE(port->Sent().empty());
 }
 
 TEST(CloneErrorText, ComposedFromHeadAndCheckLines)
 {
     static const char* const Lines[] = {
-        "#GI_Mess_CloneErr_Head", "H0", "H1", "Port COM%d %s %d", "H3", "H4", "H5", "H6", "H7",
+        "#GI_Mess_CloneErr_Head", "H0", "H1", "Port %d %s %d", "H3", "H4", "H5", "H6", "H7",
         "H8", "H9", "H10", "H11", "H12", "H13", "H14", "H15", "H16", "H17",
-        "#GI_Mess_CloneErr_Check", "C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "#End_Of_Ovl"};
+        "#GI_Mess_CloneErr_Check", "C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7",
+        "#GI_Mess_CloneErr_Password", "P", "#GI_Mess_CloneErr_PartlyWritten", "W",
+        "#GI_Mess_PortErr_Head", "Port %port% at %path%:", "#GI_Mess_PortErr_Reason", "R0", "R1",
+        "R2 %group% %group%", "R3", "R4", "R5", "R6", "R7", "#GI_Mess_PortErr_Holder", "by %name% %pid%",
+        "#End_Of_Ovl"};
     ScopedLanguage language(Lines);
     struct Case {
         int code;
         const char* text;
+        CloneFailureContext context = CloneFailureContext(12);
+    };
+    const auto failed = [](SerialOpenError reason, std::string group = "", std::optional<DeviceHolder> holder = {}) {
+        CloneFailureContext context(3);
+        context.open = {reason, "/dev/ttyUSB2", std::move(group), std::move(holder)};
+        return context;
+    };
+    const auto sent = [](bool password, bool partly) {
+        CloneFailureContext context(1);
+        context.passwordSent = password;
+        context.partlyWritten = partly;
+        return context;
     };
     const Case cases[] = {
         {0, ""},
-        {2, "Port COM12 %s %d\n\nC0\nC1\nC2\nC3"},
+        {0, "", sent(true, true)},
+        {2, "Port 12 %s 12\n\nC0\nC1\nC2\nC3"},
+        {2, "Port 3 at /dev/ttyUSB2:\n\nR1", failed(SerialOpenError::NoDevice)},
+        {2, "Port 3 at /dev/ttyUSB2:\n\nR2 dialout dialout", failed(SerialOpenError::PermissionDenied, "dialout")},
+        {2, "Port 3 at /dev/ttyUSB2:\n\nR7", failed(SerialOpenError::PermissionDenied)},
+        {2, "Port 3 at /dev/ttyUSB2:\n\nR3", failed(SerialOpenError::Busy)},
+        {2, "Port 3 at /dev/ttyUSB2:\n\nR3 by minicom 4711",
+         failed(SerialOpenError::Busy, "", DeviceHolder{4711, "minicom"})},
+        {2, "Port 3 at /dev/ttyUSB2:\n\nR4", failed(SerialOpenError::NotATerminal)},
+        {2, "Port 3 at /dev/ttyUSB2:\n\nR5", failed(SerialOpenError::BadSettings)},
+        {5, "H5\n\nC0\nC1\nC2\nC3"},
+        {5, "P", sent(true, false)},
+        {5, "W\n\nC0\nC1\nC2\nC3", sent(false, true)},
+        {6, "H6\n\nC0\nC1\nC2\nC3", sent(true, false)},
         {4, "H4\n\nC0\nC1\nC2\nC3"},
         {10, "H10\n\nC0\nC2\nC3"},
         {11, "H11\n\nC0\nC1\nC2\nC3\nC4\nC5"},
@@ -353,7 +383,7 @@ TEST(CloneErrorText, ComposedFromHeadAndCheckLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        EXPECT_EQ(CloneErrorText(c.code, 12), c.text);
+        EXPECT_EQ(CloneErrorText(c.code, c.context), c.text);
     }
 }
 
@@ -362,10 +392,10 @@ TEST(CloneErrorText, EveryCodeHasAnEnglishText)
     ScopedLanguage language;
     for (int code = 1; code <= 17; ++code) {
         SCOPED_TRACE(code);
-        const std::string text = CloneErrorText(code, 3);
+        const std::string text = CloneErrorText(code, CloneFailureContext(3));
         EXPECT_GT(text.find("\n\n"), 10u);
     }
-    EXPECT_NE(CloneErrorText(2, 3).find("COM3"), std::string::npos);
+    EXPECT_NE(CloneErrorText(2, CloneFailureContext(3)).find("Port 3 "), std::string::npos);
 }
 
 TEST(CloneProgress, FilledCells)

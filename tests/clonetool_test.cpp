@@ -65,7 +65,11 @@ protected:
         return path;
     }
 
-    std::string Head(int code) { return CloneErrorText(code, 1).substr(0, CloneErrorText(code, 1).find('\n')); }
+    std::string Head(int code)
+    {
+        const std::string text = CloneErrorText(code, CloneFailureContext(1));
+        return text.substr(0, text.find('\n'));
+    }
 
     ScopedLanguage language;
     MessageCapture messages;
@@ -270,7 +274,10 @@ TEST_F(CloneTool, EveryFailureExitsWithItsCodeAndMessage)
         {"read incomplete", {"read", "--port", port, "-o", files / "x.icf"}, TestRadio::Fault::MissingRange, 8, Head(8)},
         {"write refused", {"write", "--yes", "--port", port, factory}, TestRadio::Fault::Refuse, 6, Head(6)},
         {"write unconfirmed", {"write", "--yes", "--port", port, factory}, TestRadio::Fault::BadWriteResult, 10, Head(10)},
-        {"no such port", {"info", "--port", files / "no-tty"}, TestRadio::Fault::None, 2, Head(2)},
+        {"no such port", {"info", "--port", files / "no-tty"}, TestRadio::Fault::None, 2,
+         language.store().Line("GI_Mess_PortErr_Reason", static_cast<int>(SerialOpenError::NoDevice))},
+        {"not a serial line", {"info", "--port", "/dev/null"}, TestRadio::Fault::None, 2,
+         language.store().Line("GI_Mess_PortErr_Reason", static_cast<int>(SerialOpenError::NotATerminal))},
         {"not confirmed", {"write", "--port", port, factory}, TestRadio::Fault::None, 65,
          language.store().Body("GI_Mess_Confirm_CloneWrite")},
         {"no channel in use", {"write", "--yes", "--port", port, FactoryFile(0)}, TestRadio::Fault::None, 66,

@@ -5,10 +5,13 @@
 #include <grp.h>
 #include <memory>
 #include <string>
+#include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "clone/cmcComm.h"
+#include "platform/DeviceHolder.h"
 #include "platform/PosixSerialDevice.h"
 #include "support/ManualTime.h"
 #include "support/MapComPortOverrides.h"
@@ -167,9 +170,29 @@ TEST_F(CommOnPty, ASecondPortObjectIsRefusedWhileTheFirstHoldsTheLine)
     EXPECT_FALSE(other.Open(5, "9600,N,8,1"));
     EXPECT_EQ(other.LastOpenFailure().reason, SerialOpenError::Busy);
     EXPECT_EQ(other.LastOpenFailure().path, a.Path());
+    // The holder is this test itself, found by its descriptor on the line.
+    ASSERT_TRUE(other.LastOpenFailure().holder.has_value());
+    EXPECT_EQ(other.LastOpenFailure().holder->pid, ::getpid());
+    EXPECT_EQ(other.LastOpenFailure().holder->name, "comm_test");
 
     comm->Close();
     EXPECT_TRUE(other.Open(5, "9600,N,8,1"));
+}
+
+TEST(FindDeviceHolder, NamesOnlyAProcessWithTheFileOpen)
+{
+    EXPECT_FALSE(FindDeviceHolder("/nonexistent/dev/ttyS0").has_value());
+    EXPECT_FALSE(FindDeviceHolder("").has_value());
+    char name[] = "/tmp/holderXXXXXX";
+    const int fd = ::mkstemp(name);
+    ASSERT_GE(fd, 0);
+    const std::optional<DeviceHolder> held = FindDeviceHolder(name);
+    ::close(fd);
+    const std::optional<DeviceHolder> free = FindDeviceHolder(name);
+    ::unlink(name);
+    ASSERT_TRUE(held.has_value());
+    EXPECT_EQ(held->pid, ::getpid());
+    EXPECT_FALSE(free.has_value());
 }
 
 TEST_F(CommOnPty, AFailedOpenSaysWhyAndHoldsNothing)

@@ -27,7 +27,7 @@ TEST(ResultMessage, EachKindShowsItsOverlayTextAndIcon)
     const std::string portHead = lang.Line("GI_Mess_CloneErr_Head", clonecode::PortNotOpened);
     const Case cases[] = {
         {"clone link, with its port", OpResult::CloneLink(clonecode::PortNotOpened, 7),
-         portHead.substr(0, portHead.find("%d")) + "7", mb::IconStop},
+         portHead.substr(0, portHead.find("%d")) + "7 ", mb::IconStop},
         {"clone link, no response", OpResult::CloneLink(clonecode::NoResponse, 1),
          lang.Line("GI_Mess_CloneErr_Head", clonecode::NoResponse), mb::IconStop},
         {"clone file", OpResult::CloneFile(icf::Coverage), lang.Line("GI_Mess_FileErr_Headline", 0),

@@ -102,6 +102,10 @@ cuiMain::cuiMain(indMain& main, indEnviron& settings, TForm1& window, DialogQues
     questions_.passwordEntry = [this] { return EnterClonePassword(); };
     main_.SetTitleListener([this] { UpdateTitle(); });
     window_.SetCloseQuery([this] { return AskSaveChanges(false); });
+    window_.SetCloseRefusal([this] {
+        if (main_.Session().Manager().IsBusy())
+            ShowAppMessage(Globals::Lang().Body("GI_Mess_Close_CloneRunning"), mb::IconExclamation);
+    });
     Globals::EvMan().AddListener(&cuiMain::OnEvent, this);
 }
 
@@ -109,6 +113,7 @@ cuiMain::~cuiMain()
 {
     Globals::EvMan().RemoveListener(&cuiMain::OnEvent, this);
     window_.SetCloseQuery({});
+    window_.SetCloseRefusal({});
     main_.Session().Manager().SetWindows(nullptr);
     task_.reset();
     sheet_.reset();

@@ -45,7 +45,13 @@ void TForm1::ShowMain()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     // A clone operation disables the window; it cannot be closed until the operation ends.
-    if (!isEnabled() || (closeQuery_ && !closeQuery_())) {
+    if (!isEnabled()) {
+        if (closeRefusal_)
+            closeRefusal_();
+        event->ignore();
+        return;
+    }
+    if (closeQuery_ && !closeQuery_()) {
         event->ignore();
         return;
     }

@@ -19,6 +19,8 @@ public:
     void ShowMain();
     // Asked before the window closes (the unsaved-changes question); false keeps it open.
     void SetCloseQuery(std::function<bool()> query) { closeQuery_ = std::move(query); }
+    // Called when a close is refused because the window is disabled, to tell the user why.
+    void SetCloseRefusal(std::function<void()> explain) { closeRefusal_ = std::move(explain); }
 
     static constexpr int MinWidth = 400;
     static constexpr int MinHeight = 380;
@@ -32,4 +34,5 @@ private:
     indEnviron& settings_;
     ImageLists images_;
     std::function<bool()> closeQuery_;
+    std::function<void()> closeRefusal_;
 };

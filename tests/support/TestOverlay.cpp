@@ -7,9 +7,11 @@ std::string BuiltDataPath(const std::string& fileName)
     return std::string(RT_TEST_BIN_DIR) + "/" + fileName;
 }
 
-ScopedLanguage::ScopedLanguage()
+ScopedLanguage::ScopedLanguage() : ScopedLanguage(std::string("RT5064N_EN.OVL")) {}
+
+ScopedLanguage::ScopedLanguage(const std::string& builtOverlay)
 {
-    lang_.Open(BuiltDataPath("RT5064N_EN.OVL"));
+    lang_.Open(BuiltDataPath(builtOverlay));
     Install();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Installs overlay stores as the global language (and help) stores for the lifetime of the
 // object: the built English overlay, or a built-in array of lines for a small fixture.
+#include <string>
+
 #include "base/Globals.h"
 #include "overlay/cmcGTex.h"
 
@@ -8,6 +10,8 @@ class ScopedLanguage {
 public:
     // The English overlay built beside the test executables.
     ScopedLanguage();
+    // Another overlay built beside the test executables, such as "RT5064N_DE.OVL".
+    explicit ScopedLanguage(const std::string& builtOverlay);
     // A fixture overlay; the array must end with "#End_Of_Ovl" and outlive this object.
     explicit ScopedLanguage(const char* const* lines);
     ~ScopedLanguage();

@@ -14,6 +14,7 @@ constexpr char EndName[] = "Quib Inc.";
 constexpr int EndNameLength = 9;
 constexpr int BlockBytes = 16;
 constexpr int GoOnInterval = 128;
+constexpr int BlocksBeforeSilence = 64;
 
 void PutHex(std::vector<uint8_t>& text, int value)
 {
@@ -126,6 +127,8 @@ bool TestRadio::Answers() const
 
 void TestRadio::OnFrame()
 {
+    if (silent_)
+        return;
     if (frame_.size() < 4 || frame_[1] != 0xEE || frame_[2] != 0xEF)
         return;
     const uint8_t command = frame_[3];
@@ -273,6 +276,10 @@ void TestRadio::ServeRead()
 
 void TestRadio::TakeBlock(const std::vector<uint8_t>& text)
 {
+    if (fault_ == Fault::FallsSilent && blocksTaken_ == BlocksBeforeSilence) {
+        silent_ = true;
+        return;
+    }
     ++blocksTaken_;
     std::vector<uint8_t> bytes;
     unsigned sum = 0;

@@ -33,6 +33,7 @@ public:
         NoWriteResult,     // takes a write but never answers its end frame
         EchoMismatch,      // the cable returns the first request command byte altered
         CorruptStoredByte, // stores the first data byte of a write inverted
+        FallsSilent,       // stops hearing anything in the middle of a write, as a pulled cable
     };
 
     static constexpr int MemorySize = 0x7D80;
@@ -41,7 +42,11 @@ public:
 
     explicit TestRadio(uint16_t model = 0x5064, uint16_t extra = 0x0002);
 
-    void SetFault(Fault fault) { fault_ = fault; }
+    void SetFault(Fault fault)
+    {
+        fault_ = fault;
+        silent_ = false;
+    }
     void SetEcho(bool on) { echo_ = on; }
     // A non-empty password locks reads and writes until a password frame carries it.
     void SetPassword(const std::string& password) { password_ = password; }
@@ -104,6 +109,7 @@ private:
     bool writing_ = false;
     bool writeFailed_ = false;
     bool corrupted_ = false;
+    bool silent_ = false; // fallen silent in a write
     int blocksTaken_ = 0;
     int requests_ = 0;
     std::vector<std::vector<uint8_t>> setupFrames_;

@@ -6,12 +6,17 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <functional>
+#include <grp.h>
 #include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "clone/indCloneMan.h"
 #include "core/EnvironCloneLink.h"
+#include "platform/PosixSerialDevice.h"
 #include "platform/ui/QtTimerBackend.h"
 #include "support/CloneRig.h"
 #include "support/MapComPortOverrides.h"
@@ -187,5 +192,125 @@ TEST_F(ClonePty, FaultsEndTheOperationAndTheNextOneWorks)
     EXPECT_EQ(outcomes.size(), 3u);
     EXPECT_EQ(messages.shown.size(), 2u);
 }
+
+// Every fault a technician meets, in each language: the message names what went wrong and what
+// to do, and the next operation works.
+class ClonePtyMessages : public ClonePty, public ::testing::WithParamInterface<const char*> {
+protected:
+    ClonePtyMessages() : chosen(std::string(GetParam())) {}
+
+    std::string Filled(std::string text, const std::string& field, const std::string& value)
+    {
+        text.replace(text.find(field), field.size(), value);
+        return text;
+    }
+    std::string PortText(int port, const std::string& path, SerialOpenError reason, const std::string& group = "")
+    {
+        cmcGTex& lang = chosen.store();
+        std::string head = Filled(lang.Body("GI_Mess_PortErr_Head"), "%port%", std::to_string(port));
+        std::string text = Filled(head, "%path%", path) + "\n\n" +
+                           lang.Line("GI_Mess_PortErr_Reason", static_cast<int>(reason));
+        while (!group.empty() && text.find("%group%") != std::string::npos)
+            text = Filled(text, "%group%", group);
+        return text;
+    }
+    static std::string GroupOf(const std::string& path)
+    {
+        struct stat info {};
+        const group* owner = ::stat(path.c_str(), &info) == 0 ? ::getgrgid(info.st_gid) : nullptr;
+        return owner ? owner->gr_name : "";
+    }
+
+    ScopedLanguage chosen; // installed over the fixture's English store while the test runs
+};
+
+TEST_P(ClonePtyMessages, EachFaultShowsItsTextAndTheNextOperationWorks)
+{
+    constexpr int MissingPort = 3, NullPort = 4, ForbiddenPort = 5;
+    const std::string missing = "/nonexistent/ttyUSB9";
+    // The kernel refuses to open a read-only attribute for writing even to the administrator.
+    const std::string forbidden = "/sys/devices/system/cpu/online";
+    overrides.paths[MissingPort] = missing;
+    overrides.paths[NullPort] = "/dev/null";
+    overrides.paths[ForbiddenPort] = forbidden;
+    cmcGTex& lang = chosen.store();
+    std::unique_ptr<SerialDevice> holder;
+    const std::string checks = "\n\n" + lang.Line("GI_Mess_CloneErr_Check", 0);
+
+    const struct Case {
+        const char* name;
+        std::function<CloneOutcome()> run;
+        int code;
+        std::string text; // the whole text, or its start when `prefix`
+        bool prefix = false;
+    } cases[] = {
+        {"wrong clone password",
+         [&] {
+             Radio().SetPassword("ABCD");
+             settings.password = "WRONG";
+             manager.SetPasswordPending();
+             return Read();
+         },
+         clonecode::NoResponse, lang.Body("GI_Mess_CloneErr_Password")},
+        {"write cut off midway",
+         [&] {
+             Radio().SetFault(TestRadio::Fault::FallsSilent);
+             return Write(ImagePattern(TestRadio::MemorySize, 0x21), WriteRange);
+         },
+         clonecode::NoResponse, lang.Body("GI_Mess_CloneErr_PartlyWritten") + checks, true},
+        {"no such device",
+         [&] {
+             settings.port = MissingPort;
+             return Info();
+         },
+         clonecode::PortNotOpened, PortText(MissingPort, missing, SerialOpenError::NoDevice)},
+        {"not a serial line",
+         [&] {
+             settings.port = NullPort;
+             return Info();
+         },
+         clonecode::PortNotOpened, PortText(NullPort, "/dev/null", SerialOpenError::NotATerminal)},
+        {"permission denied",
+         [&] {
+             settings.port = ForbiddenPort;
+             return Info();
+         },
+         clonecode::PortNotOpened,
+         PortText(ForbiddenPort, forbidden, SerialOpenError::PermissionDenied, GroupOf(forbidden))},
+        {"busy",
+         [&] {
+             holder = MakeSystemSerialDevice();
+             EXPECT_EQ(holder->Open(link.Path()), SerialOpenError::None);
+             return Info();
+         },
+         clonecode::PortNotOpened,
+         PortText(1, link.Path(), SerialOpenError::Busy) + " " +
+             Filled(Filled(lang.Line("GI_Mess_PortErr_Holder"), "%name%", "clonepty_test"), "%pid%",
+                    std::to_string(::getpid()))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        EXPECT_EQ(c.run().code, c.code);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        const std::string& shown = messages.shown[0].text;
+        if (c.prefix)
+            EXPECT_TRUE(shown.starts_with(c.text)) << shown;
+        else
+            EXPECT_EQ(shown, c.text);
+        EXPECT_EQ(shown.find("COM"), std::string::npos) << "ports are numbers, not Windows names";
+
+        holder.reset();
+        Radio().SetFault(TestRadio::Fault::None);
+        Radio().SetPassword("");
+        settings.port = 1;
+        messages.shown.clear();
+        EXPECT_EQ(Info().code, clonecode::Success);
+        EXPECT_TRUE(messages.shown.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ClonePtyMessages, ::testing::Values("RT5064N_EN.OVL", "RT5064N_DE.OVL"),
+                         [](const auto& info) { return std::string(info.index == 0 ? "English" : "German"); });
 
 } // namespace

@@ -119,6 +119,20 @@ TEST_F(MainClone, ReadOfALockedRadioAsksThePasswordAndGivesAnUntitledModifiedDoc
     EXPECT_EQ(program.window->windowTitle().toStdString(), "Untitled[*] - RT5064N Radio Programmer");
 }
 
+TEST_F(MainClone, ClosingDuringAReadSaysWhyAndKeepsTheWindow)
+{
+    ChooseRadioPort();
+    ASSERT_TRUE(program.Choose("Clone", "Read from radio..."));
+    ASSERT_TRUE(program.main->Session().Manager().IsBusy());
+    EXPECT_FALSE(program.window->close());
+    EXPECT_TRUE(program.window->isVisible());
+    ASSERT_EQ(program.messages.shown.size(), 1u);
+    EXPECT_EQ(program.messages.shown[0].text, Body("GI_Mess_Close_CloneRunning"));
+
+    ASSERT_TRUE(program.WaitUntil([&] { return !program.main->Session().Manager().IsBusy(); }));
+    EXPECT_TRUE(RadioRegionIs(RadioMemory())) << "the read went on to its end";
+}
+
 TEST_F(MainClone, InformationShowsTheRadiosRecordInTheInformationWindow)
 {
     ChooseRadioPort();
