@@ -30,6 +30,8 @@ bool* FlagField(const std::string& name, CliOptions& options)
         return &options.json;
     if (name == "--help" || name == "-h")
         return &options.help;
+    if (name == "--version")
+        return &options.version;
     return nullptr;
 }
 
@@ -137,7 +139,7 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, CliOp
             return "unexpected argument '" + arg + "'";
         }
     }
-    if (options.help)
+    if (options.help || options.version)
         return std::nullopt;
     if (options.command.empty())
         return std::string("no command given");
@@ -149,6 +151,7 @@ std::string UsageText()
 {
     return "usage: rt5064n-clone ports\n"
            "       rt5064n-clone --help\n"
+           "       rt5064n-clone --version\n"
            "       rt5064n-clone info  --port N|PATH [--json]\n"
            "       rt5064n-clone read  --port N|PATH -o FILE [--fast] [--password PW]\n"
            "       rt5064n-clone write --port N|PATH FILE [--verify] [--yes] [--fast] [--password PW]\n"

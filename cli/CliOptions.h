@@ -16,11 +16,13 @@ struct CliOptions {
     bool verify = false;                 // write: read back and compare
     bool json = false;                   // info: print JSON
     bool help = false;                   // print the usage, nothing else
+    bool version = false;                // print the version, nothing else
     bool fleet = false;                  // one session per port at once: several ports, --ports or --report
 };
 
 // Parses the arguments after the program name; the problem as text when they make no command.
-// A request for help needs no command, and the options around it are not checked together.
+// A request for help or the version needs no command, and the options around it are not
+// checked together.
 std::optional<std::string> ParseOptions(int argc, const char* const* argv, CliOptions& options);
 
 std::string UsageText();

@@ -6,6 +6,7 @@
 
 #include "base/Globals.h"
 #include "base/ProgramPath.h"
+#include "base/ProgramVersion.h"
 #include "cli/CliOptions.h"
 #include "cli/CloneTool.h"
 #include "cli/ConsoleHost.h"
@@ -51,6 +52,10 @@ int main(int argc, char** argv)
     }
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
+        return exitcode::Ok;
+    }
+    if (options.version) {
+        std::printf("rt5064n-clone %s\n", ProgramVersion());
         return exitcode::Ok;
     }
     if (options.command == "ports") {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 
+#include "base/ProgramVersion.h"
 #include "clone/CloneErrorText.h"
 #include "core/FileCommands.h"
 #include "model/ImageChecks.h"
@@ -210,6 +211,14 @@ TEST_F(CloneTool, PasswordPromptGivesTheTerminalBackOnASignal)
         EXPECT_EQ(result.signal, signal) << "the signal still ends the tool";
         EXPECT_TRUE(terminal.Settings().c_lflag & ECHO);
     }
+}
+
+TEST_F(CloneTool, VersionIsTheBuildsProjectVersion)
+{
+    const ToolResult version = Run({"--version"});
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(version.out, std::string("rt5064n-clone ") + RT_PROJECT_VERSION + "\n");
+    EXPECT_STREQ(ProgramVersion(), RT_PROJECT_VERSION);
 }
 
 TEST_F(CloneTool, HelpPrintsTheUsage)

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "base/Globals.h"
+#include "base/ProgramVersion.h"
 #include "overlay/cmcGTex.h"
 #include "platform/ui/Cp1252.h"
 
@@ -31,7 +32,7 @@ void ShowAboutBox(QWidget* mainWindow)
     // The label's body holds "%s" where the title and revision go.
     QString body = FromCp1252(Globals::Lang().Body("GI_App_About_Label_Reg"));
     if (const qsizetype at = body.indexOf("%s"); at >= 0)
-        body.replace(at, 2, Line("GI_Sys_AppTitle") + " " + Line("GI_App_About_Revision"));
+        body.replace(at, 2, Line("GI_Sys_AppTitle") + " " + FromCp1252(WithProgramVersion(Globals::Lang().Line("GI_App_About_Revision"))));
     auto* text = new QLabel(body);
     auto* button = new QPushButton(Line("GI_App_About_Button"));
     button->setDefault(true);

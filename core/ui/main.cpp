@@ -2,11 +2,14 @@
 // window and the message loop. Leaving main destroys the objects in reverse order; the
 // settings object writes the settings back last.
 #include <QApplication>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "base/Globals.h"
+#include "base/ProgramVersion.h"
 #include "base/cmcEvMan.h"
 #include "charedit/ui/CharacterEditorWindows.h"
 #include "clone/ComPortSettings.h"
@@ -47,6 +50,11 @@ std::string CommandLineFile(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Answered before any window system is needed, so that scripts and packagers can ask.
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        std::printf("rt5064n %s\n", ProgramVersion());
+        return 0;
+    }
     QApplication app(argc, argv);
     QtTimerBackend timers; // before every timer task, gone after the last
     QtMessageSink messages;

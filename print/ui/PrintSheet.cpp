@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/ProgramVersion.h"
 #include "overlay/cmcGTex.h"
 #include "platform/ui/Cp1252.h"
 #include "print/PageTable.h"
@@ -45,7 +46,7 @@ PrintTexts ReadPrintTexts(cmcGTex& store)
 {
     PrintTexts texts;
     texts.appTitle = store.Line("GI_Sys_AppTitle");
-    texts.revision = store.Line("GI_Sys_Rev");
+    texts.revision = WithProgramVersion(store.Line("GI_Sys_Rev"));
     texts.maker = store.Line("GI_Sys_Maker");
     texts.framePoints = std::atoi(store.Line("GI_Sys_Printer_FrameFont").c_str());
     texts.margins = ParseMarginNumbers(store.Line("GI_Sys_Printer_Margins"));

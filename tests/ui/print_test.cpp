@@ -16,9 +16,12 @@
 #include <filesystem>
 #include <set>
 
+#include "base/ProgramVersion.h"
 #include "print/ui/PageView.h"
+#include "print/ui/PrintSheet.h"
 #include "print/ui/PreviewSetting.h"
 #include "sheets/ColumnWidthNames.h"
+#include "support/TestOverlay.h"
 #include "support/ui/PrintBench.h"
 #include "support/ui/WidgetTest.h"
 
@@ -224,6 +227,12 @@ TEST_F(PrintTest, BankOf240ChannelsPrintsTilesWithFrameAndTexts)
     EXPECT_NE(last.find("Memory channels, bank 1"), std::string::npos) << "every page carries the title";
     EXPECT_NE(last.find("RX freq (MHz)"), std::string::npos) << last;
     EXPECT_EQ(last.find("Bandwidth"), std::string::npos) << last;
+}
+
+TEST(PrintTexts, ThePageFrameNamesTheProgramsVersion)
+{
+    ScopedLanguage language;
+    EXPECT_EQ(ReadPrintTexts(language.store()).revision, std::string("Version ") + ProgramVersion());
 }
 
 TEST_F(PrintTest, PagesThatDoNotPrintGiveNoPreviewAndNoFile)

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "base/Globals.h"
+#include "base/ProgramVersion.h"
 #include "base/cmcEvMan.h"
 #include "cells/CellColors.h"
 #include "cells/CellIds.h"
@@ -347,7 +348,8 @@ TEST_F(Shell, StatusMessagesAndTheAboutBox)
     });
     events.Send(ev::ShowAbout);
     EXPECT_EQ(caption, "About");
-    EXPECT_TRUE(label.startsWith("RT5064N Radio Programmer revision 1.0\n")) << label.toStdString();
+    const QString named = QString("RT5064N Radio Programmer version %1\n").arg(ProgramVersion());
+    EXPECT_TRUE(label.startsWith(named)) << label.toStdString();
 }
 
 TEST_F(Shell, ModelChangeAsksThenLoadsTheModelsInitialFileAndRebuildsTheTree)
