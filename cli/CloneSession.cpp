@@ -13,6 +13,7 @@ CloneSession::CloneSession(PollingTimers& timers, const CliOptions& options, con
                [this] { return link_; }, host_, programDir)
 {
     session_.Manager().SetWindows(&windows);
+    host_.SetDocument(&session_.Document());
 }
 
 bool CloneSession::Start(Command command, CloneCommands::Done done)

@@ -4,6 +4,7 @@
 #include "base/MessageBox.h"
 #include "cli/TerminalPrompt.h"
 #include "core/CloneDialogRules.h"
+#include "core/DocumentCheck.h"
 #include "core/ResultMessage.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
@@ -15,11 +16,6 @@ bool CheckClonePassword(const std::string& password)
     if (problem)
         ShowResult(OpResult::Refused(problem));
     return !problem;
-}
-
-void ShowWarningCheckNote()
-{
-    ShowAppMessage("Note: the warning check of the settings did not run.", mb::IconInformation);
 }
 
 ConsoleHost::ConsoleHost(const CliOptions& options, CloneLinkSettings& link, bool attended)
@@ -77,7 +73,7 @@ bool ConsoleHost::EnterClonePassword()
 
 std::optional<int> ConsoleHost::CheckErrors()
 {
-    if (attended_)
-        ShowWarningCheckNote();
-    return std::nullopt;
+    if (!document_)
+        return std::nullopt;
+    return CheckDocument(*document_, Globals::Lang()).ErrorCount();
 }

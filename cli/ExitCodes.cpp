@@ -18,7 +18,7 @@ int LinkExitStatus(int code)
     case clonecode::ImageInvalid:
     case clonecode::ImageNewer:
     case clonecode::PortWriteFailed: return code;
-    default: return exitcode::Internal; // 3, the status of a fatal stop, among them
+    default: return exitcode::Internal; // a code the tool does not know: a fault of the tool
     }
 }
 

@@ -52,7 +52,6 @@ int PrepareWrite(const CliOptions& options, Radios& radios, CliOptions& sessionO
             return exitcode::Cancelled;
     }
     sessionOptions.yes = true;
-    ShowWarningCheckNote();
     return exitcode::Ok;
 }
 

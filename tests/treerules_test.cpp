@@ -2,20 +2,24 @@
 // warning check, without windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "cells/CellIds.h"
 #include "cells/CellLook.h"
+#include "core/DocumentCheck.h"
 #include "core/SheetHistory.h"
 #include "core/TreeRules.h"
 #include "core/WarningCheck.h"
 #include "model/BankQueries.h"
 #include "model/CellRequest.h"
 #include "model/ImageBytes.h"
+#include "model/InitialImage.h"
 #include "model/MemoryMap.h"
 #include "sheets/TreeBankNodes.h"
 #include "support/CellTestBench.h"
+#include "support/DocumentHosts.h"
 
 namespace {
 
@@ -166,4 +170,38 @@ TEST(WarningCheck, EachBankIsCheckedOnItsOwnBankWhicheverPageShows)
     EXPECT_EQ(marks.ErrorCount() + marks.WarningCount(), 0) << "fixed";
 }
 
+// The command-line tool checks a document that no window shows, with the program's own cells.
+TEST(CheckDocument, TheProgramsCellsCheckADocumentWithoutAWindow)
+{
+    constexpr int Lmr = 0, VeltPmr = 2;
+    ManualTime time;
+    ScopedLanguage language;
+    struct : ModelHost {
+        void ChangeModel(int) override {}
+    } models;
+    const auto factoryDocument = [&](int modelType, DocumentImages& document) {
+        LoadTestDefaults(document, modelType);
+        cmcEeprom factory;
+        factory.Resize(cmcEeprom::ImageSize);
+        BuildInitialImage(factory, modelType);
+        TakeRadioRegion(document, factory, models);
+    };
+    const CellServices before = Cells::Services();
+
+    DocumentImages lmr;
+    factoryDocument(Lmr, lmr);
+    const WarningMarks clean = CheckDocument(lmr, language.store());
+    EXPECT_EQ(clean.ErrorCount(), 0) << testing::PrintToString(clean.errors);
+
+    // A kill address outside the individual addresses is out of range.
+    DocumentImages velt;
+    factoryDocument(VeltPmr, velt);
+    SetWord(velt.current.Data(), MemMap::MskKillerAddress, 0xFFFF);
+    const std::vector<std::string> errors = CheckDocument(velt, language.store()).errors;
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "GI_Sheet_Msk_AdrRange"), errors.end())
+        << testing::PrintToString(errors);
+    EXPECT_EQ(Cells::Services().controller, before.controller) << "the services are put back";
+}
+
 } // namespace
+
