@@ -49,4 +49,6 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "RT5064N Radio Programmer developers <rt5064
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 # The Qt runtime libraries (widgets, printing) and the C++ runtime, from what the executables link.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The toolkit's buttons and dialogs in the program's languages.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)

@@ -14,6 +14,7 @@
 #include "model/CellBehaviours.h"
 #include "model/CellRequest.h"
 #include "overlay/cmcGTex.h"
+#include "platform/Cp1252Codes.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void RecentFile(CellRequest& request)
     request.cell.look.SetFlag(MenuFlag::Hidden, name.empty() && index != 0);
     request.cell.look.SetFlag(MenuFlag::OwnCaption, !name.empty());
     if (!name.empty())
-        request.cell.displayText = "&" + std::to_string(index + 1) + " " + MenuLiteral(name);
+        request.cell.displayText = "&" + std::to_string(index + 1) + " " + MenuLiteral(Utf8ToCp1252(name));
 }
 
 // Printing the current page needs a page that prints.

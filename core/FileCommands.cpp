@@ -10,6 +10,7 @@
 #include "model/NormalizeImage.h"
 #include "overlay/cmcGTex.h"
 #include "platform/AtomicFile.h"
+#include "platform/Cp1252Codes.h"
 #include "platform/TextNoCase.h"
 
 namespace {
@@ -41,16 +42,21 @@ void ConfigureCloneFile(cmcIcfFile& file, cmcEeprom& image)
     file.SetMapRevisionHook(AcceptMapRevision);
 }
 
+std::string UntitledName()
+{
+    return Cp1252ToUtf8(Globals::Lang().Line("GI_Sys_Untitled"));
+}
+
 std::string SaveChangesQuestion(bool anotherFile, const std::string& documentName)
 {
     if (anotherFile)
         return Globals::Lang().Line("GI_Mess_Confirm_WriteAnother", 0);
-    return FormatTextAndNumber(Globals::Lang().Line("GI_Mess_Confirm_WriteFile", 0), documentName, 0);
+    return FormatTextAndNumber(Globals::Lang().Line("GI_Mess_Confirm_WriteFile", 0), Utf8ToCp1252(documentName), 0);
 }
 
 bool IsDocumentPath(const std::string& path, const std::string& fileName, const std::string& defaultFolder)
 {
-    return SameTextNoCase(path, fileName.empty() ? defaultFolder + '/' + UntitledName : fileName);
+    return SameTextNoCase(path, fileName.empty() ? defaultFolder + '/' + UntitledName() : fileName);
 }
 
 std::string CommentLine(const cmcEeprom& image)

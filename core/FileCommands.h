@@ -35,13 +35,14 @@ FlowResult CheckSaveTarget(const std::string& path);
 // before anything is written: the file would lack the blocks that did not fit.
 FlowResult SaveCloneFile(DocumentImages& document, const std::string& path);
 
-// The display name of an untitled document.
-constexpr char UntitledName[] = "Untitled";
+// The name of an untitled document ("GI_Sys_Untitled"), in the file system's encoding as file
+// names are.
+std::string UntitledName();
 
 // The question asked before the document is replaced while it has unsaved changes: line 0 of
 // "GI_Mess_Confirm_WriteAnother" when the file about to be opened is the document's own (saving
 // it first under the same name would be overwritten at once by the reopening), else line 0 of
-// "GI_Mess_Confirm_WriteFile" naming the document.
+// "GI_Mess_Confirm_WriteFile" naming the document (a file name in the file system's encoding).
 std::string SaveChangesQuestion(bool anotherFile, const std::string& documentName);
 
 // Whether `path` is the document's own file: compared without case, as the recent list

@@ -42,7 +42,7 @@ void indMain::NewDocument()
 std::string indMain::DocumentName() const
 {
     if (fileName_.empty())
-        return UntitledName;
+        return UntitledName();
     const std::size_t slash = fileName_.find_last_of('/');
     return slash == std::string::npos ? fileName_ : fileName_.substr(slash + 1);
 }

@@ -48,7 +48,8 @@ public:
 
     // Told whenever the title changes: the file name or the modified state.
     void SetTitleListener(std::function<void()> listener) { titleChanged_ = std::move(listener); }
-    // The document's file name without its folder; "Untitled" for an untitled document.
+    // The document's file name without its folder, or the untitled name; in the file system's
+    // encoding.
     std::string DocumentName() const;
     const std::string& FileName() const { return fileName_; }
     void SetFileName(std::string path);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Globals.h"
 #include "cells/CellIds.h"
 #include "cells/cmcCellObj.h"
 #include "model/AsciiText.h"
@@ -17,6 +18,7 @@
 #include "model/CellValue.h"
 #include "model/MemoryMap.h"
 #include "model/RadioText.h"
+#include "overlay/cmcGTex.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ constexpr int MessageLength = 8;
 constexpr int SetModeCaptionLength = 4;
 constexpr int ItemCaptionLength = 3;
 constexpr int ClonePasswordLength = 16;
-constexpr const char* EmptyPasswordText = "[Input the password]";
+constexpr const char* EmptyPasswordKey = "GI_AppInd_EmptyPassword";
 
 // In the order of their places in the image.
 constexpr std::array<std::uint32_t, 13> Messages = {
@@ -129,7 +131,7 @@ void ClonePasswordCell(CellRequest& request)
     AskPassword(request, field);
     request.capsule.text = std::string(FieldText(field));
     if (request.capsule.text.empty()) {
-        request.capsule.text = EmptyPasswordText;
+        request.capsule.text = Globals::Lang().Line(EmptyPasswordKey);
         if (request.capsule.canvas)
             request.capsule.canvas->fontColor = ColorNotAvailable;
     }

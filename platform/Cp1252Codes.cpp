@@ -51,3 +51,39 @@ std::string Cp1252ToUtf8(std::string_view text)
     }
     return utf8;
 }
+
+namespace {
+
+// The character starting at `at` and the bytes it takes; nothing for a malformed sequence.
+std::optional<char32_t> NextUtf8(std::string_view text, std::size_t& at)
+{
+    const auto lead = static_cast<std::uint8_t>(text[at++]);
+    if (lead < 0x80)
+        return lead;
+    const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (more < 0 || lead > 0xF4 || at + static_cast<std::size_t>(more) > text.size())
+        return std::nullopt;
+    char32_t c = lead & (0x3F >> more);
+    for (int i = 0; i < more; ++i) {
+        const auto next = static_cast<std::uint8_t>(text[at]);
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        c = c << 6 | (next & 0x3F);
+        ++at;
+    }
+    return c;
+}
+
+} // namespace
+
+std::string Utf8ToCp1252(std::string_view text)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<char32_t> c = NextUtf8(text, at);
+        const std::optional<std::uint8_t> byte = c ? Cp1252Byte(*c) : std::nullopt;
+        bytes += static_cast<char>(byte ? *byte : '?');
+    }
+    return bytes;
+}

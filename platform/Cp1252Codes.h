@@ -14,3 +14,6 @@ std::optional<std::uint8_t> Cp1252Byte(char32_t character);
 
 // The text in UTF-8, for terminals and files that read it so.
 std::string Cp1252ToUtf8(std::string_view text);
+// UTF-8 text (a file name of the file system) in the code page, for overlay texts that name it;
+// a character the code page lacks, or a byte that is no UTF-8, becomes "?".
+std::string Utf8ToCp1252(std::string_view text);

@@ -6,6 +6,8 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
+  # the toolkit's own texts (buttons, file and print dialogs) in the program's languages
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   # the package test: dpkg-shlibdeps, file, desktop-file-validate, update-mime-database

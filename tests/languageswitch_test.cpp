@@ -154,3 +154,24 @@ TEST(Cp1252ToUtf8, EveryByteBecomesItsCharacter)
     for (const auto& c : cases)
         EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8) << c.cp1252;
 }
+
+TEST(Utf8ToCp1252, FileNamesBecomeOverlayTextWhereTheCodePageHasTheirCharacters)
+{
+    const struct {
+        const char* name;
+        const char* utf8;
+        const char* cp1252;
+    } cases[] = {
+        {"plain", "unit7.icf", "unit7.icf"},
+        {"umlauts", "\xC3\x9C" "bung \xC3\xA4.icf", "\xDC" "bung \xE4.icf"},
+        {"euro sign", "\xE2\x82\xAC", "\x80"},
+        {"outside the code page", "\xD0\x96.icf", "?.icf"},                // Cyrillic Zhe
+        {"four-byte character", "a\xF0\x9F\x93\xBB", "a?"},                // a radio emoji
+        {"stray continuation byte", "a\x80" "b", "a?b"},
+        {"cut-off sequence", "a\xC3", "a?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Utf8ToCp1252(c.utf8), c.cp1252);
+    }
+}

@@ -1,5 +1,7 @@
 #include "core/ui/cuiMain.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -92,6 +94,7 @@ cuiMain::cuiMain(indMain& main, indEnviron& settings, TForm1& window, DialogQues
       })
 {
     main_.Session().Manager().SetWindows(&cloneWindows_);
+    FollowLanguageInToolkit();
     services_.controller = &cellController_;
     services_.behaviours = &behaviours;
     services_.clipboard = &Clipboard();
@@ -369,9 +372,17 @@ void cuiMain::Tick()
 void cuiMain::UpdateTitle()
 {
     // "[*]" is where the window shows its modified mark.
-    const QString title = FromCp1252(main_.DocumentName()) + "[*] - " + FromCp1252(Lang().Line("GI_Sys_AppTitle", 0));
+    const QString title = QFile::decodeName(QByteArray::fromStdString(main_.DocumentName())) + "[*] - " +
+                          FromCp1252(Lang().Line("GI_Sys_AppTitle", 0));
     window_.setWindowTitle(title);
     window_.setWindowModified(main_.Modified());
+}
+
+void cuiMain::FollowLanguageInToolkit()
+{
+    toolkit_.Use(Lang().Line("GI_Sys_Locale"));
+    // A title that ends with this name is shown as it is; any other gets it appended.
+    QApplication::setApplicationDisplayName(FromCp1252(Lang().Line("GI_Sys_AppTitle", 0)));
 }
 
 void cuiMain::ChangeModel(int modelType)
@@ -397,6 +408,7 @@ void cuiMain::ChangeLanguage()
         settings_.language = main_.Language();
         return;
     }
+    FollowLanguageInToolkit();
     menu_->Build();
     toolBar_->Build();
     sheetController_.columnWidthReset = true;

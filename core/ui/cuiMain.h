@@ -18,6 +18,7 @@
 #include "core/ui/GuiCellController.h"
 #include "core/ui/GuiSheetController.h"
 #include "model/CellServices.h"
+#include "platform/ui/ToolkitTranslations.h"
 #include "sheets/SheetServices.h"
 
 class CellBehaviours;
@@ -106,6 +107,8 @@ public:
 
 private:
     static void OnEvent(void* context, const cmcEvent& event);
+    // The toolkit's texts and the name it adds to window titles follow the language store.
+    void FollowLanguageInToolkit();
     void Tick();
     void MakePanes();
     void MakePaneContents();
@@ -157,6 +160,7 @@ private:
     std::unique_ptr<cuiSheet> sheet_;
     std::unique_ptr<cuiPrinter> printer_;
     QtCloneWindows cloneWindows_; // the progress window, the main window disabled meanwhile
+    ToolkitTranslations toolkit_;
     QtFileDialogs qtFileDialogs_;
     FileDialogs* fileDialogs_ = &qtFileDialogs_;
     QLabel* status_ = nullptr;

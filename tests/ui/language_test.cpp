@@ -9,6 +9,8 @@
 #include "model/CellRequest.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -159,6 +161,33 @@ TEST_F(Language, GermanAndBackRebuildMenuToolbarTreeAndPage)
     Choose(German, -1, true);
     ExpectShownIn(English);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// The toolkit's own texts and the program name it adds to titles follow the switch both ways.
+TEST_F(Language, TheToolkitsStandardButtonsAndKeyNamesFollowTheLanguage)
+{
+    const auto buttons = [] {
+        QDialogButtonBox box(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+        return QStringList{box.button(QDialogButtonBox::Yes)->text(), box.button(QDialogButtonBox::No)->text(),
+                           box.button(QDialogButtonBox::Cancel)->text()};
+    };
+    const auto ctrlS = [] { return QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText); };
+    const QStringList english{"&Yes", "&No", "Cancel"};
+    EXPECT_EQ(buttons(), english);
+    EXPECT_EQ(ctrlS(), "Ctrl+S");
+
+    Choose(English, +1, true);
+    EXPECT_EQ(buttons(), (QStringList{"&Ja", "&Nein", "Abbrechen"}));
+    EXPECT_EQ(ctrlS(), "Strg+S");
+    // Titles end with the German name, so the toolkit adds no English one.
+    EXPECT_EQ(QApplication::applicationDisplayName(), Shown[German].title);
+    EXPECT_EQ(run->window->windowTitle(), QString::fromUtf8("Unbenannt[*] - ") + Shown[German].title);
+
+    Choose(German, -1, true);
+    EXPECT_EQ(buttons(), english);
+    EXPECT_EQ(ctrlS(), "Ctrl+S");
+    EXPECT_EQ(QApplication::applicationDisplayName(), Shown[English].title);
+    EXPECT_EQ(run->window->windowTitle(), "Untitled[*] - " + Shown[English].title);
 }
 
 TEST_F(Language, CancelAndAnUnchangedOkChangeNothing)

@@ -11,6 +11,7 @@
 #include "core/indMain.h"
 #include "core/ui/cuiMain.h"
 #include "core/ui/frmMain.h"
+#include "platform/ui/Cp1252.h"
 #include "sheets/ui/cuiSheet.h"
 #include "support/TestOverlay.h"
 #include "support/ui/ProgramWindow.h"
@@ -234,6 +235,28 @@ TEST_F(MainFiles, RecentListGrowsReordersAndOpensFromTheMenu)
     EXPECT_TRUE(program.Choose("File", ("2 " + a).c_str()));
     EXPECT_EQ(program.main->FileName(), a);
     EXPECT_TRUE(program.messages.shown.empty());
+}
+
+// File names are the file system's bytes (UTF-8 here), not overlay text in the code page.
+TEST_F(MainFiles, ANonAsciiFileNameShowsAsItIsInTheTitleTheRecentListAndTheQuestion)
+{
+    const std::string name = "Übung ä €.icf";
+    const QString shown = QString::fromUtf8(name);
+    const std::string path = SaveAs(name);
+    ASSERT_EQ(program.main->FileName(), path);
+    EXPECT_TRUE(program.window->windowTitle().startsWith(shown + "[*]")) << Title();
+    EXPECT_EQ(program.settings.recent.Path(0), path);
+
+    Edit();
+    program.messages.QueueAnswer(mb::IdCancel);
+    program.Type(QKeySequence("Ctrl+N"));
+    ASSERT_EQ(program.messages.shown.size(), 1u);
+    EXPECT_TRUE(FromCp1252(LastMessage().text).contains(shown)) << LastMessage().text;
+
+    program.messages.QueueAnswer(mb::IdNo);
+    EXPECT_TRUE(program.Choose("File", "1 " + shown)) << "the recent list names the file as it is";
+    EXPECT_EQ(program.main->FileName(), path);
+    EXPECT_FALSE(program.main->Modified());
 }
 
 // A refused file leaves the document as it was, with the file error naming the reason.
