@@ -195,17 +195,20 @@ void About(CellRequest& request)
         Globals::EvMan().Post(ev::ShowAbout);
 }
 
-// Context help for the focused cell, through the cell services' help when this build has it.
+// Context help for the focused cell, or for the page when no cell has the focus, through the
+// cell services' help when this build has it.
 void ContextHelp(CellRequest& request)
 {
     if (!Executed(request))
         return;
     CellHelp* help = Cells::Services().help;
     const cmcCellCapsule* parent = request.capsule.parent;
-    if (help && parent && parent->cell)
+    if (!help)
+        Cells::ReportUnconnected(Unconnected::ContextHelp);
+    else if (parent && parent->cell)
         help->ShowContextHelp(*parent->cell);
     else
-        Cells::ReportUnconnected(Unconnected::ContextHelp);
+        help->ShowPageHelp();
 }
 
 void HelpContents(CellRequest& request)

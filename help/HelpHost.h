@@ -34,4 +34,6 @@ public:
     virtual void FocusSheetArea() = 0;
     // Whether a help pane shows context help; without one the help window shows it.
     virtual bool ShowsContextHelpInPane() const { return false; }
+    // The sheet name of the page showing in the main window; empty when none shows.
+    virtual std::string ShowingSheet() const { return {}; }
 };

@@ -93,6 +93,11 @@ std::string WithExtension(std::string page)
 
 namespace HelpTopics {
 
+Topic TopicOfSheet(const std::string& sheetName)
+{
+    return {SheetNameEntry, sheetName};
+}
+
 Topic TopicOfCell(const cmcCellObj& cell, int model, const cmcEeprom& image, cmcFCache& texts)
 {
     if (const KeyCell* key = FindKeyCell(cell.cell))

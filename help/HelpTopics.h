@@ -13,6 +13,8 @@ namespace HelpTopics {
 
 inline constexpr char CellNameEntry[] = "GI_AppItem_CellName_to_HtmlHelpName";
 inline constexpr char KeyNameEntry[] = "GI_AppItem_KeyName_to_HtmlHelpName";
+// The page that tells about a whole page of the program, by its sheet name.
+inline constexpr char SheetNameEntry[] = "GI_AppItem_SheetName_to_HtmlHelpName";
 
 struct Topic {
     std::string entry; // the help overlay entry that lists the topic
@@ -22,6 +24,9 @@ struct Topic {
 // The topic under which the cell's page is listed, for model variant `model` (0 to 3); a key
 // cell's function is read from `image` and named by its label in `texts`.
 Topic TopicOfCell(const cmcCellObj& cell, int model, const cmcEeprom& image, cmcFCache& texts);
+
+// The topic of the page whose sheet is `sheetName` ("GI_Sheet_Common").
+Topic TopicOfSheet(const std::string& sheetName);
 
 // The page of the topic: the text after the first tab of the first line whose name matches, up
 // to a second tab, with ".htm" appended when it names no page file; empty when no line matches.

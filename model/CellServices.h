@@ -73,6 +73,8 @@ class CellHelp {
 public:
     virtual ~CellHelp() = default;
     virtual void ShowContextHelp(const cmcCellObj& cell) = 0;
+    // Context help when no cell has the focus: the help of the page showing.
+    virtual void ShowPageHelp() = 0;
     virtual void FollowCell(const cmcCellObj& cell) = 0;
 };
 

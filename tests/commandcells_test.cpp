@@ -274,8 +274,10 @@ TEST_F(CommandCells, ViewItemsTogglePanesCheckedWhileTheirViewIsOn)
 
 struct RecordingHelp final : CellHelp {
     void ShowContextHelp(const cmcCellObj& cell) override { cells.push_back(cell.cell); }
+    void ShowPageHelp() override { ++pages; }
     void FollowCell(const cmcCellObj&) override {}
     std::vector<std::uint32_t> cells;
+    int pages = 0;
 };
 
 TEST_F(CommandCells, ContextHelpIsForTheFocusedCell)
@@ -293,6 +295,22 @@ TEST_F(CommandCells, ContextHelpIsForTheFocusedCell)
     capsule.key = CellKey::Enter;
     HandleCell(nullptr, capsule, 0);
     EXPECT_EQ(help.cells, std::vector<std::uint32_t>{CL_TopPage_Name});
+    EXPECT_EQ(help.pages, 0);
+}
+
+TEST_F(CommandCells, ContextHelpWithoutAFocusedCellIsThePagesHelp)
+{
+    RecordingHelp help;
+    bench.services.help = &help;
+    bench.Reinstall();
+    cmcCellObj item = CellTestBench::Cell(CT_Null, CL_Help_Popup);
+    cmcCellCapsule capsule;
+    capsule.cell = &item;
+    capsule.key = CellKey::Enter;
+    HandleCell(nullptr, capsule, 0);
+    EXPECT_TRUE(help.cells.empty());
+    EXPECT_EQ(help.pages, 1);
+    EXPECT_TRUE(bench.StatusTexts().empty()) << "nothing is reported as missing";
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST_F(HelpPagesTest, EveryTopicLeadsToAPageAndAnchor)
     for (const LanguageHelp& language : languages) {
         SCOPED_TRACE(language.name);
         const OverlayEntries help = ReadOverlayEntries(language.helpOverlay);
-        for (const char* entry : {HelpTopics::CellNameEntry, HelpTopics::KeyNameEntry}) {
+        for (const char* entry : {HelpTopics::CellNameEntry, HelpTopics::KeyNameEntry, HelpTopics::SheetNameEntry}) {
             const auto topics = Topics(help, entry);
             EXPECT_FALSE(topics.empty()) << entry;
             for (const auto& [name, page] : topics)
@@ -112,6 +112,24 @@ TEST_F(HelpPagesTest, EveryCellOnEveryPageHasATopic)
                 }
         }
         EXPECT_GT(cells, 700);
+    }
+}
+
+// Context help away from any cell tells about the page showing.
+TEST_F(HelpPagesTest, EveryPageHasATopic)
+{
+    for (const LanguageHelp& language : languages) {
+        SCOPED_TRACE(language.name);
+        const auto topics = Topics(ReadOverlayEntries(language.helpOverlay), HelpTopics::SheetNameEntry);
+        int pages = 0;
+        for (const auto& [key, body] : ReadOverlayEntries(language.overlay)) {
+            if (!key.starts_with("GI_Sheet_") || !key.ends_with("_Cells") || key.starts_with("GI_Sheet_Sel_"))
+                continue;
+            ++pages;
+            const std::string sheet = key.substr(0, key.size() - std::string("_Cells").size());
+            EXPECT_TRUE(topics.contains(sheet)) << sheet;
+        }
+        EXPECT_GT(pages, 40);
     }
 }
 

@@ -18,8 +18,9 @@ static_assert(ev::PaneHidden == 0 && ev::HelpPaneDocked == 1 && ev::HelpPaneShow
 } // namespace
 
 MainHelp::MainHelp(indEnviron& settings, MainPanes& panes, const MainChannelWindow& channels,
-                   std::function<void()> focusSheet)
-    : settings_(settings), panes_(panes), channels_(channels), focusSheet_(std::move(focusSheet)), access_(*this)
+                   std::function<void()> focusSheet, std::function<std::string()> showingSheet)
+    : settings_(settings), panes_(panes), channels_(channels), focusSheet_(std::move(focusSheet)),
+      showingSheet_(std::move(showingSheet)), access_(*this)
 {
     if (!settings_.pHelpDocks) {
         panes_.SetFloating(panes_.HelpPane(), true);

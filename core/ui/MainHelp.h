@@ -21,7 +21,7 @@ public:
     // `focusSheet` gives the keyboard to the page showing. A frame that is to float floats
     // from the start, hidden until a pane opens in it.
     MainHelp(indEnviron& settings, MainPanes& panes, const MainChannelWindow& channels,
-             std::function<void()> focusSheet);
+             std::function<void()> focusSheet, std::function<std::string()> showingSheet);
     ~MainHelp() override;
     MainHelp(const MainHelp&) = delete;
     MainHelp& operator=(const MainHelp&) = delete;
@@ -34,6 +34,7 @@ public:
     void RememberFloatingSize(PaneSize size) override;
     void FocusSheetArea() override;
     bool ShowsContextHelpInPane() const override { return true; }
+    std::string ShowingSheet() const override { return showingSheet_(); }
 
 private:
     static void OnEvent(void* context, const cmcEvent& event);
@@ -45,6 +46,7 @@ private:
     MainPanes& panes_;
     const MainChannelWindow& channels_;
     std::function<void()> focusSheet_;
+    std::function<std::string()> showingSheet_;
     cuiHtmlHelp access_;
     QMetaObject::Connection closed_;
 };

@@ -219,7 +219,8 @@ void cuiMain::MakePaneContents()
     });
     channelWindow_->Connect(channelHook_);
     cellController_.SetChannelWindow(channelWindow_.get());
-    help_ = std::make_unique<MainHelp>(settings_, *panes_, *channelWindow_, [this] { FocusSheet(); });
+    help_ = std::make_unique<MainHelp>(settings_, *panes_, *channelWindow_, [this] { FocusSheet(); },
+                                       [this] { return sheet_ ? sheet_->Name() : std::string(); });
     services_.help = &help_->Access();
     services_.channelWindow = &channelCommand_;
     Cells::Install(services_);

@@ -60,6 +60,17 @@ void cuiHtmlHelp::ShowContextHelp(const cmcCellObj& cell)
     host_.TurnHelpViewOn();
 }
 
+void cuiHtmlHelp::ShowPageHelp()
+{
+    const HelpFolder folder = Folder();
+    state_.currentPage = HelpTopics::PageOf(Globals::Help(), HelpTopics::TopicOfSheet(host_.ShowingSheet()));
+    if (state_.currentPage.empty())
+        state_.currentPage = folder.ContentsPage();
+    Report(ShowContext(folder, true), folder);
+    Globals::EvMan().Post(ev::HelpPaneState, 0, ev::HelpPaneShown);
+    host_.TurnHelpViewOn();
+}
+
 void cuiHtmlHelp::FollowCell(const cmcCellObj& cell)
 {
     LookUp(cell);

@@ -31,6 +31,9 @@ public:
     // it in its help pane), the help pane shown (event 66 with 2) and the help view turned on.
     // A missing help or page is reported.
     void ShowContextHelp(const cmcCellObj& cell) override;
+    // The same for the page showing in the main window, by its sheet; the contents page when no
+    // page shows or the page has no help of its own.
+    void ShowPageHelp() override;
     // The current page becomes the cell's; an open help pane is asked to load it (event 63).
     void FollowCell(const cmcCellObj& cell) override;
 

@@ -308,6 +308,7 @@ TEST_F(CharEditTest, UserCharacterPageNumbersItsRowsFromOne)
 class FollowedHelp final : public CellHelp {
 public:
     void ShowContextHelp(const cmcCellObj&) override {}
+    void ShowPageHelp() override {}
     void FollowCell(const cmcCellObj&) override { ++followed; }
     int followed = 0;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -103,6 +104,20 @@ TEST_F(MainHelpTest, AfterALanguageChangeTheDockedPaneShowsThePageInTheNewLangua
     EXPECT_EQ(Pane()->Browser().Page(), page) << "the same cell, the same page";
     EXPECT_NE(ShownFile().find("/help/de/"), std::string::npos) << ShownFile();
     EXPECT_TRUE(program.messages.shown.empty());
+}
+
+// F1 away from the page's cells (here on the tree) is help on the page itself.
+TEST_F(MainHelpTest, F1WithoutAFocusedCellShowsThePagesHelp)
+{
+    ASSERT_TRUE(Open(CommonPage));
+    iuiTree& tree = *program.shell->Tree();
+    tree.setFocus();
+    ASSERT_TRUE(program.WaitUntil([&] { return tree.hasFocus(); }));
+    program.Type(QKeySequence(Qt::Key_F1));
+    ASSERT_TRUE(program.WaitUntil([&] { return ShownFile().ends_with("/help/en/common.htm"); })) << ShownFile();
+    EXPECT_EQ(Help().currentPage, "common.htm");
+    EXPECT_TRUE(program.messages.shown.empty());
+    EXPECT_EQ(program.shell->StatusMessage()->text().toStdString().find("not available"), std::string::npos);
 }
 
 TEST_F(MainHelpTest, WhenTheChannelWindowClosesThePaneReturnsToTheMainWindowsPage)

@@ -57,6 +57,7 @@ const char* const Overlay[] = {
 // The help access as sheets see it: the cells whose help was to be shown.
 struct FollowingHelp final : CellHelp {
     void ShowContextHelp(const cmcCellObj&) override {}
+    void ShowPageHelp() override {}
     void FollowCell(const cmcCellObj& cell) override { followed.push_back(cell.cell); }
     std::vector<std::uint32_t> followed;
 };
