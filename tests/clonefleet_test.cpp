@@ -110,7 +110,11 @@ protected:
             WithRadio(static_cast<int>(i), [&](TestRadio& r) { std::fill(r.Memory().begin(), r.Memory().end(), value); });
     }
 
-    std::string Head(int code) { return CloneErrorText(code, 1).substr(0, CloneErrorText(code, 1).find('\n')); }
+    std::string Head(int code)
+    {
+        const std::string text = CloneErrorText(code, CloneFailureContext(1));
+        return text.substr(0, text.find('\n'));
+    }
     std::string Model() { return language.store().Line("GI_AppInd_Model", 0); }
 
     ScopedLanguage language;
