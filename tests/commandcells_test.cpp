@@ -280,34 +280,37 @@ struct RecordingHelp final : CellHelp {
     int pages = 0;
 };
 
-TEST_F(CommandCells, ContextHelpIsForTheFocusedCell)
+// The Help command chosen with `parent` as the focused cell's capsule (nullptr: no cell has the
+// focus); what the help was asked to show.
+RecordingHelp ChooseContextHelp(CellTestBench& bench, cmcCellCapsule* parent)
 {
     RecordingHelp help;
     bench.services.help = &help;
     bench.Reinstall();
-    cmcCellObj focused = CellTestBench::Cell(CT_Null, CL_TopPage_Name);
-    cmcCellCapsule parent;
-    parent.cell = &focused;
     cmcCellObj item = CellTestBench::Cell(CT_Null, CL_Help_Popup);
     cmcCellCapsule capsule;
     capsule.cell = &item;
-    capsule.parent = &parent;
+    capsule.parent = parent;
     capsule.key = CellKey::Enter;
     HandleCell(nullptr, capsule, 0);
+    bench.services.help = nullptr;
+    bench.Reinstall();
+    return help;
+}
+
+TEST_F(CommandCells, ContextHelpIsForTheFocusedCell)
+{
+    cmcCellObj focused = CellTestBench::Cell(CT_Null, CL_TopPage_Name);
+    cmcCellCapsule parent;
+    parent.cell = &focused;
+    const RecordingHelp help = ChooseContextHelp(bench, &parent);
     EXPECT_EQ(help.cells, std::vector<std::uint32_t>{CL_TopPage_Name});
     EXPECT_EQ(help.pages, 0);
 }
 
 TEST_F(CommandCells, ContextHelpWithoutAFocusedCellIsThePagesHelp)
 {
-    RecordingHelp help;
-    bench.services.help = &help;
-    bench.Reinstall();
-    cmcCellObj item = CellTestBench::Cell(CT_Null, CL_Help_Popup);
-    cmcCellCapsule capsule;
-    capsule.cell = &item;
-    capsule.key = CellKey::Enter;
-    HandleCell(nullptr, capsule, 0);
+    const RecordingHelp help = ChooseContextHelp(bench, nullptr);
     EXPECT_TRUE(help.cells.empty());
     EXPECT_EQ(help.pages, 1);
     EXPECT_TRUE(bench.StatusTexts().empty()) << "nothing is reported as missing";

@@ -74,6 +74,17 @@ bool Leads(const HelpFolder& folder, const std::string& page)
     return anchor.empty() || PageAnchors(ReadWholeFile(file)).contains(anchor);
 }
 
+// The "_Cells" entries of the program's pages (selection lists are no pages).
+OverlayEntries PageCells(const std::string& overlay)
+{
+    OverlayEntries pages = ReadOverlayEntries(overlay);
+    std::erase_if(pages, [](const auto& entry) {
+        const std::string& key = entry.first;
+        return !key.starts_with("GI_Sheet_") || !key.ends_with("_Cells") || key.starts_with("GI_Sheet_Sel_");
+    });
+    return pages;
+}
+
 class HelpPagesTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_FALSE(languages.empty()); }
@@ -102,9 +113,7 @@ TEST_F(HelpPagesTest, EveryCellOnEveryPageHasATopic)
         SCOPED_TRACE(language.name);
         const auto topics = Topics(ReadOverlayEntries(language.helpOverlay), HelpTopics::CellNameEntry);
         int cells = 0;
-        for (const auto& [key, body] : ReadOverlayEntries(language.overlay)) {
-            if (!key.starts_with("GI_Sheet_") || !key.ends_with("_Cells") || key.starts_with("GI_Sheet_Sel_"))
-                continue;
+        for (const auto& [key, body] : PageCells(language.overlay)) {
             for (const std::string& line : body)
                 for (auto it = std::sregex_iterator(line.begin(), line.end(), bound); it != std::sregex_iterator(); ++it) {
                     ++cells;
@@ -122,9 +131,7 @@ TEST_F(HelpPagesTest, EveryPageHasATopic)
         SCOPED_TRACE(language.name);
         const auto topics = Topics(ReadOverlayEntries(language.helpOverlay), HelpTopics::SheetNameEntry);
         int pages = 0;
-        for (const auto& [key, body] : ReadOverlayEntries(language.overlay)) {
-            if (!key.starts_with("GI_Sheet_") || !key.ends_with("_Cells") || key.starts_with("GI_Sheet_Sel_"))
-                continue;
+        for (const auto& [key, body] : PageCells(language.overlay)) {
             ++pages;
             const std::string sheet = key.substr(0, key.size() - std::string("_Cells").size());
             EXPECT_TRUE(topics.contains(sheet)) << sheet;
