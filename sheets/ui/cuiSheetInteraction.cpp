@@ -22,6 +22,7 @@
 #include "sheets/EditorPlacement.h"
 #include "sheets/FocusStep.h"
 #include "sheets/PopupOpen.h"
+#include "sheets/ui/ModifierKeys.h"
 
 namespace {
 
@@ -319,7 +320,7 @@ void cuiSheet::CommitEditor()
     if (!InPlaceEditor() || edited_ == NoCell)
         return;
     const std::string text = ToCp1252(editor_->toPlainText());
-    editor_->Close();
+    editor_->Close(grid_);
     grid_->viewport()->update();
     ActOnCell(edited_, CellKey::None, CellCommand::None, text);
 }
@@ -328,7 +329,7 @@ void cuiSheet::EditorExit(cuiCellEditor::Exit how)
 {
     using Exit = cuiCellEditor::Exit;
     if (how == Exit::Cancel) {
-        editor_->Close();
+        editor_->Close(grid_);
         grid_->viewport()->update();
     } else {
         CommitEditor();
@@ -353,6 +354,9 @@ void cuiSheet::DetachEditor()
 
 bool cuiSheet::KeyDown(QKeyEvent& event)
 {
+    // A modifier alone commits nothing and keeps the status line.
+    if (IsModifierKey(event.key()))
+        return true;
     CommitEditor();
     ClearStatus();
     const GridCell focused = grid_->Current();
