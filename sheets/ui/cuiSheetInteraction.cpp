@@ -434,11 +434,15 @@ void cuiSheet::MouseDown(QMouseEvent& event, GridCell cell)
     }
     if (event.button() != Qt::RightButton)
         return;
-    if (!marks_.RangeMarked()) {
-        const GridCell target = ActingCellOf(cell);
-        if (target == NoCell || !grid_->MoveColRow(target.col, target.row, true, false))
-            return;
-    }
+    const GridCell target = ActingCellOf(cell);
+    if (target == NoCell)
+        return;
+    // The menu acts on what was clicked: a click outside the marked block moves the mark to the
+    // clicked cell first, as in a file list.
+    if (marks_.RangeMarked() && !IsSelected(target))
+        ClearMarkedRange();
+    if (!marks_.RangeMarked() && !grid_->MoveColRow(target.col, target.row, true, false))
+        return;
     popupMenu_->Show(event.globalPosition().toPoint());
 }
 

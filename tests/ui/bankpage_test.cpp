@@ -578,3 +578,87 @@ TEST_F(BankPage, OnChosenSetsTheSwitchBit)
             EXPECT_EQ(s.on(Channel(0)), item == std::string("ON")) << CellNameTable[s.cell] << " " << item;
         }
 }
+
+namespace {
+
+// Channel k of both banks in use at its own frequency, as a load leaves them.
+std::uint32_t FrequencyOf(int k) { return 246'000'000 + 12'500 * (k + 1); }
+
+class RowsInUse : public BankPage {
+protected:
+    RowsInUse()
+    {
+        TwoBanks();
+        for (int k = 0; k < 8; ++k) {
+            datCh record = Channel(k);
+            record.rxFrequency = record.txFrequency = FrequencyOf(k);
+            record.inUse = true;
+            record.StoreRecord();
+        }
+        Pack(run.main->Document().current, 0);
+    }
+};
+
+struct RightClickCase {
+    const char* name;
+    int markFirst; // the block marked before the right-click
+    int markLast;
+    int clicked;   // the channel whose row is right-clicked
+    int first;     // the rows the command acts on
+    int count;
+};
+
+void PrintTo(const RightClickCase& c, std::ostream* out) { *out << c.name; }
+
+const RightClickCase RightClicks[] = {
+    {"InsideTheBlockActsOnTheBlock", 1, 2, 2, 1, 2},
+    {"BelowTheBlockMovesTheMarkFirst", 0, 1, 3, 3, 1},
+    {"AboveTheBlockMovesTheMarkFirst", 2, 3, 0, 0, 1},
+    {"OnTheFocusedRowAlone", 2, 2, 2, 2, 1},
+};
+
+class RightClickInsert : public RowsInUse, public ::testing::WithParamInterface<RightClickCase> {};
+
+// Insert from the right-click menu makes room exactly where the mark stands after the click.
+TEST_P(RightClickInsert, InsertsAtTheRowsTheClickMarked)
+{
+    const RightClickCase& c = GetParam();
+    OpenBank0();
+    Mark(c.markFirst, c.markLast);
+    Menu(c.clicked, "Insert");
+    ASSERT_EQ(BankSize(Image(), 0), 4 + c.count);
+    for (int k = 0; k < 4 + c.count; ++k) {
+        const bool inserted = k >= c.first && k < c.first + c.count;
+        EXPECT_EQ(ChannelInUse(Image(), k), !inserted) << "channel " << k;
+        if (!inserted)
+            EXPECT_EQ(Channel(k).rxFrequency, FrequencyOf(k < c.first ? k : k - c.count)) << "channel " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RightClickInsert, ::testing::ValuesIn(RightClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class RightClickDelete : public RowsInUse, public ::testing::WithParamInterface<RightClickCase> {};
+
+// The Delete question names the rows it deletes, which are the rows the click marked.
+TEST_P(RightClickDelete, TheQuestionNamesTheRowsThatGo)
+{
+    const RightClickCase& c = GetParam();
+    OpenBank0();
+    Mark(c.markFirst, c.markLast);
+    messages.QueueAnswer(mb::IdOk);
+    Menu(c.clicked, "Delete");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const std::string first = "1-" + std::to_string(c.first + 1);
+    const std::string named = c.count == 1 ? first : first + " \x96 1-" + std::to_string(c.first + c.count);
+    EXPECT_NE(messages.shown[0].text.find("Rows " + named + " will be deleted"), std::string::npos)
+        << messages.shown[0].text;
+    ASSERT_EQ(BankSize(Image(), 0), 4 - c.count);
+    for (int k = 0; k < 8 - c.count; ++k)
+        EXPECT_EQ(Channel(k).rxFrequency, FrequencyOf(k < c.first ? k : k + c.count)) << "channel " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RightClickDelete, ::testing::ValuesIn(RightClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
