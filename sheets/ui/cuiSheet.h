@@ -187,6 +187,7 @@ private:
     void FitColumn(int col);
     // The cell itself when selectable; for a cell tied to the left the selectable cell it acts for.
     GridCell ActingCellOf(GridCell cell) const;
+    GridCell FirstSelectableOfRow(int row) const;
     void ShowHelp();
     // Repaints the bound cells that match (events 13 to 18).
     void RepaintWhere(const std::function<bool(const cmcCellObj&)>& match);

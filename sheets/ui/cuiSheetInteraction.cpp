@@ -140,6 +140,14 @@ void cuiSheet::FocusMoved(GridCell from, GridCell to)
     CommitEditor();
 }
 
+GridCell cuiSheet::FirstSelectableOfRow(int row) const
+{
+    for (GridCell at{0, row}; at.col < cols_; ++at.col)
+        if (IsSelectable(at))
+            return at;
+    return NoCell;
+}
+
 GridCell cuiSheet::ActingCellOf(GridCell cell) const
 {
     if (cell == NoCell || IsSelectable(cell))
@@ -430,6 +438,10 @@ void cuiSheet::MouseDown(QMouseEvent& event, GridCell cell)
 {
     if (event.button() == Qt::LeftButton) {
         mouseHeld_ = true;
+        // A row's heading (its number) stands for the row: its first selectable cell.
+        if (cell != NoCell && cell.col < grid_->FixedCols() && cell.row >= grid_->FixedRows() && !IsSelectable(cell))
+            if (const GridCell first = FirstSelectableOfRow(cell.row); first != NoCell)
+                grid_->MoveColRow(first.col, first.row, true, true);
         return;
     }
     if (event.button() != Qt::RightButton)

@@ -662,3 +662,63 @@ INSTANTIATE_TEST_SUITE_P(Rows, RightClickDelete, ::testing::ValuesIn(RightClicks
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+struct FixedColumnClick {
+    const char* name;
+    std::uint32_t clicked; // the cell clicked on the channel's row
+    int channel;
+    std::uint32_t focused; // the cell that takes the focus
+    bool twice;
+};
+
+void PrintTo(const FixedColumnClick& c, std::ostream* out) { *out << c.name; }
+
+const FixedColumnClick FixedColumnClicks[] = {
+    {"ChannelNumberFocusesItsRow", CL_Mch_No, 2, CL_Mch_Atr, false},
+    {"Mark", CL_Mch_Atr, 3, CL_Mch_Atr, false},
+    {"ReceiveFrequency", CL_Mch_FreqR, 2, CL_Mch_FreqR, false},
+    {"ReceiveFrequencyOfTheNewChannelRow", CL_Mch_FreqR, 4, CL_Mch_FreqR, false},
+    {"ReceiveFrequencyTwice", CL_Mch_FreqR, 1, CL_Mch_FreqR, true},
+};
+
+class FixedColumns : public RowsInUse, public ::testing::WithParamInterface<FixedColumnClick> {
+protected:
+    GridCell CellOf(std::uint32_t id, int channel)
+    {
+        for (int row = 0; row < Grid().RowCount(); ++row)
+            for (int col = 0; col < Grid().ColCount(); ++col)
+                if (const cmcCellObj& cell = Page()->CellAt({col, row}); cell.cell == id && cell.argument == channel)
+                    return {col, row};
+        ADD_FAILURE() << "no cell " << id << " for channel " << channel;
+        return {};
+    }
+};
+
+// A click in the fixed columns takes the focus and the keyboard, so that the digits typed next
+// go to the row clicked.
+TEST_P(FixedColumns, AClickTakesTheFocusAndTheTypedDigitsGoThere)
+{
+    const FixedColumnClick& c = GetParam();
+    OpenBank0();
+    ASSERT_TRUE(Page()->FocusMatching(CT_Mch, CL_Mch_Text, 0));
+    const GridCell clicked = CellOf(c.clicked, c.channel);
+    ASSERT_LT(clicked.col, Grid().FixedCols());
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, Centre(clicked));
+    if (c.twice) // the second press of a double click arrives as the double click alone
+        QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, Centre(clicked));
+    if (cuiCellEditor* editor = Page()->InPlaceEditor())
+        QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(Grid().Current(), CellOf(c.focused, c.channel));
+    EXPECT_TRUE(Grid().hasFocus());
+    if (c.focused != CL_Mch_FreqR)
+        return;
+    Type("247.5");
+    EXPECT_EQ(Channel(c.channel).rxFrequency, 247'500'000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, FixedColumns, ::testing::ValuesIn(FixedColumnClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
