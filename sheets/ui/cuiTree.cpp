@@ -174,6 +174,15 @@ std::vector<QTreeWidgetItem*> cuiTree::Nodes() const
     return nodes;
 }
 
+std::vector<std::string> cuiTree::Pages() const
+{
+    std::vector<std::string> pages;
+    for (QTreeWidgetItem* node : Nodes())
+        if (const cmcCellObj* cell = CellOf(node); cell && !cell->argumentText.empty())
+            pages.push_back(cell->argumentText);
+    return pages;
+}
+
 QTreeWidgetItem* cuiTree::FindPage(const std::string& descriptor) const
 {
     for (QTreeWidgetItem* node : Nodes())

@@ -33,8 +33,12 @@ std::string BankName(int bank)
 
 iuiSh_ChBank::iuiSh_ChBank(QWidget* parent, const cmcCellCapsule* owner, std::uint32_t initialCell,
                            std::int32_t initialArgument, cmcGTex& store, std::string name, const QList<QIcon>* images)
-    : ItemLoopSheet(parent, owner, initialCell, initialArgument, store, std::move(name), images)
+    : ItemLoopSheet(parent, owner, initialCell, initialArgument, store, std::move(name), images),
+      paper_(Sheets::Controller().Printing())
 {
+    // A sheet for paper neither follows the screen's events nor takes the answers meant for it.
+    if (paper_)
+        return;
     Globals::EvMan().AddListener(&iuiSh_ChBank::OnEvent, this);
     if (Cells::Controller().ChannelWindowOpen())
         if (const cmcEvAns* answer = Globals::EvMan().Request(ev::RequestMchWindowPendingRow))
@@ -53,7 +57,7 @@ void iuiSh_ChBank::SetCaption(const std::string& caption)
     if (std::sscanf(caption.c_str(), "Bank %d", &bank) != 1)
         return;
     list_ = bank;
-    if (Cells::Controller().ChannelWindowOpen())
+    if (!paper_ && Cells::Controller().ChannelWindowOpen())
         Globals::EvMan().Send(ev::MchWindowShowBank, 0, bank);
     firstItem_ = BankFirst(Image(), bank);
     itemCount_ = BankSize(Image(), bank);
@@ -62,6 +66,8 @@ void iuiSh_ChBank::SetCaption(const std::string& caption)
 void iuiSh_ChBank::Build()
 {
     cuiSheet::Build();
+    if (paper_)
+        return;
     for (int n = 0; n < initialRowOffset_; ++n)
         StepFocus(0, 1);
     Globals::EvMan().Send(ev::RefreshBankTitle);
@@ -86,7 +92,7 @@ void iuiSh_ChBank::FocusChanged(GridCell cell)
 {
     const cmcCellObj& focused = CellAt(cell);
     const bool channel = focused.category == CT_Mch || focused.category == CT_Mch_Pmr446;
-    if (channel && Cells::Controller().ChannelWindowOpen())
+    if (channel && !paper_ && Cells::Controller().ChannelWindowOpen())
         Globals::EvMan().Send(ev::MchWindowSelectRow, 0, focused.argument);
 }
 

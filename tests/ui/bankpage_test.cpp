@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -39,6 +40,7 @@
 #include "model/RecordKinds.h"
 #include "model/datCh.h"
 #include "overlay/cmcGTex.h"
+#include "print/ui/cuiPrinter.h"
 #include "sheets/ui/cuiDockPane.h"
 #include "sheets/ui/cuiFlector.h"
 #include "sheets/ui/iuiSh_ChBank.h"
@@ -52,7 +54,7 @@
 
 namespace {
 
-constexpr const char* Bank0 = "[St_ChBank]GI_Sheet_Mch_Lmr,Bank 0";
+const std::string Bank0 = "[St_ChBank]GI_Sheet_Mch_Lmr,Bank 0";
 constexpr int ChangeDelayMs = 150;
 
 class BankPage : public WidgetTest {
@@ -720,5 +722,76 @@ TEST_P(FixedColumns, AClickTakesTheFocusAndTheTypedDigitsGoThere)
 
 INSTANTIATE_TEST_SUITE_P(Cells, FixedColumns, ::testing::ValuesIn(FixedColumnClicks),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Print all through the main window with the preview answered at once: the pages it holds.
+class PrintAll : public BankPage {
+protected:
+    PrintAll()
+    {
+        SetBankMode(Image(), true);
+        const int sizes[MemMap::Banks] = {40, 40, 40, 40, 0, 40, 40, 0};
+        int channel = 0;
+        for (int bank = 0; bank < MemMap::Banks; ++bank) {
+            SetBankSize(Image(), bank, sizes[bank]);
+            for (int k = 0; k < sizes[bank]; ++k, ++channel) {
+                datCh record = Channel(channel);
+                record.rxFrequency = record.txFrequency = FrequencyOf(channel);
+                record.inUse = true;
+                record.StoreRecord();
+            }
+        }
+        Pack(run.main->Document().current, 0);
+        run.shell->RebuildTree();
+        cuiPrinter& printer = run.shell->Printer();
+        printer.SetPrinterChoice([this](QPrinter& paper, QWidget*) {
+            paper.setOutputFormat(QPrinter::PdfFormat);
+            paper.setOutputFileName(QString::fromStdString(home / "all.pdf"));
+            return true;
+        });
+        printer.SetPreviewRun([this](cuiPreview& preview) {
+            previewed = preview.Pages().Sheets();
+            return false;
+        });
+    }
+
+    std::vector<std::string> previewed;
+};
+
+TEST_F(PrintAll, HoldsTheBankPageOfEveryBankWithChannels)
+{
+    ASSERT_EQ(TotalChannels(Image()), 240);
+    run.shell->Print(true);
+    for (int bank = 0; bank < MemMap::Banks; ++bank) {
+        const std::string page = Bank0.substr(0, Bank0.size() - 1) + std::to_string(bank);
+        const bool printed = std::find(previewed.begin(), previewed.end(), page) != previewed.end();
+        EXPECT_EQ(printed, BankSize(Image(), bank) > 0) << page;
+    }
+    EXPECT_NE(std::find(previewed.begin(), previewed.end(), "[St_Common]GI_Sheet_Common"), previewed.end());
+}
+
+} // namespace
+
+namespace {
+
+// Sheets built for paper send no events: the channel window stays on the page's channel.
+TEST_F(PrintAll, BankSheetsBuiltForPaperLeaveTheChannelWindowAlone)
+{
+    OpenBank0();
+    ASSERT_TRUE(Page()->FocusMatching(CT_Mch, CL_Mch_FreqR, 3));
+    iuiMchWin& channel = OpenChannelWindow();
+    ASSERT_EQ(channel.Bank(), 0);
+    ASSERT_EQ(channel.Row(), 3);
+    run.shell->Print(true);
+    ASSERT_GT(previewed.size(), 5u);
+    time.Advance(60);
+    QApplication::processEvents();
+    EXPECT_EQ(channel.Bank(), 0);
+    EXPECT_EQ(channel.Row(), 3);
+    EXPECT_EQ(FocusedChannel(), 3);
+}
 
 } // namespace
