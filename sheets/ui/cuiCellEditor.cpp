@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "model/CellEvents.h"
-#include "sheets/ui/ModifierKeys.h"
+#include "sheets/ui/KeyRoles.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ void cuiCellEditor::keyPressEvent(QKeyEvent* event)
 void cuiCellEditor::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (open_ && event->reason() != Qt::PopupFocusReason && focusLost)
+    if (open_ && !IsMenuFocusReason(event->reason()) && focusLost)
         focusLost();
 }
 

@@ -21,6 +21,7 @@
 #include "sheets/SheetDescriptor.h"
 #include "sheets/SheetServices.h"
 #include "sheets/UnavailableRows.h"
+#include "sheets/ui/KeyRoles.h"
 
 namespace {
 
@@ -552,8 +553,9 @@ void cuiSheet::HookGrid()
         grid_->viewport()->update(); // the selection changes colour
     };
     hooks.focusLost = [this](Qt::FocusReason reason) {
-        // The sheet's own popup menu opening over the grid is no loss.
-        if (reason == Qt::PopupFocusReason)
+        // A menu opening over the grid, its own or the menu bar's, is no loss: the Edit menu
+        // keeps the focused cell's commands.
+        if (IsMenuFocusReason(reason))
             return;
         popupMenu_->FocusLost();
         grid_->viewport()->update();

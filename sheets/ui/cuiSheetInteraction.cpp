@@ -22,7 +22,7 @@
 #include "sheets/EditorPlacement.h"
 #include "sheets/FocusStep.h"
 #include "sheets/PopupOpen.h"
-#include "sheets/ui/ModifierKeys.h"
+#include "sheets/ui/KeyRoles.h"
 
 namespace {
 
@@ -368,6 +368,11 @@ bool cuiSheet::KeyDown(QKeyEvent& event)
     CommitEditor();
     ClearStatus();
     const GridCell focused = grid_->Current();
+    if (IsContextMenuKey(event.key(), event.modifiers())) {
+        // Below the focused cell, where the keyboard's user looks.
+        popupMenu_->Show(grid_->viewport()->mapToGlobal(grid_->CellRect(focused.col, focused.row).bottomLeft()));
+        return true;
+    }
     switch (event.key()) {
     case Qt::Key_PageUp: KeyStep(0, -PageSteps); return true;
     case Qt::Key_PageDown: KeyStep(0, PageSteps); return true;

@@ -168,4 +168,51 @@ TEST_P(TypedInPlace, EveryCharacterReachesTheEditorAndTheFocusStaysOnThePage)
 INSTANTIATE_TEST_SUITE_P(Keys, TypedInPlace, ::testing::ValuesIn(TypedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct MenuKeyCase {
+    const char* name;
+    void (*press)(QWidget* target);
+};
+
+void PrintTo(const MenuKeyCase& c, std::ostream* out) { *out << c.name; }
+
+const MenuKeyCase MenuKeys[] = {
+    {"AltEOpensTheEditMenu",
+     [](QWidget* target) {
+         QTest::keyPress(target, Qt::Key_Alt, Qt::AltModifier);
+         QTest::keyClick(target, Qt::Key_E, Qt::AltModifier);
+         QTest::keyRelease(target, Qt::Key_Alt);
+     }},
+    {"ShiftF10",
+     [](QWidget* target) {
+         QTest::keyPress(target, Qt::Key_Shift, Qt::ShiftModifier);
+         QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+         QTest::keyRelease(target, Qt::Key_Shift);
+     }},
+    {"MenuKey", [](QWidget* target) { QTest::keyClick(target, Qt::Key_Menu); }},
+};
+
+class MenuByKeyboard : public PageEditing, public ::testing::WithParamInterface<MenuKeyCase> {};
+
+// The keyboard reaches the same commands of the focused cell as the mouse's right button.
+TEST_P(MenuByKeyboard, OpensTheFocusedCellsFullList)
+{
+    OpenPage(Bank0);
+    Find(CT_Mch, CL_Mch_Text, 0);
+    Grid().setFocus(Qt::OtherFocusReason);
+    GetParam().press(Target());
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text().section(u'\t', 0, 0).remove(u'&');
+    EXPECT_TRUE(items.contains("Insert")) << items.join(", ").toStdString();
+    EXPECT_TRUE(items.contains("Copy"));
+    EXPECT_FALSE(items.contains("No command for this cell"));
+    menu->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuByKeyboard, ::testing::ValuesIn(MenuKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
