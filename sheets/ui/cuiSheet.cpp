@@ -432,8 +432,10 @@ void cuiSheet::FitCell(GridCell at)
     // The top page's title is the program's name, which only its cell knows, in a font large
     // enough to decide the page's width at any font size.
     const QSize extent = TextExtent(cell, name_ == TopPageCells ? ShownText(at) : cell.displayText);
+    // A bound cell's sample text may be narrower than the value it shows in this language.
+    const int shownWidth = cell.category == CategoryNone ? 0 : TextExtent(cell, ShownText(at)).width();
     if (cell.look.fitWidth)
-        grid_->SetColWidth(at.col, std::max(grid_->ColWidth(at.col), FittedWidth(extent.width())));
+        grid_->SetColWidth(at.col, std::max(grid_->ColWidth(at.col), FittedWidth(std::max(extent.width(), shownWidth))));
     if (cell.look.fitHeight)
         grid_->SetRowHeight(at.row, std::max(grid_->RowHeight(at.row),
                                              static_cast<int>(extent.height() + FitHeightMargin * printScale_ + FitHeightAddition())));
