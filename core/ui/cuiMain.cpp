@@ -169,6 +169,8 @@ void cuiMain::BuildUI()
     window_.statusBar()->setSizeGripEnabled(true);
     main_.TakeSnapshot(main_.Document().defaults);
     RebuildTree();
+    // The pane opens wide enough for the labels, also when the stored width is narrower.
+    panes_->WidenTree(tree_->LabelsWidth());
     UpdateTitle();
     menu_->Refresh();
     toolBar_->Refresh();
@@ -396,6 +398,7 @@ void cuiMain::ChangeLanguage()
     toolBar_->Build();
     sheetController_.columnWidthReset = true;
     RebuildTree();
+    panes_->WidenTree(tree_->LabelsWidth());
     UpdateTitle();
     menu_->Refresh();
     toolBar_->Refresh();

@@ -117,3 +117,40 @@ INSTANTIATE_TEST_SUITE_P(EveryModel, ColumnWidths,
                          });
 
 } // namespace
+
+namespace {
+
+class TreeWidth : public WidgetTest, public ::testing::WithParamInterface<int> {
+protected:
+    ManualTime time;
+    MessageCapture messages;
+    TempFolder home;
+    std::unique_ptr<ProgramRun> run = std::make_unique<ProgramRun>(home.Path());
+};
+
+// At the default width every label of the tree, expanded whole, shows to its end.
+TEST_P(TreeWidth, TheDefaultWidthShowsEveryLabelWhole)
+{
+    run->settings.language = GetParam();
+    run->shell->ChangeLanguage();
+    ASSERT_EQ(run->main->Language(), GetParam());
+    run->window->resize(1000, 700);
+    QApplication::processEvents();
+    iuiTree& tree = *run->shell->Tree();
+    tree.expandAll();
+    QApplication::processEvents();
+    const QFontMetrics metrics(tree.font());
+    int labels = 0;
+    for (QTreeWidgetItem* node : tree.Nodes()) {
+        const QRect row = tree.visualItemRect(node);
+        const int end = row.left() + tree.iconSize().width() + metrics.horizontalAdvance(node->text(0));
+        EXPECT_LE(end, tree.viewport()->width()) << node->text(0).toStdString();
+        ++labels;
+    }
+    EXPECT_GT(labels, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TreeWidth, ::testing::Values(0, German),
+                         [](const auto& info) { return std::string(Languages[info.param]); });
+
+} // namespace
