@@ -113,6 +113,8 @@ std::string iuiSh_ChBank::Title() const
     return text;
 }
 
+// The free count is of channels a technician can still program: slots not in use, whether
+// inside a bank or not yet given to one.
 void iuiSh_ChBank::RefreshTitle()
 {
     if (!BankOperation() || !TitleLabel())
@@ -121,7 +123,7 @@ void iuiSh_ChBank::RefreshTitle()
     const std::string trunkingText = trunking ? Store().Line("GI_AppInd_MchSheet_Printer_SmarTrunk") : std::string();
     char text[512];
     std::snprintf(text, sizeof text, "%s %d: %s %s (%d %s)", Style().title.c_str(), list_ + 1, BankName(list_).c_str(),
-                  trunkingText.c_str(), MemMap::ChannelSlots - TotalChannels(Image()),
+                  trunkingText.c_str(), MemMap::ChannelSlots - UsedTotal(Image()),
                   Store().Line("GI_AppInd_Sheet_Title_LeftCH").c_str());
     TitleLabel()->setText(FromCp1252(text));
     QPalette palette = TitleLabel()->palette();

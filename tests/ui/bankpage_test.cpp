@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QPrinter>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -793,5 +794,47 @@ TEST_F(PrintAll, BankSheetsBuiltForPaperLeaveTheChannelWindowAlone)
     EXPECT_EQ(channel.Row(), 3);
     EXPECT_EQ(FocusedChannel(), 3);
 }
+
+} // namespace
+
+namespace {
+
+struct FreeCountCase {
+    const char* name;
+    bool twoBanks;
+    int inUse; // channels 0 ... inUse - 1 programmed
+    const char* count;
+};
+
+void PrintTo(const FreeCountCase& c, std::ostream* out) { *out << c.name; }
+
+const FreeCountCase FreeCounts[] = {
+    {"NewDocumentOfOneBank", false, 0, "(240 channels free)"},
+    {"OneBankWithThreeProgrammed", false, 3, "(237 channels free)"},
+    {"TwoSmallBanks", true, 0, "(240 channels free)"},
+    {"TwoSmallBanksWithOneProgrammed", true, 1, "(239 channels free)"},
+};
+
+class FreeCount : public BankPage, public ::testing::WithParamInterface<FreeCountCase> {};
+
+// The title counts the channels that can still be programmed.
+TEST_P(FreeCount, TheTitleCountsTheChannelsNotProgrammed)
+{
+    const FreeCountCase& c = GetParam();
+    if (c.twoBanks)
+        TwoBanks();
+    for (int k = 0; k < c.inUse; ++k) {
+        datCh record = Channel(k);
+        record.rxFrequency = record.txFrequency = FrequencyOf(k);
+        record.inUse = true;
+        record.StoreRecord();
+    }
+    OpenBank0();
+    ASSERT_NE(Page()->TitleLabel(), nullptr);
+    EXPECT_TRUE(Page()->TitleLabel()->text().endsWith(c.count)) << Page()->TitleLabel()->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Banks, FreeCount, ::testing::ValuesIn(FreeCounts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
