@@ -136,6 +136,7 @@ void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
 const TypedCase TypedCases[] = {
     {"FrequencyAfterALoneShift", Bank0, CT_Mch, CL_Mch_FreqR, 0, "2^46.5", "246.500000"},
     {"ToneWithUpperCasePolarity", Bank0, CT_Mch, CL_Mch_CTone_R, 0, "023N", "023N"},
+    {"ToneAsTheHelpWritesIt", Bank0, CT_Mch, CL_Mch_CTone_R, 0, "D023N", "023N"},
     {"ToneInvertedAfterLoneShifts", Bank0, CT_Mch, CL_Mch_CTone_T, 0, "^0^23I", "023i"},
     {"DtmfCodeWithStarAndHash", Dtmf, CT_DTMF, CL_Dtmf_Code, 0, "12*3#A", "12*3#A"},
     {"DtmfCodeStartingShifted", Dtmf, CT_DTMF, CL_Dtmf_Code, 1, "*9^8", "*98"},
