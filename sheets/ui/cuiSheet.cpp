@@ -677,6 +677,7 @@ void cuiSheet::HandlePaint(cmcCellCapsule& capsule)
     capsule.parent = owner_ ? &*owner_ : nullptr;
     capsule.imageList = images_;
     capsule.sheet = this;
+    CompleteCapsule(capsule);
     handler_(handlerContext_, capsule, 0);
 }
 

@@ -141,6 +141,8 @@ protected:
     // Rows that may be added after the build, for sizing the cell array.
     virtual int AddableRows() const { return 0; }
     virtual void FocusChanged(GridCell /*cell*/) {}
+    // Adds what the derived sheet knows to every capsule it hands the cell handler.
+    virtual void CompleteCapsule(cmcCellCapsule& /*capsule*/) const {}
     virtual void LoadColumnWidths();
     virtual void SaveColumnWidths();
 

@@ -96,6 +96,15 @@ void iuiSh_ChBank::FocusChanged(GridCell cell)
         Globals::EvMan().Send(ev::MchWindowSelectRow, 0, focused.argument);
 }
 
+void iuiSh_ChBank::CompleteCapsule(cmcCellCapsule& capsule) const
+{
+    // On paper the rows are of this bank, whatever bank the screen shows.
+    if (!paper_)
+        return;
+    capsule.bank = list_;
+    capsule.ownBank = true;
+}
+
 bool iuiSh_ChBank::BankOperation() const
 {
     return Store().Line("GI_Tree_Branch_Mch_BankOperation") != "None";

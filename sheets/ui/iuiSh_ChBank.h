@@ -21,6 +21,7 @@ protected:
     void RowGroup(std::string_view group) override;
     int AddableRows() const override;
     void FocusChanged(GridCell cell) override;
+    void CompleteCapsule(cmcCellCapsule& capsule) const override;
 
 private:
     static void OnEvent(void* context, const cmcEvent& event);

@@ -50,6 +50,7 @@
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestOverlay.h"
+#include "support/ui/PrintBench.h"
 #include "support/ui/ProgramRun.h"
 #include "support/ui/WidgetTest.h"
 
@@ -755,11 +756,12 @@ protected:
         });
         printer.SetPreviewRun([this](cuiPreview& preview) {
             previewed = preview.Pages().Sheets();
-            return false;
+            return print;
         });
     }
 
     std::vector<std::string> previewed;
+    bool print = false; // the preview's answer: Print
 };
 
 TEST_F(PrintAll, HoldsTheBankPageOfEveryBankWithChannels)
@@ -772,6 +774,28 @@ TEST_F(PrintAll, HoldsTheBankPageOfEveryBankWithChannels)
         EXPECT_EQ(printed, BankSize(Image(), bank) > 0) << page;
     }
     EXPECT_NE(std::find(previewed.begin(), previewed.end(), "[St_Common]GI_Sheet_Common"), previewed.end());
+}
+
+TEST_F(PrintAll, ThePaperHoldsEveryBankWithChannels)
+{
+    print = true;
+    run.shell->Print(true);
+    for (int tick = 0; tick < 1000 && run.shell->Printer().PrintingAll(); ++tick)
+        time.Advance(50);
+    ASSERT_FALSE(run.shell->Printer().PrintingAll());
+    const std::string text = Pdf::Text(home / "all.pdf");
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext not installed";
+    for (int bank = 0; bank < MemMap::Banks; ++bank) {
+        const std::string heading = "Memory channels, bank " + std::to_string(bank + 1);
+        EXPECT_EQ(text.find(heading) != std::string::npos, BankSize(Image(), bank) > 0) << heading;
+    }
+    EXPECT_NE(text.find("1- 40"), std::string::npos) << "a bank's last row";
+    // Each bank's rows show its own channels, whatever bank the screen shows.
+    for (const int channel : {0, 39, 160, 239}) {
+        const std::string mhz = QString::number(FrequencyOf(channel) / 1e6, 'f', 6).toStdString();
+        EXPECT_NE(text.find(mhz), std::string::npos) << "channel " << channel << " at " << mhz;
+    }
 }
 
 } // namespace
