@@ -397,6 +397,9 @@ void cuiSheet::RepeatRow(int row)
         const bool inMulti = style_.multiSelect != MultiSelectMode::Off
                              && rows_.rows[static_cast<std::size_t>(row)].InMultiSelection();
         id.flags = inMulti ? clsSheetCellId::InMultiSelection : 0;
+        // A fixed column labels each row in its own words; elsewhere the first row stands for all.
+        if (col < style_.fixedCols)
+            FitCell({col, row});
     }
     grid_->SetRowHeight(row, grid_->RowHeight(row - 1));
 }
@@ -433,7 +436,7 @@ void cuiSheet::FitCell(GridCell at)
     // enough to decide the page's width at any font size.
     const QSize extent = TextExtent(cell, name_ == TopPageCells ? ShownText(at) : cell.displayText);
     // A bound cell's sample text may be narrower than the value it shows in this language.
-    const int shownWidth = cell.category == CategoryNone ? 0 : TextExtent(cell, ShownText(at)).width();
+    const int shownWidth = cell.category == CategoryNone ? 0 : TextExtent(cell, PaintedText(at)).width();
     if (cell.look.fitWidth)
         grid_->SetColWidth(at.col, std::max(grid_->ColWidth(at.col), FittedWidth(std::max(extent.width(), shownWidth))));
     if (cell.look.fitHeight)
@@ -457,6 +460,16 @@ std::string cuiSheet::ShownText(GridCell at)
     cmcCellCapsule capsule;
     PrepareCapsule(capsule, at);
     handler_(handlerContext_, capsule, 0);
+    return capsule.text;
+}
+
+std::string cuiSheet::PaintedText(GridCell at)
+{
+    CellCanvas canvas;
+    cmcCellCapsule capsule;
+    capsule.cell = &CellAt(at);
+    capsule.canvas = &canvas;
+    HandlePaint(capsule);
     return capsule.text;
 }
 

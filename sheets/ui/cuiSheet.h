@@ -204,6 +204,8 @@ private:
     QSize TextExtent(const cmcCellObj& cell, const std::string& text);
     // The text the cell shows: its own, or what its behaviour gives.
     std::string ShownText(GridCell at);
+    // The text the cell paints, which may differ from what it shows to an action.
+    std::string PaintedText(GridCell at);
     int FittedWidth(int textWidth) const;
     void ApplyColumnWidths();
     void HookGrid();
