@@ -1,5 +1,7 @@
 #include "core/ControllerRecordService.h"
 
+#include <string_view>
+
 #include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "model/ChannelNumberText.h"
@@ -8,10 +10,14 @@
 
 namespace {
 
+constexpr std::string_view Placeholder = "%s";
+
 int ShowBody(const std::string& key, unsigned flags)
 {
     return ShowAppMessage(Globals::Lang().Body(key), flags);
 }
+
+constexpr unsigned QuestionFlags = mb::OkCancel | mb::IconExclamation;
 
 } // namespace
 
@@ -22,7 +28,15 @@ bool ControllerRecordService::BankOperations()
 
 bool ControllerRecordService::Confirm(const std::string& key)
 {
-    return ShowBody(key, mb::OkCancel | mb::IconExclamation) == mb::IdOk;
+    return ShowBody(key, QuestionFlags) == mb::IdOk;
+}
+
+bool ControllerRecordService::ConfirmRows(const std::string& key, const std::string& rows)
+{
+    std::string body = Globals::Lang().Body(key);
+    if (const std::size_t at = body.find(Placeholder); at != std::string::npos)
+        body.replace(at, Placeholder.size(), rows);
+    return ShowAppMessage(body, QuestionFlags) == mb::IdOk;
 }
 
 void ControllerRecordService::ShowError(const std::string& key)

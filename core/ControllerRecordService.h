@@ -24,6 +24,7 @@ public:
     cmcEeprom& BlankImage() override { return defaults_; }
     bool BankOperations() override;
     bool Confirm(const std::string& key) override;
+    bool ConfirmRows(const std::string& key, const std::string& rows) override;
     void ShowError(const std::string& key) override;
     void ShowNotice(const std::string& key) override;
 

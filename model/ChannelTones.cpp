@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int DtcsDigitCount = 3;
+constexpr char DtcsPrefix = 'D';
 constexpr int OctalBase = 8;
 
 std::string Trimmed(std::string_view text)
@@ -114,6 +115,10 @@ std::optional<datTone> ParseTypedTone(std::string_view text, std::span<const std
         return std::nullopt;
     if (const auto dtcs = TypedDtcs(typed, allowedDtcs))
         return dtcs;
+    // The help and the lists write a code with its "D" in front.
+    if (typed.starts_with(DtcsPrefix))
+        if (const auto dtcs = TypedDtcs(typed.substr(1), allowedDtcs))
+            return dtcs;
     int matches = 0;
     int first = -1;
     for (std::size_t i = 0; i < ctcssItems.size(); ++i) {

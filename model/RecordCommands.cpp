@@ -13,6 +13,7 @@
 #include "model/BankResize.h"
 #include "model/CellEvents.h"
 #include "model/CellRequest.h"
+#include "model/ChannelNumberText.h"
 #include "model/EntryShifts.h"
 #include "model/ImagePacking.h"
 #include "model/MemoryMap.h"
@@ -38,6 +39,8 @@ constexpr const char* PastedStatus = "GI_AppMess_S_Paste";
 constexpr const char* ClearedStatus = "GI_AppMess_S_Clear";
 constexpr const char* DeletedStatus = "GI_AppMess_S_Delete";
 constexpr const char* InsertedStatus = "GI_AppMess_S_Insert";
+// Between the first and the last row of a range: an en dash in the overlays' code page.
+constexpr const char* RangeDash = " \x96 ";
 
 struct Block {
     int first;
@@ -172,7 +175,7 @@ private:
         const Block block = Limited(Marked());
         if (!ClearAllowed() || block.Empty())
             return;
-        if (AnyInUse(block) && !service_.Confirm(AskDelete))
+        if (AnyInUse(block) && !service_.ConfirmRows(AskDelete, RowsText(block)))
             return;
         if (HoldsPriority(block)) {
             service_.ShowError(PriorityError);
@@ -301,6 +304,22 @@ private:
         datClipCh blank;
         blank.Take(blank_, kind_, block.first, block.Size());
         blank.PutAllKeepMarks(image_, kind_, block.first, block.Size());
+    }
+
+    // The rows as their number column shows them: "1-2", or "1-2 – 1-4" for several.
+    std::string RowsText(Block block) const
+    {
+        const std::string first = RowNumber(block.first);
+        return block.Size() == 1 ? first : first + RangeDash + RowNumber(block.last);
+    }
+
+    std::string RowNumber(int index) const
+    {
+        if (!IsChannelKind(kind_))
+            return std::to_string(index + 1);
+        std::string text = ChannelNumberText(image_, index, service_.BankOperations());
+        std::erase(text, ' ');
+        return text;
     }
 
     bool AnyInUse(Block block) const

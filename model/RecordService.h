@@ -19,6 +19,8 @@ public:
     virtual bool BankOperations() = 0;
     // An OK/Cancel question with the warning icon and the body of `key`; true for OK.
     virtual bool Confirm(const std::string& key) = 0;
+    // The same with the rows it is about named in place of the body's "%s".
+    virtual bool ConfirmRows(const std::string& key, const std::string& rows) = 0;
     // An error box (error icon, OK) with the body of `key`.
     virtual void ShowError(const std::string& key) = 0;
     // A notice (warning icon, OK) with the body of `key`.

@@ -116,6 +116,10 @@ TEST(ChannelTones, TypedTones)
         {"023I", true, ToneValue::Dtcs, 023, true},
         {"089", false, std::nullopt},               // not octal, and no tone begins so
         {"023x", false, std::nullopt},
+        {"D023N", false, ToneValue::Dtcs, 023, false}, // as the help writes a code
+        {"d754i", false, ToneValue::Dtcs, 0754, true},
+        {"D025", true, std::nullopt},
+        {"D", false, std::nullopt},
         {"7", false, 2},                            // one item begins with it
         {"6", false, std::nullopt},                 // one character, several items
         {"10", false, 3},                           // several items, more than one character

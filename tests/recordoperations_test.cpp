@@ -179,6 +179,29 @@ TEST_F(RecordOperations, ChannelCommands)
     }
 }
 
+// The Delete question names the rows as the number column shows them.
+TEST_F(RecordOperations, DeleteQuestionNamesItsRows)
+{
+    const struct {
+        const char* name;
+        bool bankOperations;
+        Step step;
+        std::string named;
+    } cases[] = {
+        {"one row of a fixed bank", false, {105, 0, 1}, "2"},
+        {"one row with bank operations", true, {105, 0, 1}, "1-2"},
+        {"a block of the second bank", true, {105, 1, 5, 5, 7}, "2-2 \x96 2-4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.service.bankOperations = c.bankOperations;
+        Layout({4, 4}, {1, 2, 3, 4, 5, 6, 7, 8});
+        rig.ClearMessages();
+        Do(c.step);
+        EXPECT_EQ(rig.service.namedRows, std::vector<std::string>{c.named});
+    }
+}
+
 TEST_F(RecordOperations, CancelledQuestionsChangeNothing)
 {
     for (const int command : {101, 104, 105, 106}) {

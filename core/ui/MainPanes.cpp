@@ -75,6 +75,14 @@ int MainPanes::RightHeight() const { return right_->height(); }
 
 int MainPanes::TreeWidth() const { return outer_->sizes().value(0); }
 
+void MainPanes::WidenTree(int width)
+{
+    const QList<int> sizes = outer_->sizes();
+    if (sizes.size() < 2 || sizes[0] >= width)
+        return;
+    outer_->setSizes({width, std::max(sizes[0] + sizes[1] - width, 1)});
+}
+
 PaneHeights MainPanes::Heights() const
 {
     const QList<int> sizes = right_->sizes();

@@ -30,6 +30,8 @@ public:
     // Applies the layout now; the timer calls it after changes.
     void UpdatePaneLayout();
     int TreeWidth() const;
+    // Widens the tree's pane to `width` when it is narrower.
+    void WidenTree(int width);
     PaneHeights Heights() const;
     const RememberedPanes& Remembered() const { return layout_.Remembered(); }
     int Layout() const { return layout_.LastApplied(); }

@@ -177,6 +177,8 @@ void cuiMain::BuildUI()
     window_.statusBar()->setSizeGripEnabled(true);
     main_.TakeSnapshot(main_.Document().defaults);
     RebuildTree();
+    // The pane opens wide enough for the labels, also when the stored width is narrower.
+    panes_->WidenTree(tree_->LabelsWidth());
     UpdateTitle();
     menu_->Refresh();
     toolBar_->Refresh();
@@ -414,6 +416,7 @@ void cuiMain::ChangeLanguage()
     toolBar_->Build();
     sheetController_.columnWidthReset = true;
     RebuildTree();
+    panes_->WidenTree(tree_->LabelsWidth());
     UpdateTitle();
     menu_->Refresh();
     toolBar_->Refresh();
@@ -571,7 +574,7 @@ void cuiMain::Exit()
     window_.close();
 }
 
-void cuiMain::Print(bool all)
+cuiPrinter& cuiMain::Printer()
 {
     if (!printer_) {
         const auto makeSheet = [this](QWidget* host, const std::string& descriptor) {
@@ -580,18 +583,20 @@ void cuiMain::Print(bool all)
         printer_ = std::make_unique<cuiPrinter>(&window_, Lang(), makeSheet, settings_.fontSizePrinter,
                                                 &window_.Images().toolbar);
     }
+    return *printer_;
+}
+
+void cuiMain::Print(bool all)
+{
+    cuiPrinter& printer = Printer();
     if (!all) {
         if (sheet_)
-            printer_->Print(false, sheet_->Descriptor());
+            printer.Print(false, sheet_->Descriptor());
         return;
     }
-    // Every page of the tree in its order; the printer leaves out the pages that do not print.
-    std::vector<std::string>& sheets = printer_->Sheets();
-    sheets.clear();
-    for (QTreeWidgetItem* node : tree_->Nodes())
-        if (const cmcCellObj* cell = tree_->CellOf(node); cell && cell->cell == CallSheet && !cell->argumentText.empty())
-            sheets.push_back(cell->argumentText);
-    printer_->Print(true, "");
+    // The tree's pages in its order; the printer leaves out the pages that do not print.
+    printer.Sheets() = tree_->Pages();
+    printer.Print(true, "");
 }
 
 bool cuiMain::CurrentPagePrints() const

@@ -104,6 +104,8 @@ public:
     void ConnectChannelWindow(ChannelWindowHook* hook);
     MainPanes* Panes() const { return panes_; }
     MainHelp* Help() const { return help_.get(); }
+    // The print commands' printer, made on first use (tests choose its printer and preview).
+    cuiPrinter& Printer();
 
 private:
     static void OnEvent(void* context, const cmcEvent& event);

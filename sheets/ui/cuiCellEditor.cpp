@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "model/CellEvents.h"
+#include "sheets/ui/KeyRoles.h"
 
 namespace {
 
@@ -59,9 +60,12 @@ void cuiCellEditor::Open(const QRect& box, const QFont& font, const QString& tex
     setTextCursor(cursor);
 }
 
-void cuiCellEditor::Close()
+void cuiCellEditor::Close(QWidget* keyboardTo)
 {
     open_ = false;
+    // Hiding the focused editor would hand the keyboard to the next widget of the window.
+    if (hasFocus() && keyboardTo)
+        keyboardTo->setFocus(Qt::OtherFocusReason);
     hide();
 }
 
@@ -76,6 +80,11 @@ bool cuiCellEditor::event(QEvent* event)
 
 void cuiCellEditor::keyPressEvent(QKeyEvent* event)
 {
+    // A modifier alone is the start of a shifted character, never something for the sheet.
+    if (IsModifierKey(event->key())) {
+        event->accept();
+        return;
+    }
     ShowStatusText({});
     const auto exit = [this](Exit how) {
         if (exitKey)
@@ -100,7 +109,7 @@ void cuiCellEditor::keyPressEvent(QKeyEvent* event)
 void cuiCellEditor::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
-    if (open_ && event->reason() != Qt::PopupFocusReason && focusLost)
+    if (open_ && !IsMenuFocusReason(event->reason()) && focusLost)
         focusLost();
 }
 

@@ -2,7 +2,8 @@
 // The in-place editor a sheet opens over a cell: a borderless multi-line editor without word
 // wrap, at most 1024 characters. It edits and reports; what a commit does is the sheet's. Enter,
 // Up and Down commit, Escape cancels, Page Up and Page Down commit and go on to the grid, and
-// losing the focus while open commits (a menu opening over it is no loss).
+// losing the focus while open commits (a menu opening over it is no loss). Every key it takes
+// stays with it: a modifier pressed alone never reaches the sheet.
 #include <QPlainTextEdit>
 #include <functional>
 
@@ -22,8 +23,8 @@ public:
 
     // Shows the editor over `box` (in its parent's coordinates) with the text and the selection.
     void Open(const QRect& box, const QFont& font, const QString& text, int caretStart, int caretLength);
-    // Hides it without a word to the sheet.
-    void Close();
+    // Hides it without a word to the sheet; the keyboard, if it had it, goes to `keyboardTo`.
+    void Close(QWidget* keyboardTo);
     bool IsOpen() const { return open_; }
 
 protected:

@@ -301,7 +301,8 @@ void cuiGrid::mousePressEvent(QMouseEvent* event)
             // The border keeps its distance from the pointer while it moves.
             const QRect heading = CellRect(sizingCol_, 0);
             sizingOrigin_ = heading.left() + at.x() - (heading.right() + 1);
-        } else if (cell != NoCell && cell.col >= FixedCols() && cell.row >= FixedRows()) {
+        } else if (cell != NoCell && cell.row >= FixedRows()) {
+            // Fixed columns scroll with their rows, so their cells take the focus as any other.
             selecting_ = true;
             MoveColRow(cell.col, cell.row, true, true);
         }

@@ -21,6 +21,7 @@
 #include "sheets/SheetDescriptor.h"
 #include "sheets/SheetServices.h"
 #include "sheets/UnavailableRows.h"
+#include "sheets/ui/KeyRoles.h"
 
 namespace {
 
@@ -396,6 +397,9 @@ void cuiSheet::RepeatRow(int row)
         const bool inMulti = style_.multiSelect != MultiSelectMode::Off
                              && rows_.rows[static_cast<std::size_t>(row)].InMultiSelection();
         id.flags = inMulti ? clsSheetCellId::InMultiSelection : 0;
+        // A fixed column labels each row in its own words; elsewhere the first row stands for all.
+        if (col < style_.fixedCols)
+            FitCell({col, row});
     }
     grid_->SetRowHeight(row, grid_->RowHeight(row - 1));
 }
@@ -431,8 +435,10 @@ void cuiSheet::FitCell(GridCell at)
     // The top page's title is the program's name, which only its cell knows, in a font large
     // enough to decide the page's width at any font size.
     const QSize extent = TextExtent(cell, name_ == TopPageCells ? ShownText(at) : cell.displayText);
+    // A bound cell's sample text may be narrower than the value it shows in this language.
+    const int shownWidth = cell.category == CategoryNone ? 0 : TextExtent(cell, PaintedText(at)).width();
     if (cell.look.fitWidth)
-        grid_->SetColWidth(at.col, std::max(grid_->ColWidth(at.col), FittedWidth(extent.width())));
+        grid_->SetColWidth(at.col, std::max(grid_->ColWidth(at.col), FittedWidth(std::max(extent.width(), shownWidth))));
     if (cell.look.fitHeight)
         grid_->SetRowHeight(at.row, std::max(grid_->RowHeight(at.row),
                                              static_cast<int>(extent.height() + FitHeightMargin * printScale_ + FitHeightAddition())));
@@ -454,6 +460,16 @@ std::string cuiSheet::ShownText(GridCell at)
     cmcCellCapsule capsule;
     PrepareCapsule(capsule, at);
     handler_(handlerContext_, capsule, 0);
+    return capsule.text;
+}
+
+std::string cuiSheet::PaintedText(GridCell at)
+{
+    CellCanvas canvas;
+    cmcCellCapsule capsule;
+    capsule.cell = &CellAt(at);
+    capsule.canvas = &canvas;
+    HandlePaint(capsule);
     return capsule.text;
 }
 
@@ -552,8 +568,9 @@ void cuiSheet::HookGrid()
         grid_->viewport()->update(); // the selection changes colour
     };
     hooks.focusLost = [this](Qt::FocusReason reason) {
-        // The sheet's own popup menu opening over the grid is no loss.
-        if (reason == Qt::PopupFocusReason)
+        // A menu opening over the grid, its own or the menu bar's, is no loss: the Edit menu
+        // keeps the focused cell's commands.
+        if (IsMenuFocusReason(reason))
             return;
         popupMenu_->FocusLost();
         grid_->viewport()->update();
@@ -673,6 +690,7 @@ void cuiSheet::HandlePaint(cmcCellCapsule& capsule)
     capsule.parent = owner_ ? &*owner_ : nullptr;
     capsule.imageList = images_;
     capsule.sheet = this;
+    CompleteCapsule(capsule);
     handler_(handlerContext_, capsule, 0);
 }
 

@@ -141,6 +141,8 @@ protected:
     // Rows that may be added after the build, for sizing the cell array.
     virtual int AddableRows() const { return 0; }
     virtual void FocusChanged(GridCell /*cell*/) {}
+    // Adds what the derived sheet knows to every capsule it hands the cell handler.
+    virtual void CompleteCapsule(cmcCellCapsule& /*capsule*/) const {}
     virtual void LoadColumnWidths();
     virtual void SaveColumnWidths();
 
@@ -187,6 +189,7 @@ private:
     void FitColumn(int col);
     // The cell itself when selectable; for a cell tied to the left the selectable cell it acts for.
     GridCell ActingCellOf(GridCell cell) const;
+    GridCell FirstSelectableOfRow(int row) const;
     void ShowHelp();
     // Repaints the bound cells that match (events 13 to 18).
     void RepaintWhere(const std::function<bool(const cmcCellObj&)>& match);
@@ -201,6 +204,8 @@ private:
     QSize TextExtent(const cmcCellObj& cell, const std::string& text);
     // The text the cell shows: its own, or what its behaviour gives.
     std::string ShownText(GridCell at);
+    // The text the cell paints, which may differ from what it shows to an action.
+    std::string PaintedText(GridCell at);
     int FittedWidth(int textWidth) const;
     void ApplyColumnWidths();
     void HookGrid();

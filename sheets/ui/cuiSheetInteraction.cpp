@@ -22,6 +22,7 @@
 #include "sheets/EditorPlacement.h"
 #include "sheets/FocusStep.h"
 #include "sheets/PopupOpen.h"
+#include "sheets/ui/KeyRoles.h"
 
 namespace {
 
@@ -139,6 +140,14 @@ void cuiSheet::FocusMoved(GridCell from, GridCell to)
     CommitEditor();
 }
 
+GridCell cuiSheet::FirstSelectableOfRow(int row) const
+{
+    for (GridCell at{0, row}; at.col < cols_; ++at.col)
+        if (IsSelectable(at))
+            return at;
+    return NoCell;
+}
+
 GridCell cuiSheet::ActingCellOf(GridCell cell) const
 {
     if (cell == NoCell || IsSelectable(cell))
@@ -211,6 +220,7 @@ void cuiSheet::PrepareCapsule(cmcCellCapsule& capsule, GridCell cell)
     capsule.redrawData = this;
     capsule.editor = &cuiSheet::EditorCallback;
     capsule.editorData = this;
+    CompleteCapsule(capsule);
 }
 
 void cuiSheet::ActOnCell(GridCell cell, std::int32_t key, std::int32_t command, const std::optional<std::string>& input)
@@ -319,7 +329,7 @@ void cuiSheet::CommitEditor()
     if (!InPlaceEditor() || edited_ == NoCell)
         return;
     const std::string text = ToCp1252(editor_->toPlainText());
-    editor_->Close();
+    editor_->Close(grid_);
     grid_->viewport()->update();
     ActOnCell(edited_, CellKey::None, CellCommand::None, text);
 }
@@ -328,7 +338,7 @@ void cuiSheet::EditorExit(cuiCellEditor::Exit how)
 {
     using Exit = cuiCellEditor::Exit;
     if (how == Exit::Cancel) {
-        editor_->Close();
+        editor_->Close(grid_);
         grid_->viewport()->update();
     } else {
         CommitEditor();
@@ -353,9 +363,17 @@ void cuiSheet::DetachEditor()
 
 bool cuiSheet::KeyDown(QKeyEvent& event)
 {
+    // A modifier alone commits nothing and keeps the status line.
+    if (IsModifierKey(event.key()))
+        return true;
     CommitEditor();
     ClearStatus();
     const GridCell focused = grid_->Current();
+    if (IsContextMenuKey(event.key(), event.modifiers())) {
+        // Below the focused cell, where the keyboard's user looks.
+        popupMenu_->Show(grid_->viewport()->mapToGlobal(grid_->CellRect(focused.col, focused.row).bottomLeft()));
+        return true;
+    }
     switch (event.key()) {
     case Qt::Key_PageUp: KeyStep(0, -PageSteps); return true;
     case Qt::Key_PageDown: KeyStep(0, PageSteps); return true;
@@ -426,15 +444,23 @@ void cuiSheet::MouseDown(QMouseEvent& event, GridCell cell)
 {
     if (event.button() == Qt::LeftButton) {
         mouseHeld_ = true;
+        // A row's heading (its number) stands for the row: its first selectable cell.
+        if (cell != NoCell && cell.col < grid_->FixedCols() && cell.row >= grid_->FixedRows() && !IsSelectable(cell))
+            if (const GridCell first = FirstSelectableOfRow(cell.row); first != NoCell)
+                grid_->MoveColRow(first.col, first.row, true, true);
         return;
     }
     if (event.button() != Qt::RightButton)
         return;
-    if (!marks_.RangeMarked()) {
-        const GridCell target = ActingCellOf(cell);
-        if (target == NoCell || !grid_->MoveColRow(target.col, target.row, true, false))
-            return;
-    }
+    const GridCell target = ActingCellOf(cell);
+    if (target == NoCell)
+        return;
+    // The menu acts on what was clicked: a click outside the marked block moves the mark to the
+    // clicked cell first, as in a file list.
+    if (marks_.RangeMarked() && !IsSelected(target))
+        ClearMarkedRange();
+    if (!marks_.RangeMarked() && !grid_->MoveColRow(target.col, target.row, true, false))
+        return;
     popupMenu_->Show(event.globalPosition().toPoint());
 }
 

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QPainter>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <vector>
@@ -20,6 +21,9 @@ struct BodyLine {
     int level;
     std::string cellText;
 };
+
+// Room the item view leaves around an icon and a label.
+constexpr int LabelPadding = 6;
 
 } // namespace
 
@@ -172,6 +176,29 @@ std::vector<QTreeWidgetItem*> cuiTree::Nodes() const
     for (QTreeWidgetItemIterator it(const_cast<cuiTree*>(this)); *it; ++it)
         nodes.push_back(*it);
     return nodes;
+}
+
+std::vector<std::string> cuiTree::Pages() const
+{
+    std::vector<std::string> pages;
+    for (QTreeWidgetItem* node : Nodes())
+        if (const cmcCellObj* cell = CellOf(node); cell && !cell->argumentText.empty())
+            pages.push_back(cell->argumentText);
+    return pages;
+}
+
+int cuiTree::LabelsWidth() const
+{
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (QTreeWidgetItem* node : Nodes()) {
+        int depth = rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* up = node->parent(); up; up = up->parent())
+            ++depth;
+        const int icon = node->icon(0).isNull() ? 0 : iconSize().width() + LabelPadding;
+        widest = std::max(widest, depth * indentation() + icon + metrics.horizontalAdvance(node->text(0)));
+    }
+    return widest + 2 * (frameWidth() + LabelPadding) + verticalScrollBar()->sizeHint().width();
 }
 
 QTreeWidgetItem* cuiTree::FindPage(const std::string& descriptor) const

@@ -46,6 +46,10 @@ public:
     cmcCellObj* SelectedCell() const;
     // Every node in display order, collapsed branches included.
     std::vector<QTreeWidgetItem*> Nodes() const;
+    // The page of every node that has one, in display order.
+    std::vector<std::string> Pages() const;
+    // The width that shows every node's label whole, collapsed branches included.
+    int LabelsWidth() const;
 
     // A node from a cell text, the last child of `parent` (a root when null).
     QTreeWidgetItem* AddNode(QTreeWidgetItem* parent, const std::string& cellText);

@@ -33,8 +33,12 @@ std::string BankName(int bank)
 
 iuiSh_ChBank::iuiSh_ChBank(QWidget* parent, const cmcCellCapsule* owner, std::uint32_t initialCell,
                            std::int32_t initialArgument, cmcGTex& store, std::string name, const QList<QIcon>* images)
-    : ItemLoopSheet(parent, owner, initialCell, initialArgument, store, std::move(name), images)
+    : ItemLoopSheet(parent, owner, initialCell, initialArgument, store, std::move(name), images),
+      paper_(Sheets::Controller().Printing())
 {
+    // A sheet for paper neither follows the screen's events nor takes the answers meant for it.
+    if (paper_)
+        return;
     Globals::EvMan().AddListener(&iuiSh_ChBank::OnEvent, this);
     if (Cells::Controller().ChannelWindowOpen())
         if (const cmcEvAns* answer = Globals::EvMan().Request(ev::RequestMchWindowPendingRow))
@@ -53,7 +57,7 @@ void iuiSh_ChBank::SetCaption(const std::string& caption)
     if (std::sscanf(caption.c_str(), "Bank %d", &bank) != 1)
         return;
     list_ = bank;
-    if (Cells::Controller().ChannelWindowOpen())
+    if (!paper_ && Cells::Controller().ChannelWindowOpen())
         Globals::EvMan().Send(ev::MchWindowShowBank, 0, bank);
     firstItem_ = BankFirst(Image(), bank);
     itemCount_ = BankSize(Image(), bank);
@@ -62,6 +66,8 @@ void iuiSh_ChBank::SetCaption(const std::string& caption)
 void iuiSh_ChBank::Build()
 {
     cuiSheet::Build();
+    if (paper_)
+        return;
     for (int n = 0; n < initialRowOffset_; ++n)
         StepFocus(0, 1);
     Globals::EvMan().Send(ev::RefreshBankTitle);
@@ -86,8 +92,17 @@ void iuiSh_ChBank::FocusChanged(GridCell cell)
 {
     const cmcCellObj& focused = CellAt(cell);
     const bool channel = focused.category == CT_Mch || focused.category == CT_Mch_Pmr446;
-    if (channel && Cells::Controller().ChannelWindowOpen())
+    if (channel && !paper_ && Cells::Controller().ChannelWindowOpen())
         Globals::EvMan().Send(ev::MchWindowSelectRow, 0, focused.argument);
+}
+
+void iuiSh_ChBank::CompleteCapsule(cmcCellCapsule& capsule) const
+{
+    // On paper the rows are of this bank, whatever bank the screen shows.
+    if (!paper_)
+        return;
+    capsule.bank = list_;
+    capsule.ownBank = true;
 }
 
 bool iuiSh_ChBank::BankOperation() const
@@ -107,6 +122,8 @@ std::string iuiSh_ChBank::Title() const
     return text;
 }
 
+// The free count is of channels a technician can still program: slots not in use, whether
+// inside a bank or not yet given to one.
 void iuiSh_ChBank::RefreshTitle()
 {
     if (!BankOperation() || !TitleLabel())
@@ -115,7 +132,7 @@ void iuiSh_ChBank::RefreshTitle()
     const std::string trunkingText = trunking ? Store().Line("GI_AppInd_MchSheet_Printer_SmarTrunk") : std::string();
     char text[512];
     std::snprintf(text, sizeof text, "%s %d: %s %s (%d %s)", Style().title.c_str(), list_ + 1, BankName(list_).c_str(),
-                  trunkingText.c_str(), MemMap::ChannelSlots - TotalChannels(Image()),
+                  trunkingText.c_str(), MemMap::ChannelSlots - UsedTotal(Image()),
                   Store().Line("GI_AppInd_Sheet_Title_LeftCH").c_str());
     TitleLabel()->setText(FromCp1252(text));
     QPalette palette = TitleLabel()->palette();

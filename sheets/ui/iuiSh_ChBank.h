@@ -1,6 +1,7 @@
 #pragma once
 // A bank of memory channels: one row per channel of the bank, and on screen one blank row
-// after them where a new channel is added. The caption "Bank n" names the bank.
+// after them where a new channel is added. The caption "Bank n" names the bank. A bank sheet
+// built while the program prints is for paper: it sends no events and answers none.
 #include "sheets/ui/ItemLoopSheet.h"
 
 class iuiSh_ChBank : public ItemLoopSheet {
@@ -20,11 +21,13 @@ protected:
     void RowGroup(std::string_view group) override;
     int AddableRows() const override;
     void FocusChanged(GridCell cell) override;
+    void CompleteCapsule(cmcCellCapsule& capsule) const override;
 
 private:
     static void OnEvent(void* context, const cmcEvent& event);
     void RefreshTitle();
     bool BankOperation() const;
 
+    const bool paper_; // built for a printer or a page bitmap
     int initialRowOffset_ = 0;
 };

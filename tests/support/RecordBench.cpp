@@ -49,5 +49,6 @@ void RecordBench::ClearMessages()
     service.asked.clear();
     service.errors.clear();
     service.notices.clear();
+    service.namedRows.clear();
     bench.log.clear();
 }

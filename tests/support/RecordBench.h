@@ -20,6 +20,11 @@ public:
     cmcEeprom& BlankImage() override { return blank; }
     bool BankOperations() override { return bankOperations; }
     bool Confirm(const std::string& key) override { return Answer(key); }
+    bool ConfirmRows(const std::string& key, const std::string& rows) override
+    {
+        namedRows.push_back(rows);
+        return Answer(key);
+    }
     void ShowError(const std::string& key) override { errors.push_back(key); }
     void ShowNotice(const std::string& key) override { notices.push_back(key); }
 
@@ -28,6 +33,7 @@ public:
     bool bankOperations = false;
     std::vector<std::string> errors;
     std::vector<std::string> notices;
+    std::vector<std::string> namedRows; // what the questions about rows named
 };
 
 class RecordBench {

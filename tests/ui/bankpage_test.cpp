@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QPrinter>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -39,6 +41,7 @@
 #include "model/RecordKinds.h"
 #include "model/datCh.h"
 #include "overlay/cmcGTex.h"
+#include "print/ui/cuiPrinter.h"
 #include "sheets/ui/cuiDockPane.h"
 #include "sheets/ui/cuiFlector.h"
 #include "sheets/ui/iuiSh_ChBank.h"
@@ -47,12 +50,13 @@
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
 #include "support/TestOverlay.h"
+#include "support/ui/PrintBench.h"
 #include "support/ui/ProgramRun.h"
 #include "support/ui/WidgetTest.h"
 
 namespace {
 
-constexpr const char* Bank0 = "[St_ChBank]GI_Sheet_Mch_Lmr,Bank 0";
+const std::string Bank0 = "[St_ChBank]GI_Sheet_Mch_Lmr,Bank 0";
 constexpr int ChangeDelayMs = 150;
 
 class BankPage : public WidgetTest {
@@ -578,3 +582,283 @@ TEST_F(BankPage, OnChosenSetsTheSwitchBit)
             EXPECT_EQ(s.on(Channel(0)), item == std::string("ON")) << CellNameTable[s.cell] << " " << item;
         }
 }
+
+namespace {
+
+// Channel k of both banks in use at its own frequency, as a load leaves them.
+std::uint32_t FrequencyOf(int k) { return 246'000'000 + 12'500 * (k + 1); }
+
+class RowsInUse : public BankPage {
+protected:
+    RowsInUse()
+    {
+        TwoBanks();
+        for (int k = 0; k < 8; ++k) {
+            datCh record = Channel(k);
+            record.rxFrequency = record.txFrequency = FrequencyOf(k);
+            record.inUse = true;
+            record.StoreRecord();
+        }
+        Pack(run.main->Document().current, 0);
+    }
+};
+
+struct RightClickCase {
+    const char* name;
+    int markFirst; // the block marked before the right-click
+    int markLast;
+    int clicked;   // the channel whose row is right-clicked
+    int first;     // the rows the command acts on
+    int count;
+};
+
+void PrintTo(const RightClickCase& c, std::ostream* out) { *out << c.name; }
+
+const RightClickCase RightClicks[] = {
+    {"InsideTheBlockActsOnTheBlock", 1, 2, 2, 1, 2},
+    {"BelowTheBlockMovesTheMarkFirst", 0, 1, 3, 3, 1},
+    {"AboveTheBlockMovesTheMarkFirst", 2, 3, 0, 0, 1},
+    {"OnTheFocusedRowAlone", 2, 2, 2, 2, 1},
+};
+
+class RightClickInsert : public RowsInUse, public ::testing::WithParamInterface<RightClickCase> {};
+
+// Insert from the right-click menu makes room exactly where the mark stands after the click.
+TEST_P(RightClickInsert, InsertsAtTheRowsTheClickMarked)
+{
+    const RightClickCase& c = GetParam();
+    OpenBank0();
+    Mark(c.markFirst, c.markLast);
+    Menu(c.clicked, "Insert");
+    ASSERT_EQ(BankSize(Image(), 0), 4 + c.count);
+    for (int k = 0; k < 4 + c.count; ++k) {
+        const bool inserted = k >= c.first && k < c.first + c.count;
+        EXPECT_EQ(ChannelInUse(Image(), k), !inserted) << "channel " << k;
+        if (!inserted)
+            EXPECT_EQ(Channel(k).rxFrequency, FrequencyOf(k < c.first ? k : k - c.count)) << "channel " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RightClickInsert, ::testing::ValuesIn(RightClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class RightClickDelete : public RowsInUse, public ::testing::WithParamInterface<RightClickCase> {};
+
+// The Delete question names the rows it deletes, which are the rows the click marked.
+TEST_P(RightClickDelete, TheQuestionNamesTheRowsThatGo)
+{
+    const RightClickCase& c = GetParam();
+    OpenBank0();
+    Mark(c.markFirst, c.markLast);
+    messages.QueueAnswer(mb::IdOk);
+    Menu(c.clicked, "Delete");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const std::string first = "1-" + std::to_string(c.first + 1);
+    const std::string named = c.count == 1 ? first : first + " \x96 1-" + std::to_string(c.first + c.count);
+    EXPECT_NE(messages.shown[0].text.find("Rows " + named + " will be deleted"), std::string::npos)
+        << messages.shown[0].text;
+    ASSERT_EQ(BankSize(Image(), 0), 4 - c.count);
+    for (int k = 0; k < 8 - c.count; ++k)
+        EXPECT_EQ(Channel(k).rxFrequency, FrequencyOf(k < c.first ? k : k + c.count)) << "channel " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RightClickDelete, ::testing::ValuesIn(RightClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+struct FixedColumnClick {
+    const char* name;
+    std::uint32_t clicked; // the cell clicked on the channel's row
+    int channel;
+    std::uint32_t focused; // the cell that takes the focus
+    bool twice;
+};
+
+void PrintTo(const FixedColumnClick& c, std::ostream* out) { *out << c.name; }
+
+const FixedColumnClick FixedColumnClicks[] = {
+    {"ChannelNumberFocusesItsRow", CL_Mch_No, 2, CL_Mch_Atr, false},
+    {"Mark", CL_Mch_Atr, 3, CL_Mch_Atr, false},
+    {"ReceiveFrequency", CL_Mch_FreqR, 2, CL_Mch_FreqR, false},
+    {"ReceiveFrequencyOfTheNewChannelRow", CL_Mch_FreqR, 4, CL_Mch_FreqR, false},
+    {"ReceiveFrequencyTwice", CL_Mch_FreqR, 1, CL_Mch_FreqR, true},
+};
+
+class FixedColumns : public RowsInUse, public ::testing::WithParamInterface<FixedColumnClick> {
+protected:
+    GridCell CellOf(std::uint32_t id, int channel)
+    {
+        for (int row = 0; row < Grid().RowCount(); ++row)
+            for (int col = 0; col < Grid().ColCount(); ++col)
+                if (const cmcCellObj& cell = Page()->CellAt({col, row}); cell.cell == id && cell.argument == channel)
+                    return {col, row};
+        ADD_FAILURE() << "no cell " << id << " for channel " << channel;
+        return {};
+    }
+};
+
+// A click in the fixed columns takes the focus and the keyboard, so that the digits typed next
+// go to the row clicked.
+TEST_P(FixedColumns, AClickTakesTheFocusAndTheTypedDigitsGoThere)
+{
+    const FixedColumnClick& c = GetParam();
+    OpenBank0();
+    ASSERT_TRUE(Page()->FocusMatching(CT_Mch, CL_Mch_Text, 0));
+    const GridCell clicked = CellOf(c.clicked, c.channel);
+    ASSERT_LT(clicked.col, Grid().FixedCols());
+    QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, Centre(clicked));
+    if (c.twice) // the second press of a double click arrives as the double click alone
+        QTest::mouseDClick(Grid().viewport(), Qt::LeftButton, {}, Centre(clicked));
+    if (cuiCellEditor* editor = Page()->InPlaceEditor())
+        QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_EQ(Grid().Current(), CellOf(c.focused, c.channel));
+    EXPECT_TRUE(Grid().hasFocus());
+    if (c.focused != CL_Mch_FreqR)
+        return;
+    Type("247.5");
+    EXPECT_EQ(Channel(c.channel).rxFrequency, 247'500'000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, FixedColumns, ::testing::ValuesIn(FixedColumnClicks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Print all through the main window with the preview answered at once: the pages it holds.
+class PrintAll : public BankPage {
+protected:
+    PrintAll()
+    {
+        SetBankMode(Image(), true);
+        const int sizes[MemMap::Banks] = {40, 40, 40, 40, 0, 40, 40, 0};
+        int channel = 0;
+        for (int bank = 0; bank < MemMap::Banks; ++bank) {
+            SetBankSize(Image(), bank, sizes[bank]);
+            for (int k = 0; k < sizes[bank]; ++k, ++channel) {
+                datCh record = Channel(channel);
+                record.rxFrequency = record.txFrequency = FrequencyOf(channel);
+                record.inUse = true;
+                record.StoreRecord();
+            }
+        }
+        Pack(run.main->Document().current, 0);
+        run.shell->RebuildTree();
+        cuiPrinter& printer = run.shell->Printer();
+        printer.SetPrinterChoice([this](QPrinter& paper, QWidget*) {
+            paper.setOutputFormat(QPrinter::PdfFormat);
+            paper.setOutputFileName(QString::fromStdString(home / "all.pdf"));
+            return true;
+        });
+        printer.SetPreviewRun([this](cuiPreview& preview) {
+            previewed = preview.Pages().Sheets();
+            return print;
+        });
+    }
+
+    std::vector<std::string> previewed;
+    bool print = false; // the preview's answer: Print
+};
+
+TEST_F(PrintAll, HoldsTheBankPageOfEveryBankWithChannels)
+{
+    ASSERT_EQ(TotalChannels(Image()), 240);
+    run.shell->Print(true);
+    for (int bank = 0; bank < MemMap::Banks; ++bank) {
+        const std::string page = Bank0.substr(0, Bank0.size() - 1) + std::to_string(bank);
+        const bool printed = std::find(previewed.begin(), previewed.end(), page) != previewed.end();
+        EXPECT_EQ(printed, BankSize(Image(), bank) > 0) << page;
+    }
+    EXPECT_NE(std::find(previewed.begin(), previewed.end(), "[St_Common]GI_Sheet_Common"), previewed.end());
+}
+
+TEST_F(PrintAll, ThePaperHoldsEveryBankWithChannels)
+{
+    print = true;
+    run.shell->Print(true);
+    for (int tick = 0; tick < 1000 && run.shell->Printer().PrintingAll(); ++tick)
+        time.Advance(50);
+    ASSERT_FALSE(run.shell->Printer().PrintingAll());
+    const std::string text = Pdf::Text(home / "all.pdf");
+    if (text.empty())
+        GTEST_SKIP() << "pdftotext not installed";
+    for (int bank = 0; bank < MemMap::Banks; ++bank) {
+        const std::string heading = "Memory channels, bank " + std::to_string(bank + 1);
+        EXPECT_EQ(text.find(heading) != std::string::npos, BankSize(Image(), bank) > 0) << heading;
+    }
+    EXPECT_NE(text.find("1- 40"), std::string::npos) << "a bank's last row";
+    // Each bank's rows show its own channels, whatever bank the screen shows.
+    for (const int channel : {0, 39, 160, 239}) {
+        const std::string mhz = QString::number(FrequencyOf(channel) / 1e6, 'f', 6).toStdString();
+        EXPECT_NE(text.find(mhz), std::string::npos) << "channel " << channel << " at " << mhz;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Sheets built for paper send no events: the channel window stays on the page's channel.
+TEST_F(PrintAll, BankSheetsBuiltForPaperLeaveTheChannelWindowAlone)
+{
+    OpenBank0();
+    ASSERT_TRUE(Page()->FocusMatching(CT_Mch, CL_Mch_FreqR, 3));
+    iuiMchWin& channel = OpenChannelWindow();
+    ASSERT_EQ(channel.Bank(), 0);
+    ASSERT_EQ(channel.Row(), 3);
+    run.shell->Print(true);
+    ASSERT_GT(previewed.size(), 5u);
+    time.Advance(60);
+    QApplication::processEvents();
+    EXPECT_EQ(channel.Bank(), 0);
+    EXPECT_EQ(channel.Row(), 3);
+    EXPECT_EQ(FocusedChannel(), 3);
+}
+
+} // namespace
+
+namespace {
+
+struct FreeCountCase {
+    const char* name;
+    bool twoBanks;
+    int inUse; // channels 0 ... inUse - 1 programmed
+    const char* count;
+};
+
+void PrintTo(const FreeCountCase& c, std::ostream* out) { *out << c.name; }
+
+const FreeCountCase FreeCounts[] = {
+    {"NewDocumentOfOneBank", false, 0, "(240 channels free)"},
+    {"OneBankWithThreeProgrammed", false, 3, "(237 channels free)"},
+    {"TwoSmallBanks", true, 0, "(240 channels free)"},
+    {"TwoSmallBanksWithOneProgrammed", true, 1, "(239 channels free)"},
+};
+
+class FreeCount : public BankPage, public ::testing::WithParamInterface<FreeCountCase> {};
+
+// The title counts the channels that can still be programmed.
+TEST_P(FreeCount, TheTitleCountsTheChannelsNotProgrammed)
+{
+    const FreeCountCase& c = GetParam();
+    if (c.twoBanks)
+        TwoBanks();
+    for (int k = 0; k < c.inUse; ++k) {
+        datCh record = Channel(k);
+        record.rxFrequency = record.txFrequency = FrequencyOf(k);
+        record.inUse = true;
+        record.StoreRecord();
+    }
+    OpenBank0();
+    ASSERT_NE(Page()->TitleLabel(), nullptr);
+    EXPECT_TRUE(Page()->TitleLabel()->text().endsWith(c.count)) << Page()->TitleLabel()->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Banks, FreeCount, ::testing::ValuesIn(FreeCounts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -159,12 +159,13 @@ TEST_F(ModelSheetTest, BankTitleShowsNameTrunkingAndChannelsLeft)
     std::memcpy(bench.cells.controller.image.Data() + MemMap::BankNames + 8, "Alpha   ", 8);
     auto& sheet = bench.Build("[St_ChBank]GI_Sheet_Bank,Bank 1");
     ASSERT_NE(sheet.TitleLabel(), nullptr);
-    EXPECT_EQ(sheet.TitleLabel()->text(), "Bank 2: Alpha     (230 free)");
+    // None of the 240 channels is programmed yet: all are free.
+    EXPECT_EQ(sheet.TitleLabel()->text(), "Bank 2: Alpha     (240 free)");
     EXPECT_EQ(sheet.TitleLabel()->palette().color(QPalette::WindowText), QColor(255, 255, 0));
 
     SetBankFlag(bench.cells.controller.image.Data(), 1, true);
     bench.cells.events.Send(ev::RefreshBankTitle);
-    EXPECT_EQ(sheet.TitleLabel()->text(), "Bank 2: Alpha    [trunk] (230 free)");
+    EXPECT_EQ(sheet.TitleLabel()->text(), "Bank 2: Alpha    [trunk] (240 free)");
     EXPECT_EQ(sheet.TitleLabel()->palette().color(QPalette::WindowText), QColor(0, 255, 255));
 
     const cmcEvAns* answer = bench.cells.events.Request(ev::RequestBankAndChannel);
