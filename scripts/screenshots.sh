@@ -2,11 +2,17 @@
 # Takes the pictures of the running program that the software-centre metadata and the documents
 # show: starts the built program on a virtual display with a private home and a shipped clone
 # file, opens pages through the tree with the keyboard and captures the main window.
-# Usage: screenshots.sh BUILD_DIR OUT_DIR [KEYS...]
+# Usage: screenshots.sh [--dark] BUILD_DIR OUT_DIR [KEYS...]
 # Without KEYS it takes the channel page (channels.png) and the bank overview (banks.png);
 # with KEYS it presses them (xdotool key names, "click:X,Y" clicks the window there) and takes
-# one picture, OUT_DIR/shot.png. QT_SCALE_FACTOR, QT_QPA_PLATFORMTHEME and the like pass through.
+# one picture, OUT_DIR/shot.png. --dark gives the program a dark desktop palette (Debian's
+# qt6ct and its "darker" colours). QT_SCALE_FACTOR and the like pass through.
 set -euo pipefail
+dark=
+if [ "${1:-}" = --dark ]; then
+  dark=--dark
+  shift
+fi
 build=$(realpath "$1")
 out=$(realpath "$2")
 shift 2
@@ -18,6 +24,14 @@ trap 'rm -rf "$home"' EXIT
 mkdir -p "$out"
 cp "$(dirname "$0")/../data/RT5064N_Pmr.icf" "$home/Radio.icf"
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home
+if [ -n "$dark" ]; then
+  colours=/usr/share/qt6ct/colors/darker.conf
+  [ -f "$colours" ] || { echo "qt6ct is missing (Debian: qt6ct)" >&2; exit 1; }
+  mkdir -p "$XDG_CONFIG_HOME/qt6ct"
+  printf '[Appearance]\ncustom_palette=true\ncolor_scheme_path=%s\nstyle=Fusion\n' "$colours" \
+    >"$XDG_CONFIG_HOME/qt6ct/qt6ct.conf"
+  export QT_QPA_PLATFORMTHEME=qt6ct
+fi
 
 # Runs inside the virtual display: $1 the program, then pairs of (keys, picture).
 session() {
@@ -58,4 +72,4 @@ else
   set -- "$*" "$out/shot.png"
 fi
 # This script again, inside the virtual display.
-RT_SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$out" "$@"
+RT_SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" $dark "$build" "$out" "$@"
