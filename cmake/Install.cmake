@@ -26,14 +26,18 @@ configure_file(${desktop}/${PROJECT_NAME}.metainfo.xml.in ${metainfo} @ONLY)
 install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Manual pages go compressed, as Debian's man expects them.
-set(man_page ${CMAKE_BINARY_DIR}/man/rt5064n-clone.1.gz)
-add_custom_command(OUTPUT ${man_page}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-  COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${CMAKE_SOURCE_DIR}/docs/rt5064n-clone.1 ${man_page}
-  DEPENDS ${CMAKE_SOURCE_DIR}/docs/rt5064n-clone.1
-  VERBATIM)
-add_custom_target(rt_man ALL DEPENDS ${man_page})
-install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set(man_pages)
+foreach(page rt5064n rt5064n-clone)
+  set(man_page ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
+  add_custom_command(OUTPUT ${man_page}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${CMAKE_SOURCE_DIR}/docs/${page}.1 ${man_page}
+    DEPENDS ${CMAKE_SOURCE_DIR}/docs/${page}.1
+    VERBATIM)
+  list(APPEND man_pages ${man_page})
+endforeach()
+add_custom_target(rt_man ALL DEPENDS ${man_pages})
+install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/clone-tool.md
               ${CMAKE_SOURCE_DIR}/docs/serial-ports.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

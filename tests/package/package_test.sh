@@ -31,7 +31,7 @@ root=$work/root
 dpkg -x "$deb" "$root"
 share=$root/usr/share
 
-echo "== desktop entry, clone file type, software-centre metadata, icons, manual page"
+echo "== desktop entry, clone file type, software-centre metadata, icons, manual pages"
 desktop-file-validate "$share/applications/rt5064n.desktop" || fail "desktop entry"
 # The database compiled from the package's type alone maps *.icf to it, as a kind of text.
 update-mime-database "$share/mime" >"$work/mime.log" 2>&1 || { cat "$work/mime.log"; fail "MIME database"; }
@@ -56,7 +56,10 @@ for kind_name in apps/rt5064n mimetypes/application-x-rt5064n-clone; do
   svg=$share/icons/hicolor/scalable/$kind_name.svg
   file "$svg" | grep -q "SVG Scalable Vector Graphics image" || fail "$svg is not an SVG picture"
 done
-gzip -t "$share/man/man1/rt5064n-clone.1.gz" || fail "manual page"
+for page in rt5064n rt5064n-clone; do
+  gzip -t "$share/man/man1/$page.1.gz" || fail "manual page $page"
+  zcat "$share/man/man1/$page.1.gz" | grep -q "^\.TH ${page^^} 1" || fail "$page.1 is not the manual page of $page"
+done
 # Every language of the installed index: its overlay, and the help's contents page and help
 # overlay the language overlay names, beside the overlays.
 data=$share/rt5064n
@@ -117,6 +120,9 @@ catches_term() {
 }
 
 echo "== the installed program"
+# Its version, answered without a display, is the package's.
+answer=$("${private[@]}" "$root/usr/bin/rt5064n" --version) || fail "rt5064n --version failed"
+[ "$answer" = "rt5064n $version" ] || fail "rt5064n --version says '$answer', the package is $version"
 run_program
 
 echo "== the installed program opens a clone file given to it, as the desktop entry does"
