@@ -85,6 +85,9 @@ cuiPortDialog::cuiPortDialog(QWidget* owner, Kind kind, int current, PortList po
     PlainInput(input_);
     AddInput(input_);
     Finish(ButtonsBelow);
+    // The input keeps the first focus, as before the list existed; Tab leads on to the list.
+    setTabOrder(input_, rowList_);
+    input_->setFocus();
     RefreshRows();
 }
 
@@ -103,10 +106,14 @@ QWidget* cuiPortDialog::MakeRowList()
     rowList_->setMinimumWidth(TextWidth(RowSample));
     rowList_->setFixedHeight(rowList_->fontMetrics().height() * VisibleRows + 2 * rowList_->frameWidth());
     connect(rowList_, &QListWidget::itemClicked, this, &cuiPortDialog::ChooseRow);
-    connect(rowList_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    // A double click or Enter on a line takes its port (some styles report a double click as both).
+    const auto take = [this](QListWidgetItem* item) {
         ChooseRow(item);
-        accept();
-    });
+        if (isVisible())
+            accept();
+    };
+    connect(rowList_, &QListWidget::itemDoubleClicked, this, take);
+    connect(rowList_, &QListWidget::itemActivated, this, take);
     // A tool button: it never takes Enter from the OK button.
     auto* refresh = new QToolButton;
     refresh->setText(FromCp1252(Globals::Lang().Line("GI_AppInd_Opt_ComSel_Refresh")));
