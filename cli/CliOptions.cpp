@@ -28,6 +28,8 @@ bool* FlagField(const std::string& name, CliOptions& options)
         return &options.verify;
     if (name == "--json")
         return &options.json;
+    if (name == "--check")
+        return &options.check;
     if (name == "--help" || name == "-h")
         return &options.help;
     if (name == "--version")
@@ -97,6 +99,8 @@ std::optional<std::string> CheckCombination(const CliOptions& o)
         return "--verify belongs to 'write'";
     if (o.json && c != "info")
         return "--json belongs to 'info'";
+    if (o.check && c != "ports")
+        return "--check belongs to 'ports'";
     if (!o.output.empty() && c != "read")
         return "-o belongs to 'read'";
     return std::nullopt;
@@ -149,7 +153,7 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, CliOp
 
 std::string UsageText()
 {
-    return "usage: rt5064n-clone ports\n"
+    return "usage: rt5064n-clone ports [--check]\n"
            "       rt5064n-clone --help\n"
            "       rt5064n-clone --version\n"
            "       rt5064n-clone info  --port N|PATH [--json]\n"

@@ -18,6 +18,7 @@ struct CliOptions {
     bool help = false;                   // print the usage, nothing else
     bool version = false;                // print the version, nothing else
     bool fleet = false;                  // one session per port at once: several ports, --ports or --report
+    bool check = false;                  // ports: say what stands in the way of each port
 };
 
 // Parses the arguments after the program name; the problem as text when they make no command.

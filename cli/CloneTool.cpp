@@ -1,8 +1,8 @@
 #include "cli/CloneTool.h"
 
 #include <cstdio>
-#include <map>
 
+#include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "cli/CloneSession.h"
 #include "cli/ConsoleMessages.h"
@@ -12,6 +12,7 @@
 #include "cli/TerminalPrompt.h"
 #include "cli/VerifyTexts.h"
 #include "core/FileCommands.h"
+#include "core/PortRowText.h"
 #include "core/UnreadLists.h"
 #include "overlay/AppMessage.h"
 #include "platform/ComPortList.h"
@@ -72,18 +73,16 @@ void ReportVerify(const FlowResult& verified, const CloneCommands& commands)
 
 } // namespace
 
-int RunPorts()
+int RunPorts(bool check)
 {
-    const ComPortPaths paths = ComPortPaths::System();
-    std::map<int, std::string> names;
-    for (const std::string& name : ListComPortNames())
-        names[ComPortNumber(name)] = name;
-    for (const std::string& number : ListComPortNumbers()) {
-        const int port = ComPortNumber(number);
-        const auto named = names.find(port);
-        std::printf("%3d  %-24s %s\n", port, paths.DevicePath(port).c_str(),
-                    named == names.end() ? "" : named->second.c_str());
+    for (const PortRow& row : ListComPortRows(check)) {
+        std::printf("%s\n", PortRowText(row).c_str());
+        if (check)
+            std::printf("    %s\n", Cp1252ToUtf8(PortProblemText(row.diagnosis, Globals::Lang())).c_str());
     }
+    if (check)
+        for (const int grabber : RunningSerialGrabbers())
+            std::printf("%s\n", Cp1252ToUtf8(SerialGrabberText(grabber, Globals::Lang())).c_str());
     return exitcode::Ok;
 }
 

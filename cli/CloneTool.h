@@ -7,8 +7,11 @@
 #include "cli/PortChoice.h"
 #include "core/DocumentSession.h"
 
-// Numbered ports with their device paths and, where the system describes them, their names.
-int RunPorts();
+// The ports present, a line each: number, name from the device tree, device path and stable
+// by-id link. With `check` also the driver slots without a UART, under each port what stands
+// in its way (or that it is ready), and a warning for each running service that takes serial
+// cables, with its fix; the language store is open.
+int RunPorts(bool check);
 
 // The commands that talk to a radio on one port; the language store is open.
 int RunInfo(const CliOptions& options, const PortChoice& port, const std::string& programDir);

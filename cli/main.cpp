@@ -37,6 +37,15 @@ int RunOnPort(const CliOptions& options, const std::string& programDir)
     return RunWrite(options, port, programDir);
 }
 
+int RunPortList(const CliOptions& options)
+{
+    const ComPortSettings portSettings = LoadComPortSettings(SettingsRoot);
+    SetComPortOverrides(&portSettings);
+    const int status = RunPorts(options.check);
+    SetComPortOverrides(nullptr);
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,14 +67,6 @@ int main(int argc, char** argv)
         std::printf("rt5064n-clone %s\n", ProgramVersion());
         return exitcode::Ok;
     }
-    if (options.command == "ports") {
-        const ComPortSettings portSettings = LoadComPortSettings(SettingsRoot);
-        SetComPortOverrides(&portSettings);
-        const int status = RunPorts();
-        SetComPortOverrides(nullptr);
-        return status;
-    }
-
     const std::string programDir = ProgramDirectory();
     cmcGTex lang;
     cmcGTex langIndex;
@@ -75,7 +76,9 @@ int main(int argc, char** argv)
     // A password given on the command line is judged before the radio is even asked.
     const bool usable = !options.password || CheckClonePassword(*options.password);
     int status = exitcode::Usage;
-    if (usable)
+    if (options.command == "ports")
+        status = RunPortList(options);
+    else if (usable)
         status = options.fleet ? RunFleet(options, programDir) : RunOnPort(options, programDir);
     Globals::Install({});
     return status;

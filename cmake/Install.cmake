@@ -1,7 +1,8 @@
 # Installs like a desktop program under one prefix: the executables in bin/, their data (overlays,
 # initial clone files, toolbar icons, help pages) in share/rt5064n/, the desktop entry, the
-# application icons, the clone file type and the tool's manual page where the desktop and `man`
-# look for them, the user documents in share/doc/rt5064n/. `cpack -G DEB` in the build tree
+# application and clone file icons, the clone file type, the software-centre metadata and the
+# manual pages where the desktop, software centres and `man` look for them, the user documents
+# in share/doc/rt5064n/. `cpack -G DEB` in the build tree
 # makes the Debian package of the same files.
 set(RT_DATA_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/${PROJECT_NAME})
 
@@ -18,16 +19,25 @@ set(desktop ${CMAKE_SOURCE_DIR}/data/desktop)
 install(FILES ${desktop}/${PROJECT_NAME}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${desktop}/${PROJECT_NAME}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(DIRECTORY ${desktop}/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+# Software centres find the program by its reverse-domain id; the newest release is the project version.
+set(RT_APPSTREAM_ID invalid.example.${PROJECT_NAME})
+set(metainfo ${CMAKE_BINARY_DIR}/${RT_APPSTREAM_ID}.metainfo.xml)
+configure_file(${desktop}/${PROJECT_NAME}.metainfo.xml.in ${metainfo} @ONLY)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Manual pages go compressed, as Debian's man expects them.
-set(man_page ${CMAKE_BINARY_DIR}/man/rt5064n-clone.1.gz)
-add_custom_command(OUTPUT ${man_page}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
-  COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${CMAKE_SOURCE_DIR}/docs/rt5064n-clone.1 ${man_page}
-  DEPENDS ${CMAKE_SOURCE_DIR}/docs/rt5064n-clone.1
-  VERBATIM)
-add_custom_target(rt_man ALL DEPENDS ${man_page})
-install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+set(man_pages)
+foreach(page rt5064n rt5064n-clone)
+  set(man_page ${CMAKE_BINARY_DIR}/man/${page}.1.gz)
+  add_custom_command(OUTPUT ${man_page}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+    COMMAND sh -c "gzip -9n < \"$0\" > \"$1\"" ${CMAKE_SOURCE_DIR}/docs/${page}.1 ${man_page}
+    DEPENDS ${CMAKE_SOURCE_DIR}/docs/${page}.1
+    VERBATIM)
+  list(APPEND man_pages ${man_page})
+endforeach()
+add_custom_target(rt_man ALL DEPENDS ${man_pages})
+install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/clone-tool.md
               ${CMAKE_SOURCE_DIR}/docs/serial-ports.md
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

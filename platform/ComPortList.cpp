@@ -51,7 +51,7 @@ std::string ComPortScan::TtyDir(const Port& port) const
     return sysRoot_ + "/class/tty/" + port.ttyName;
 }
 
-std::vector<ComPortScan::Port> ComPortScan::Present() const
+std::vector<ComPortScan::Port> ComPortScan::Present(bool emptySlots) const
 {
     std::vector<Port> ports;
     for (int n = FirstComPort; n <= LastComPort; ++n) {
@@ -63,7 +63,8 @@ std::vector<ComPortScan::Port> ComPortScan::Present() const
         port.ttyName = node.filename().string();
         // The serial core registers driver slots whether or not a UART answers; such slots
         // report the unknown port type 0.
-        if (ReadAttribute(TtyDir(port) + "/type") == "0")
+        port.uartless = ReadAttribute(TtyDir(port) + "/type") == "0";
+        if (port.uartless && !emptySlots)
             continue;
         ports.push_back(std::move(port));
     }
@@ -115,6 +116,30 @@ std::vector<std::string> ComPortScan::Registered() const
     return list;
 }
 
+std::string ComPortScan::ByIdName(const Port& port) const
+{
+    std::error_code ec;
+    const fs::path node = fs::canonical(port.path, ec);
+    for (fs::directory_iterator it(paths_.DevRoot() + "/serial/by-id", ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code linkError;
+        if (fs::canonical(it->path(), linkError) == node && !linkError)
+            return it->path().filename().string();
+    }
+    return {};
+}
+
+std::vector<PortRow> ComPortScan::Rows(bool emptySlots, const PortSystem& system) const
+{
+    std::vector<PortRow> rows;
+    std::error_code ec;
+    for (const Port& port : Present(emptySlots)) {
+        const bool ttyEntry = fs::exists(TtyDir(port), ec);
+        rows.push_back({port.number, port.path, FriendlyName(port), ByIdName(port),
+                        DiagnosePort(port.path, ttyEntry, port.uartless, system)});
+    }
+    return rows;
+}
+
 std::vector<std::string> ListComPortNumbers()
 {
     return ComPortScan(ComPortPaths::System()).Numbers();
@@ -128,6 +153,11 @@ std::vector<std::string> ListComPortNames()
 std::vector<std::string> ListRegistryComPorts()
 {
     return ComPortScan(ComPortPaths::System()).Registered();
+}
+
+std::vector<PortRow> ListComPortRows(bool emptySlots)
+{
+    return ComPortScan(ComPortPaths::System()).Rows(emptySlots, PortSystem{});
 }
 
 int ComPortNumber(const std::string& text)

@@ -37,6 +37,8 @@ public:
 
     // The override when one is set, else the built-in device under the root; "" when neither.
     std::string DevicePath(int port) const;
+    // "/dev", or the test tree standing in for it.
+    const std::string& DevRoot() const { return devRoot_; }
 
 private:
     const ComPortOverrides* overrides_;

@@ -9,10 +9,15 @@ std::string DeviceGroup(const std::string& path)
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
         return {};
+    return GroupName(info.st_gid);
+}
+
+std::string GroupName(unsigned groupId)
+{
     std::vector<char> scratch(16384);
     group entry{};
     group* found = nullptr;
-    if (::getgrgid_r(info.st_gid, &entry, scratch.data(), scratch.size(), &found) != 0 || !found)
+    if (::getgrgid_r(groupId, &entry, scratch.data(), scratch.size(), &found) != 0 || !found)
         return {};
     return found->gr_name;
 }

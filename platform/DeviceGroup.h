@@ -5,3 +5,6 @@
 
 // The group name, or "" when the node or its group cannot be found.
 std::string DeviceGroup(const std::string& path);
+
+// The name of a group, or "" when the system knows no group of that number.
+std::string GroupName(unsigned groupId);

@@ -10,8 +10,9 @@ PACKAGES=(
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
-  # the package test: dpkg-shlibdeps, file, desktop-file-validate, update-mime-database
-  dpkg-dev file desktop-file-utils shared-mime-info
+  # the package test: dpkg-shlibdeps, file, desktop-file-validate, update-mime-database,
+  # appstreamcli
+  dpkg-dev file desktop-file-utils shared-mime-info appstream
 )
 [ $# -eq 0 ] || PACKAGES=("$@")
 

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <unistd.h>
 
 #include "base/ProgramVersion.h"
+#include "cli/ExitCodes.h"
 #include "clone/CloneErrorText.h"
 #include "core/FileCommands.h"
 #include "model/ImageChecks.h"
@@ -219,6 +221,32 @@ TEST_F(CloneTool, VersionIsTheBuildsProjectVersion)
     EXPECT_EQ(version.status, 0) << version.err;
     EXPECT_EQ(version.out, std::string("rt5064n-clone ") + RT_PROJECT_VERSION + "\n");
     EXPECT_STREQ(ProgramVersion(), RT_PROJECT_VERSION);
+}
+
+TEST_F(CloneTool, PortsCheckSaysUnderEachPortWhetherItCanBeUsed)
+{
+    const std::string notes = files / "notes.txt";
+    std::ofstream(notes) << "not a port\n";
+    std::filesystem::create_directories(std::filesystem::path(home.Path()) / ".config/Quib/Dravix");
+    std::ofstream(std::filesystem::path(home.Path()) / ".config/Quib/Dravix/settings")
+        << "[Serial Ports]\nPort7=str:" << link.Path() << "\nPort8=str:" << notes << "\n#end\n";
+    const std::string terminal = "7: (" + link.Path() + ")\n";
+    const std::string file = "8: (" + notes + ")\n";
+
+    const ToolResult listed = Run({"ports"});
+    EXPECT_EQ(listed.status, 0) << listed.err;
+    EXPECT_NE(listed.out.find(terminal + file), std::string::npos) << listed.out;
+
+    const ToolResult checked = Run({"ports", "--check"});
+    EXPECT_EQ(checked.status, 0) << checked.err;
+    // The radio's end of the line is this test's own: the tool finds it holding the line.
+    const std::string holder = "    busy: held by clonetool_test (process " + std::to_string(::getpid()) + ")\n";
+    EXPECT_NE(checked.out.find(terminal + holder + file + "    not a serial line\n"), std::string::npos)
+        << checked.out;
+
+    const ToolResult misplaced = Run({"info", "--check", "--port", "7"});
+    EXPECT_EQ(misplaced.status, exitcode::Usage);
+    EXPECT_NE(misplaced.err.find("--check belongs to 'ports'"), std::string::npos) << misplaced.err;
 }
 
 TEST_F(CloneTool, HelpPrintsTheUsage)

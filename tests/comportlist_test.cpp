@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <stdexcept>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -88,10 +91,43 @@ protected:
     }
     ComPortScan Scan() const { return ComPortScan(ComPortPaths(&overrides, dev), sys); }
 
+    // The machine as a user (1000, groups 1000 and 24) sees it: nodes are character devices
+    // anyone may use unless `nodes` says otherwise; group 20 is "dialout".
+    PortSystem System() const
+    {
+        PortSystem system;
+        system.procRoot = (root / "proc").string();
+        system.user = {1000, {1000, 24}};
+        system.facts = [this](const std::string& path) -> std::optional<NodeFacts> {
+            std::error_code ec;
+            const std::string node = fs::canonical(path, ec).string();
+            if (ec)
+                return std::nullopt;
+            const auto given = nodes.find(node);
+            return given == nodes.end() ? NodeFacts{true, 0666, 0, 0} : given->second;
+        };
+        system.groupName = [](unsigned id) { return id == 20 ? std::string("dialout") : std::to_string(id); };
+        return system;
+    }
+    // A process that holds the device open, as /proc shows it.
+    void Holder(int pid, const std::string& name, const std::string& device)
+    {
+        File("proc/" + std::to_string(pid) + "/comm", name + "\n");
+        Link("proc/" + std::to_string(pid) + "/fd/7", (root / "dev" / device).string());
+    }
+    const PortRow& RowOf(const std::vector<PortRow>& rows, int number)
+    {
+        const auto found = std::find_if(rows.begin(), rows.end(), [&](const PortRow& r) { return r.number == number; });
+        if (found == rows.end())
+            throw std::runtime_error("no row for port " + std::to_string(number));
+        return *found;
+    }
+
     fs::path root;
     std::string dev;
     std::string sys;
     MapComPortOverrides overrides;
+    std::map<std::string, NodeFacts> nodes; // by the node's real path
 };
 
 TEST_F(FakeMachine, NumbersAreThePortsWhoseDeviceExists)
@@ -118,6 +154,95 @@ TEST_F(FakeMachine, AnOverrideHidesTheBuiltInDeviceOfItsNumber)
     overrides.paths[33] = dev + "/pts/4";
     EXPECT_EQ(Scan().Registered(), (Texts{"1", "3", "5", "163"}));
     EXPECT_EQ(Scan().Numbers(), (Texts{"1", "3", "5", "7", "33", "163"}));
+}
+
+TEST_F(FakeMachine, RowsNameEachPortItsDeviceTreeNameAndItsStableLink)
+{
+    const std::vector<PortRow> rows = Scan().Rows(false, System());
+    std::vector<int> numbers;
+    for (const PortRow& row : rows)
+        numbers.push_back(row.number);
+    EXPECT_EQ(numbers, (std::vector<int>{1, 3, 5, 7, 33, 163}));
+    EXPECT_EQ(RowOf(rows, 33).path, dev + "/ttyUSB0");
+    EXPECT_EQ(RowOf(rows, 33).name, "Acme Serial Cable");
+    EXPECT_EQ(RowOf(rows, 33).byId, "usb-Acme-if00-port0");
+    EXPECT_EQ(RowOf(rows, 5).byId, "usb-Acme-if00-port0") << "the link set for a number leads to the same device";
+    EXPECT_EQ(RowOf(rows, 163).byId, "");
+    EXPECT_EQ(RowOf(rows, 7).name, "") << "a pseudo-terminal has no device tree entry";
+    for (const PortRow& row : rows) {
+        SCOPED_TRACE(row.number);
+        EXPECT_EQ(row.diagnosis.problem, PortProblem::None);
+    }
+}
+
+TEST_F(FakeMachine, RowsSayWhyAPortCannotBeUsed)
+{
+    nodes[dev + "/ttyUSB0"] = {true, 0660, 0, 20};  // root:dialout, the user not in dialout
+    nodes[dev + "/ttyS2"] = {true, 0660, 0, 24};    // a group the user is in
+    nodes[dev + "/ttyS0"] = {true, 0600, 1000, 20}; // the user's own
+    Holder(4321, "minicom", "ttyACM2");
+    File("dev/notes.txt", "");
+    nodes[dev + "/notes.txt"] = {false, 0666, 1000, 1000};
+    overrides.paths[11] = dev + "/notes.txt";
+    const std::vector<PortRow> rows = Scan().Rows(true, System());
+
+    const struct {
+        const char* name;
+        int port;
+        PortProblem problem;
+    } cases[] = {
+        {"a user outside the owning group", 33, PortProblem::PermissionDenied},
+        {"the same device through its link", 5, PortProblem::PermissionDenied},
+        {"a member of the owning group", 3, PortProblem::None},
+        {"the owner", 1, PortProblem::None},
+        {"held by another program", 163, PortProblem::Busy},
+        {"a driver slot without a UART", 2, PortProblem::NoUart},
+        {"a file that is no terminal", 11, PortProblem::NotATerminal},
+        {"a pseudo-terminal is a terminal without a device tree entry", 7, PortProblem::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RowOf(rows, c.port).diagnosis.problem, c.problem);
+    }
+    EXPECT_EQ(RowOf(rows, 33).diagnosis.group, "dialout");
+    ASSERT_TRUE(RowOf(rows, 163).diagnosis.holder);
+    EXPECT_EQ(RowOf(rows, 163).diagnosis.holder->name, "minicom");
+    EXPECT_EQ(RowOf(rows, 163).diagnosis.holder->pid, 4321);
+    EXPECT_EQ(Scan().Rows(false, System()).size(), rows.size() - 1) << "empty slots only when asked for";
+}
+
+TEST(PortPermission, ReadAndWriteAsTheKernelGrantsThem)
+{
+    const struct {
+        const char* name;
+        PortUser user;
+        NodeFacts node;
+        bool may;
+    } cases[] = {
+        {"group member of a 0660 device", {1000, {1000, 20}}, {true, 0660, 0, 20}, true},
+        {"not a member of a 0660 device", {1000, {1000}}, {true, 0660, 0, 20}, false},
+        {"others may on a 0666 device", {1000, {1000}}, {true, 0666, 0, 20}, true},
+        {"read alone is not enough", {1000, {1000, 20}}, {true, 0640, 0, 20}, false},
+        {"the owner's own bits count, not the group's", {1000, {20}}, {true, 0060, 1000, 20}, false},
+        {"root may always", {0, {0}}, {true, 0600, 5, 5}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(MayReadAndWrite(c.user, c.node), c.may);
+    }
+}
+
+TEST_F(FakeMachine, ServicesThatTakeSerialCablesAreFoundAmongTheProcesses)
+{
+    const std::string proc = (root / "proc").string();
+    File("proc/100/comm", "bash\n");
+    File("proc/self/comm", "rt5064n-clone\n");
+    EXPECT_TRUE(RunningSerialGrabbers(proc).empty());
+    File("proc/300/comm", "brltty\n");
+    EXPECT_EQ(RunningSerialGrabbers(proc), (std::vector<int>{1}));
+    File("proc/200/comm", "ModemManager\n");
+    EXPECT_EQ(RunningSerialGrabbers(proc), (std::vector<int>{0, 1}));
+    EXPECT_STREQ(SerialGrabberNames[0], "ModemManager");
 }
 
 TEST(ComPortList, EmptyMachineListsNothing)

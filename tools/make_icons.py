@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the program's icons (simple pictograms on a 32x32 grid) and writes them as PNG files.
+"""Draws the program's icons (simple pictograms on a 32x32 grid) and writes them as PNG and SVG files.
 
-Usage: make_icons.py ICON_DIR APP_ICON_DIR. The toolbar and tree icons go to ICON_DIR at 32x32;
-the application icon goes to APP_ICON_DIR/<n>x<n>/apps/rt5064n.png in the sizes desktops ask
-for, the grid scaled to each size. Uses the standard library only, so the artwork can be
-regenerated anywhere; the PNG files are committed under data/icons/ and data/desktop/hicolor/.
+Usage: make_icons.py ICON_DIR APP_ICON_DIR. The toolbar and tree icons go to ICON_DIR at 32x32
+and, for screens scaled to 200 %, at 64x64 as <name>@2x.png (Qt loads those beside the plain
+ones). The application icon goes to APP_ICON_DIR/<n>x<n>/apps/rt5064n.png and the clone file
+icon to APP_ICON_DIR/<n>x<n>/mimetypes/ in the sizes desktops ask for, the grid scaled to each
+size, and both as SVG to APP_ICON_DIR/scalable/. Uses the standard library only, so the artwork
+can be regenerated anywhere; the files are committed under data/icons/ and data/desktop/hicolor/.
 """
 import math
 import struct
@@ -15,6 +17,9 @@ from pathlib import Path
 SIZE = 32
 APP_ICON_NAME = "rt5064n"
 APP_ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+# The icon of a clone file, named after its media type as desktops look it up.
+FILE_ICON_NAME = "application-x-rt5064n-clone"
+HIGH_DPI_SCALE = 2
 
 # 3x5 glyphs for the letters and digits the icons carry.
 FONT = {
@@ -48,6 +53,8 @@ class Canvas:
         self.size = size
         self.scale = size / SIZE
         self.px = [[(0, 0, 0, 0)] * size for _ in range(size)]
+        # The same drawing as vector shapes on the grid, in painting order.
+        self.shapes = []
 
     def span(self, first, last):
         """The pixels that grid cells first..last cover: at least one, clipped to the canvas."""
@@ -59,6 +66,8 @@ class Canvas:
         self.fill(x, y, x, y, c)
 
     def fill(self, x0, y0, x1, y1, c):
+        self.shapes.append(f'<rect x="{x0}" y="{y0}" width="{x1 - x0 + 1}" height="{y1 - y0 + 1}" '
+                           f'fill="{svg_colour(c)}"/>')
         for y in self.span(y0, y1):
             for x in self.span(x0, x1):
                 self.px[y][x] = c
@@ -81,6 +90,8 @@ class Canvas:
             self.dot(round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), c)
 
     def disc(self, cx, cy, r, c):
+        # The grid's cells are centred on whole numbers plus a half.
+        self.shapes.append(f'<circle cx="{cx + 0.5}" cy="{cy + 0.5}" r="{r + 0.5}" fill="{svg_colour(c)}"/>')
         # Pixel by pixel, so that a scaled disc stays round.
         for y in range(self.size):
             for x in range(self.size):
@@ -108,6 +119,16 @@ class Canvas:
         header = struct.pack(">IIBBBBB", self.size, self.size, 8, 6, 0, 0, 0)
         return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
                 + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+    def svg(self):
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
+                f'viewBox="0 0 {SIZE} {SIZE}" shape-rendering="crispEdges">\n'
+                + "".join(f"  {shape}\n" for shape in self.shapes) + "</svg>\n")
+
+
+def svg_colour(c):
+    return "#%02x%02x%02x" % c[:3]
 
 
 def radio(c, body=GREY):
@@ -220,19 +241,43 @@ def app_icon(c):
     clone(c, "read", (70, 100, 170, 255))
 
 
-def write_icon(path, draw, size=SIZE):
+def file_icon(c):
+    """A sheet of paper holding a radio's memory: the icon of a clone file."""
+    c.box(5, 2, 26, 29, PAPER)
+    for y in range(6, 27, 4):
+        c.line(8, y, 14, y, GREY)
+    c.box(17, 9, 24, 27, (70, 100, 170, 255))
+    c.box(18, 11, 23, 15, (170, 220, 170, 255))
+    c.line(22, 4, 22, 9, BLACK)
+
+
+def drawn(draw, size=SIZE):
     canvas = Canvas(size)
     draw(canvas)
+    return canvas
+
+
+def write(path, data):
     path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_bytes(canvas.png())
+    if isinstance(data, str):
+        path.write_text(data)
+    else:
+        path.write_bytes(data)
+
+
+def write_desktop_icon(app_icons, kind, name, draw):
+    for size in APP_ICON_SIZES:
+        write(app_icons / f"{size}x{size}" / kind / f"{name}.png", drawn(draw, size).png())
+    write(app_icons / "scalable" / kind / f"{name}.svg", drawn(draw).svg())
 
 
 def main():
     icons, app_icons = Path(sys.argv[1]), Path(sys.argv[2])
     for name, draw in ICONS.items():
-        write_icon(icons / f"{name}.png", draw)
-    for size in APP_ICON_SIZES:
-        write_icon(app_icons / f"{size}x{size}" / "apps" / f"{APP_ICON_NAME}.png", app_icon, size)
+        write(icons / f"{name}.png", drawn(draw).png())
+        write(icons / f"{name}@{HIGH_DPI_SCALE}x.png", drawn(draw, SIZE * HIGH_DPI_SCALE).png())
+    write_desktop_icon(app_icons, "apps", APP_ICON_NAME, app_icon)
+    write_desktop_icon(app_icons, "mimetypes", FILE_ICON_NAME, file_icon)
 
 
 if __name__ == "__main__":

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "cells/CellColors.h"
+#include "cells/TextContrast.h"
 #include "cells/cmcCellObj.h"
 #include "platform/ui/Cp1252.h"
 
@@ -49,6 +51,13 @@ QColor CellColorToQColor(std::uint32_t color, const QPalette& palette)
     const std::uint32_t n = color - SystemColorBase;
     const PaletteEntry entry = n < std::size(SystemColors) ? SystemColors[n] : SystemColors[5];
     return palette.color(entry.group, entry.role);
+}
+
+QColor ReadableTextOn(const QColor& text, const QColor& background)
+{
+    const auto rgb = [](const QColor& c) { return RgbColor(c.red(), c.green(), c.blue()); };
+    const std::uint32_t readable = ReadableTextColor(rgb(text), rgb(background));
+    return QColor(readable & 0xFF, (readable >> 8) & 0xFF, (readable >> 16) & 0xFF);
 }
 
 QFont CellFontToQFont(const cmcFont& font)

@@ -11,6 +11,9 @@
 
 QColor CellColorToQColor(std::uint32_t color, const QPalette& palette);
 
+// The text colour, or the nearest one that reaches the minimum contrast on the background.
+QColor ReadableTextOn(const QColor& text, const QColor& background);
+
 // Face, pixel height, styles and pitch; an empty face or a zero height keep the application
 // font's. The font colour is not part of a QFont: map `font.color` with CellColorToQColor.
 QFont CellFontToQFont(const cmcFont& font);

@@ -1,6 +1,7 @@
 #include "core/ui/ImageLists.h"
 
 #include <QDir>
+#include <QFile>
 
 const char* const TreeIconNames[11] = {
     "imgIcon_Tree_Rig",   "imgIcon_Tree_Folder01", "imgIcon_Tree_Note01",   "imgIcon_Tree_Note02",
@@ -19,12 +20,23 @@ const char* const ToolbarIconNames[22] = {
 
 namespace {
 
+// The picture and, when there is one, its drawing at twice the size for screens scaled to
+// 200 %; Qt looks for the larger one by itself only when the screen is scaled at start.
+QIcon LoadIcon(const QDir& folder, const char* name)
+{
+    QIcon icon;
+    for (const char* suffix : {".png", "@2x.png"})
+        if (const QString file = folder.filePath(QString::fromLatin1(name) + suffix); QFile::exists(file))
+            icon.addFile(file);
+    return icon;
+}
+
 template <size_t N>
 QList<QIcon> Load(const QDir& folder, const char* const (&names)[N])
 {
     QList<QIcon> icons;
     for (const char* name : names)
-        icons.append(QIcon(folder.filePath(QString::fromLatin1(name) + ".png")));
+        icons.append(LoadIcon(folder, name));
     return icons;
 }
 

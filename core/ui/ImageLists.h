@@ -13,6 +13,6 @@ struct ImageLists {
 extern const char* const TreeIconNames[11];
 extern const char* const ToolbarIconNames[22];
 
-// Loads "<name>.png" from the folder; a missing picture leaves an empty icon in its place so
+// Loads "<name>.png" and "<name>@2x.png" from the folder; a missing picture leaves an empty icon in its place so
 // that the positions of the others hold.
 ImageLists LoadImageLists(const QString& iconFolder);

@@ -2,10 +2,17 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
 #include <QScrollBar>
 
+#include "base/Globals.h"
+#include "cells/ui/CellQtLook.h"
 #include "core/CloneDialogRules.h"
+#include "core/PortRowText.h"
+#include "overlay/cmcGTex.h"
 #include "platform/ComPortList.h"
 #include "platform/ui/Cp1252.h"
 
@@ -18,6 +25,10 @@ constexpr char EditSample[] = "255WWWW";
 constexpr char ListSample[] = "1: USB-to-Serial Comm. Port (/dev/ttyUSB0)WW";
 constexpr char ListPadding[] = "WW";
 constexpr int ButtonsBelow = 4;
+// The list of the ports present shows this many lines, as wide as a port with a long state.
+constexpr int VisibleRows = 6;
+constexpr char RowSample[] = "33: USB-to-Serial Comm. Port (/dev/ttyUSB0) [usb-Vendor_USB_Serial-if00-port0]";
+constexpr char RowStateSeparator[] = "  \u2013  ";
 
 // A drop-down list read again from the system every time it opens; a typed text stays.
 class PortCombo : public QComboBox {
@@ -66,13 +77,85 @@ private:
 
 } // namespace
 
-cuiPortDialog::cuiPortDialog(QWidget* owner, Kind kind, int current, PortList ports)
-    : CloneDialogFrame(owner, DialogKeys), kind_(kind), ports_(std::move(ports))
+cuiPortDialog::cuiPortDialog(QWidget* owner, Kind kind, int current, PortList ports, RowList rows)
+    : CloneDialogFrame(owner, DialogKeys), kind_(kind), ports_(std::move(ports)), rows_(std::move(rows))
 {
+    AddInput(MakeRowList());
     input_ = MakeInput(kind, current);
     PlainInput(input_);
     AddInput(input_);
     Finish(ButtonsBelow);
+    // The input keeps the first focus, as before the list existed; Tab leads on to the list.
+    setTabOrder(input_, rowList_);
+    input_->setFocus();
+    RefreshRows();
+}
+
+std::vector<PortRow> cuiPortDialog::SystemRows()
+{
+    return ListComPortRows(false);
+}
+
+QWidget* cuiPortDialog::MakeRowList()
+{
+    auto* box = new QWidget;
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    rowList_ = new QListWidget;
+    rowList_->setObjectName("portRows");
+    rowList_->setMinimumWidth(TextWidth(RowSample));
+    rowList_->setFixedHeight(rowList_->fontMetrics().height() * VisibleRows + 2 * rowList_->frameWidth());
+    connect(rowList_, &QListWidget::itemClicked, this, &cuiPortDialog::ChooseRow);
+    // A double click or Enter on a line takes its port (some styles report a double click as both).
+    const auto take = [this](QListWidgetItem* item) {
+        ChooseRow(item);
+        if (isVisible())
+            accept();
+    };
+    connect(rowList_, &QListWidget::itemDoubleClicked, this, take);
+    connect(rowList_, &QListWidget::itemActivated, this, take);
+    // A tool button: it never takes Enter from the OK button.
+    auto* refresh = new QToolButton;
+    refresh->setText(FromCp1252(Globals::Lang().Line("GI_AppInd_Opt_ComSel_Refresh")));
+    refresh->setObjectName("refreshPorts");
+    connect(refresh, &QToolButton::clicked, this, &cuiPortDialog::RefreshRows);
+    layout->addWidget(rowList_, 1);
+    layout->addWidget(refresh, 0, Qt::AlignTop);
+    return box;
+}
+
+void cuiPortDialog::RefreshRows()
+{
+    rowList_->clear();
+    for (const PortRow& row : rows_()) {
+        const std::string state = PortProblemText(row.diagnosis, Globals::Lang());
+        auto* item = new QListWidgetItem(QString::fromStdString(PortRowText(row)) + RowStateSeparator +
+                                         FromCp1252(state));
+        item->setData(Qt::UserRole, row.number);
+        // Unusable ports stand back, yet stay readable: the reason is what the user needs.
+        if (row.diagnosis.problem != PortProblem::None)
+            item->setForeground(ReadableTextOn(palette().color(QPalette::Disabled, QPalette::Text),
+                                               rowList_->palette().color(QPalette::Base)));
+        rowList_->addItem(item);
+    }
+}
+
+// The number goes into the input as if typed, or picks its entry from the list.
+void cuiPortDialog::ChooseRow(const QListWidgetItem* item)
+{
+    const QString number = QString::number(item->data(Qt::UserRole).toInt());
+    if (kind_ == Kind::Typed) {
+        static_cast<QLineEdit*>(input_)->setText(number);
+        return;
+    }
+    auto* combo = static_cast<QComboBox*>(input_);
+    if (kind_ == Kind::TypedOrListed) {
+        combo->setEditText(number);
+        return;
+    }
+    for (int index = 0; index < combo->count(); ++index)
+        if (ComPortNumber(ToCp1252(combo->itemText(index))) == number.toInt())
+            combo->setCurrentIndex(index);
 }
 
 QWidget* cuiPortDialog::MakeInput(Kind kind, int current)
@@ -89,8 +172,9 @@ QWidget* cuiPortDialog::MakeInput(Kind kind, int current)
         combo->lineEdit()->setMaxLength(CloneDialogRules::MaxPortDigits);
         combo->setEditText(number);
         combo->setFixedWidth(TextWidth(EditSample) + combo->sizeHint().height());
-    } else
-        combo->setMinimumWidth(TextWidth(ListSample));
+    } else {
+        combo->setFixedWidth(TextWidth(ListSample));
+    }
     return combo;
 }
 

@@ -5,14 +5,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 #include "base/Globals.h"
-#include "base/ProgramVersion.h"
 #include "base/cmcEvMan.h"
 #include "charedit/ui/CharacterEditorWindows.h"
 #include "clone/ComPortSettings.h"
+#include "core/ProgramArguments.h"
 #include "core/ProgramIdentity.h"
 #include "core/indEnviron.h"
 #include "core/CommandCells.h"
@@ -51,9 +50,15 @@ std::string CommandLineFile(int argc, char** argv)
 int main(int argc, char** argv)
 {
     // Answered before any window system is needed, so that scripts and packagers can ask.
-    if (argc == 2 && std::string_view(argv[1]) == "--version") {
-        std::printf("rt5064n %s\n", ProgramVersion());
+    switch (EarlyRequest(argc, argv)) {
+    case ProgramRequest::Version:
+        std::puts(VersionLine().c_str());
         return 0;
+    case ProgramRequest::Usage:
+        std::fputs(ProgramUsage().c_str(), stdout);
+        return 0;
+    case ProgramRequest::Start:
+        break;
     }
     QApplication app(argc, argv);
     QtTimerBackend timers; // before every timer task, gone after the last

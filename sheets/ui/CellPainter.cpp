@@ -120,6 +120,17 @@ std::uint32_t OverriddenTextColor(const CellDraw& draw)
     return onUnfocused && faint ? ColorWindow : color;
 }
 
+// On screen, a cell's text reaches the minimum contrast on the cell's own background whatever
+// the palette (greyed texts and placeholders would fade on light and dark ones alike); a
+// selection keeps the colours its own rules give.
+QColor TextPen(const CellDraw& draw)
+{
+    const QColor pen = ToColor(draw, OverriddenTextColor(draw));
+    if (draw.target.printing || draw.selected)
+        return pen;
+    return ReadableTextOn(pen, ToColor(draw, draw.background));
+}
+
 // Draws the text lines and returns the right end of the last one.
 int DrawText(const CellDraw& draw, const CachedFont& font, const QString& text)
 {
@@ -133,7 +144,7 @@ int DrawText(const CellDraw& draw, const CachedFont& font, const QString& text)
     if (look.bottomLine)
         --y;
     painter.setFont(font.font);
-    painter.setPen(ToColor(draw, OverriddenTextColor(draw)));
+    painter.setPen(TextPen(draw));
     int end = r.left();
     for (const QString& line : lines) {
         const int width = font.Width(line);
@@ -237,7 +248,7 @@ void DrawContent(CellDraw& draw)
     // A radio text is drawn in the segment font instead of its text.
     int textEnd = draw.rect.right();
     if (segments)
-        DrawSegmentText(*draw.target.painter, *segments, draw.rect, ToColor(draw, OverriddenTextColor(draw)),
+        DrawSegmentText(*draw.target.painter, *segments, draw.rect, TextPen(draw),
                         draw.target.scale);
     else
         textEnd = DrawText(draw, draw.target.fonts->Get(font), FromCp1252(text));

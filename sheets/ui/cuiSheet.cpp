@@ -181,6 +181,9 @@ void cuiSheet::MakeTitleBar()
         titleLabel_->setFont(CellFontToQFont(*style_.titleFont));
         palette.setColor(QPalette::WindowText, CellColorToQColor(style_.titleFont->color, palette));
     }
+    // Readable on its bar in a dark palette as in a light one.
+    palette.setColor(QPalette::WindowText,
+                     ReadableTextOn(palette.color(QPalette::WindowText), palette.color(QPalette::Window)));
     titleLabel_->setPalette(palette);
     titleLabel_->setAutoFillBackground(true);
     auto* barLayout = new QVBoxLayout(titleBar_);

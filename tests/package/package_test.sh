@@ -2,7 +2,7 @@
 # Builds the Debian package of a build tree, unpacks it into a temporary root and starts the
 # installed command-line tool and program from there with a private home: both must find their
 # data in the installed share folder. Also checks the package's fields, the desktop entry, the
-# clone file type, the icons and the manual page.
+# clone file type, the software-centre metadata, the icons and the manual pages.
 # Usage: package_test.sh CPACK BUILD_DIR
 set -euo pipefail
 cpack=$1
@@ -15,7 +15,7 @@ fail() {
   exit 1
 }
 
-for tool in dpkg-deb dpkg-shlibdeps file desktop-file-validate update-mime-database; do
+for tool in dpkg-deb dpkg-shlibdeps file desktop-file-validate update-mime-database appstreamcli; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
@@ -31,19 +31,35 @@ root=$work/root
 dpkg -x "$deb" "$root"
 share=$root/usr/share
 
-echo "== desktop entry, clone file type, icons, manual page"
+echo "== desktop entry, clone file type, software-centre metadata, icons, manual pages"
 desktop-file-validate "$share/applications/rt5064n.desktop" || fail "desktop entry"
 # The database compiled from the package's type alone maps *.icf to it, as a kind of text.
 update-mime-database "$share/mime" >"$work/mime.log" 2>&1 || { cat "$work/mime.log"; fail "MIME database"; }
 grep -qx 'application/x-rt5064n-clone:\*\.icf' "$share/mime/globs" || fail "*.icf is not a clone file"
 grep -qx 'application/x-rt5064n-clone text/plain' "$share/mime/subclasses" || fail "a clone file is not text"
-icons=("$share"/icons/hicolor/*/apps/rt5064n.png)
-[ -f "${icons[0]}" ] || fail "no application icon"
-for icon in "${icons[@]}"; do
-  size=$(basename "$(dirname "$(dirname "$icon")")")
-  file "$icon" | grep -q "PNG image data, ${size/x/ x }," || fail "$icon is not a PNG of $size"
+grep -qx 'application/x-rt5064n-clone:application-x-rt5064n-clone' "$share/mime/icons" ||
+  fail "the clone file type names no icon of its own"
+metainfo=$share/metainfo/invalid.example.rt5064n.metainfo.xml
+# The metadata with the desktop entry and icons it refers to, as installed.
+appstreamcli validate-tree --no-net "$root" || fail "software-centre metadata"
+version=$(dpkg-deb --field "$deb" Version)
+grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metadata's newest release is not $version"
+grep -qF '<launchable type="desktop-id">rt5064n.desktop</launchable>' "$metainfo" ||
+  fail "the metadata does not name the desktop entry"
+for kind_name in apps/rt5064n mimetypes/application-x-rt5064n-clone; do
+  icons=("$share"/icons/hicolor/*x*/"$kind_name".png)
+  [ -f "${icons[0]}" ] || fail "no icon $kind_name"
+  for icon in "${icons[@]}"; do
+    size=$(basename "$(dirname "$(dirname "$icon")")")
+    file "$icon" | grep -q "PNG image data, ${size/x/ x }," || fail "$icon is not a PNG of $size"
+  done
+  svg=$share/icons/hicolor/scalable/$kind_name.svg
+  file "$svg" | grep -q "SVG Scalable Vector Graphics image" || fail "$svg is not an SVG picture"
 done
-gzip -t "$share/man/man1/rt5064n-clone.1.gz" || fail "manual page"
+for page in rt5064n rt5064n-clone; do
+  gzip -t "$share/man/man1/$page.1.gz" || fail "manual page $page"
+  zcat "$share/man/man1/$page.1.gz" | grep -q "^\.TH ${page^^} 1" || fail "$page.1 is not the manual page of $page"
+done
 # Every language of the installed index: its overlay, and the help's contents page and help
 # overlay the language overlay names, beside the overlays.
 data=$share/rt5064n
@@ -104,6 +120,9 @@ catches_term() {
 }
 
 echo "== the installed program"
+# Its version, answered without a display, is the package's.
+answer=$("${private[@]}" "$root/usr/bin/rt5064n" --version) || fail "rt5064n --version failed"
+[ "$answer" = "rt5064n $version" ] || fail "rt5064n --version says '$answer', the package is $version"
 run_program
 
 echo "== the installed program opens a clone file given to it, as the desktop entry does"

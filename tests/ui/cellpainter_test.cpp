@@ -5,6 +5,8 @@
 
 #include "cells/CellColors.h"
 #include "cells/SharedSegmentFont.h"
+#include "cells/ui/CellQtLook.h"
+#include "model/CellValue.h"
 #include "support/TestOverlay.h"
 #include "support/ui/SampleSheet.h"
 #include "support/ui/WidgetTest.h"
@@ -53,6 +55,11 @@ protected:
             for (int x = rect.left(); x <= rect.right(); ++x)
                 count += test(At(image, x, y)) ? 1 : 0;
         return count;
+    }
+
+    static int Distance(QColor a, QColor b)
+    {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
     }
 
     void Focus(bool on)
@@ -144,6 +151,42 @@ TEST_F(CellPainterTest, AFaintFontOnTheUnfocusedSelectionTurnsToTheWindowColour)
     EXPECT_EQ(Count(image, Rect(1, 1), grey), 0);
     EXPECT_GT(Count(image, Rect(2, 1), red), 0) << "other font colours stay";
     EXPECT_EQ(Count(image, Rect(2, 1), white), 0);
+}
+
+TEST_F(CellPainterTest, FaintTextsAreDrawnReadableOnLightAndDarkPalettes)
+{
+    struct Case {
+        const char* name;
+        QColor base, text;
+        std::uint32_t font;
+        QColor drawn; // the nearest colour with a contrast of 4.5 on the base
+    } cases[] = {
+        {"no value on white", White, Black, ColorNotAvailable, QColor(118, 118, 118)},
+        {"greyed on white", White, Black, ColorGrayText, QColor(118, 118, 118)},
+        {"locked on dark grey", QColor(42, 42, 42), White, ColorLocked, QColor(149, 149, 41)},
+        {"window text on dark grey stays", QColor(42, 42, 42), White, ColorWindowText, White},
+    };
+    cmcCellObj& cell = sheet.Cell(1, 1);
+    cell.displayText = "MMMM";
+    cell.OwnFont().height = -18;
+    cell.OwnFont().styles = cmcFont::Bold;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPalette palette = grid.palette();
+        palette.setColor(QPalette::Base, c.base);
+        palette.setColor(QPalette::Active, QPalette::Text, c.text); // the greyed text stays
+        grid.setPalette(palette);
+        cell.OwnFont().color = c.font;
+        const QImage image = Grab();
+        // The glyphs' inner pixels are the pen; their edges blend it with the base.
+        const QRect r = Rect(1, 1);
+        QColor strongest = c.base;
+        for (int y = r.top(); y < r.bottom(); ++y)
+            for (int x = r.left(); x < r.right(); ++x)
+                if (const QColor p = At(image, x, y); Distance(p, c.base) > Distance(strongest, c.base))
+                    strongest = p;
+        EXPECT_EQ(strongest, c.drawn);
+    }
 }
 
 TEST_F(CellPainterTest, MarksAreImagesEightAndNineAtTheirPositions)

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include "core/ui/cuiClonePasswordDialog.h"
 #include "core/ui/cuiPortDialog.h"
@@ -90,6 +92,62 @@ TEST_F(CloneDialogsTest, TypedTextSurvivesARefreshOfTheKernelPorts)
     EXPECT_EQ(combo->currentText(), "9");
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     EXPECT_EQ(dialog.Port(), 9);
+}
+
+TEST_F(CloneDialogsTest, PortsPresentAreListedWithTheirStateAndAClickChoosesOne)
+{
+    PortRow ready{33, "/dev/ttyUSB0", "Acme Serial Cable", "usb-Acme-if00-port0", {}};
+    PortRow denied{161, "/dev/ttyACM0", "Programming Cable", "", {PortProblem::PermissionDenied, "dialout", {}}};
+    PortRow busy{1, "/dev/ttyS0", "serial", "", {PortProblem::Busy, "", DeviceHolder{812, "minicom"}}};
+    std::vector<PortRow> present{ready, denied};
+    for (const auto kind : {cuiPortDialog::Kind::Typed, cuiPortDialog::Kind::TypedOrListed}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        present = {ready, denied};
+        cuiPortDialog dialog(nullptr, kind, 7, [] { return std::vector<std::string>{"1", "33"}; },
+                             [&] { return present; });
+        dialog.show();
+        QApplication::processEvents();
+        QListWidget* rows = dialog.Rows();
+        ASSERT_EQ(rows->count(), 2);
+        EXPECT_EQ(rows->item(0)->text().toStdString(),
+                  "33: Acme Serial Cable (/dev/ttyUSB0) [usb-Acme-if00-port0]  \u2013  ready");
+        EXPECT_EQ(rows->item(1)->text().toStdString(),
+                  "161: Programming Cable (/dev/ttyACM0)  \u2013  no permission: the device belongs to the group "
+                  "\"dialout\"; join it with \"sudo usermod -aG dialout $USER\", then log in again");
+
+        // A cable plugged in meanwhile, a program that took another port: Refresh reads them.
+        present.push_back(busy);
+        QTest::mouseClick(dialog.findChild<QToolButton*>("refreshPorts"), Qt::LeftButton);
+        ASSERT_EQ(rows->count(), 3);
+        EXPECT_TRUE(rows->item(2)->text().endsWith("busy: held by minicom (process 812)")) << rows->item(2)->text().toStdString();
+
+        const auto click = [&](int row) {
+            QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(row)).center());
+        };
+        const auto inputText = [&] {
+            return kind == cuiPortDialog::Kind::Typed ? static_cast<QLineEdit*>(dialog.Input())->text()
+                                                      : static_cast<QComboBox*>(dialog.Input())->currentText();
+        };
+        click(1);
+        EXPECT_EQ(inputText(), "161");
+        EXPECT_TRUE(dialog.isVisible()) << "a click only chooses";
+        // Typing stays possible after a click.
+        QWidget* edit = kind == cuiPortDialog::Kind::Typed ? dialog.Input() : static_cast<QComboBox*>(dialog.Input())->lineEdit();
+        TypeAndEnter(dialog, edit, "12");
+        EXPECT_EQ(dialog.Port(), 12);
+    }
+    cuiPortDialog listed(nullptr, cuiPortDialog::Kind::Listed, 1,
+                         [] { return std::vector<std::string>{"1: serial (/dev/ttyS0)", "33: Acme Serial Cable (/dev/ttyUSB0)"}; },
+                         [&] { return present; });
+    listed.show();
+    QApplication::processEvents();
+    QListWidget* rows = listed.Rows();
+    // A double click is a click, then the second press as a double click.
+    const QPoint first = rows->visualItemRect(rows->item(0)).center();
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(rows->viewport(), Qt::LeftButton, {}, first);
+    EXPECT_EQ(listed.result(), QDialog::Accepted) << "a double click takes the port";
+    EXPECT_EQ(listed.Port(), 33);
 }
 
 TEST_F(CloneDialogsTest, ClonePasswordIsCheckedBeforeTheDialogCloses)

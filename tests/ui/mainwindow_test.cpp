@@ -56,6 +56,18 @@ TEST_F(MainWindow, TitleMinimumSizeAndIcons)
         EXPECT_FALSE(icon.isNull());
 }
 
+TEST_F(MainWindow, ImageListPicturesHaveTheirOwnDrawingForDoubleScaledScreens)
+{
+    TForm1 window(Settings(50, 60, 700, 500));
+    // Drawn at twice the size rather than enlarged: at a device pixel ratio of 2 a picture of
+    // 32 points comes as 64 pixels; an icon with the 32-pixel drawing alone would give 32.
+    for (const QIcon& icon : window.Images().tree + window.Images().toolbar) {
+        const QPixmap sharp = icon.pixmap(QSize(32, 32), 2.0);
+        EXPECT_EQ(sharp.size(), QSize(64, 64)) << icon.name().toStdString();
+        EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    }
+}
+
 TEST_F(MainWindow, SavedBoundsOffEveryMonitorAreMovedOnto)
 {
     TForm1 window(Settings(-5000, 9000, 640, 480));
