@@ -10,7 +10,7 @@ void ShowComparisonWindow(QWidget* mainWindow, const std::string& changes)
 {
     QDialog window(mainWindow);
     window.setWindowTitle("Debug compare");
-    auto* memo = new QPlainTextEdit(QString::fromLatin1(changes));
+    auto* memo = new QPlainTextEdit(QString::fromUtf8(changes));
     memo->setReadOnly(true);
     memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* close = new QPushButton("Close");

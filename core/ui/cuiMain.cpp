@@ -15,7 +15,7 @@
 #include "cells/ui/CellQtLook.h"
 #include "clone/CloneProgress.h"
 #include "core/FileCommands.h"
-#include "core/ImageComparison.h"
+#include "core/DifferenceText.h"
 #include "core/PaneEvents.h"
 #include "core/TreeRules.h"
 #include "core/UnreadLists.h"
@@ -701,7 +701,8 @@ void cuiMain::OnMaintenanceEvent(const cmcEvent& event)
 {
     switch (event.code) {
     case ev::OpenImageComparison:
-        ShowComparisonWindow(&window_, CompareImages(main_.Snapshot(), main_.Document().current));
+        ShowComparisonWindow(&window_, DifferenceLines(CompareImages({main_.Snapshot(), main_.ModelType()},
+                                                                     {main_.Document().current, main_.ModelType()})));
         main_.TakeSnapshot(main_.Document().current);
         break;
     case ev::TakeSnapshot:
