@@ -15,7 +15,9 @@
 #include "clone/CloneErrorText.h"
 #include "core/FileCommands.h"
 #include "model/ImageChecks.h"
+#include "model/ImagePacking.h"
 #include "model/InitialImage.h"
+#include "model/MemoryMap.h"
 #include "support/FlowResultPrint.h"
 #include "support/DocumentHosts.h"
 #include "support/FactoryFiles.h"
@@ -348,6 +350,74 @@ TEST_F(CloneTool, EveryFailureExitsWithItsCodeAndMessage)
         const ToolResult result = Run(c.arguments);
         EXPECT_EQ(result.status, c.status) << result.err;
         EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
+    }
+}
+
+// The time-out time changed as the page changes it: in the working table, packed again.
+void TimeOutOf90(cmcEeprom& image)
+{
+    Unpack(image);
+    image.Data()[MemMap::TimeOutTimer] = 90;
+    Pack(image, RIva446);
+}
+
+TEST_F(CloneTool, DiffComparesTwoFilesSettingBySetting)
+{
+    const std::string factory = FactoryFile(RIva446);
+    const std::string changed = FactoryFile(RIva446, TimeOutOf90);
+    const std::string change = "Common settings / Timers / Time-out time: 60.000 s \u2192 90.000 s";
+
+    const ToolResult same = Run({"diff", factory, factory});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "");
+
+    const ToolResult text = Run({"diff", factory, changed});
+    EXPECT_EQ(text.status, 1) << text.err;
+    EXPECT_EQ(text.out, change + "\n");
+    EXPECT_EQ(text.err, "");
+
+    const ToolResult json = Run({"diff", "--json", factory, changed});
+    EXPECT_EQ(json.status, 1) << json.err;
+    EXPECT_EQ(json.out, "[\n  {\"page\": \"Common settings\", \"section\": \"Timers\", \"row\": \"Time-out time\", "
+                        "\"column\": \"\", \"before\": \"60.000 s\", \"after\": \"90.000 s\", \"kind\": \"changed\"}\n]\n");
+    const ToolResult emptyJson = Run({"diff", "--json", factory, factory});
+    EXPECT_EQ(emptyJson.out, "[]\n");
+}
+
+TEST_F(CloneTool, DiffOfTwoVariantsSaysSoAndDiffers)
+{
+    const ToolResult variants = Run({"diff", FactoryFile(RIva446), FactoryFile(0)});
+    EXPECT_EQ(variants.status, 1) << variants.err;
+    EXPECT_TRUE(Contains(variants.err, language.store().Line("GI_Compare_Words", 3))) << variants.err;
+}
+
+TEST_F(CloneTool, DiffOfAFileThatCannotBeUsedExitsWithItsFileStatus)
+{
+    const std::string factory = FactoryFile(RIva446);
+    const std::string otherModel = files / "other.icf";
+    {
+        std::ifstream in(factory, std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(otherModel, std::ios::binary) << "50650002" << text.substr(8);
+    }
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"first missing", {"diff", files / "none.icf", factory}, 21, language.store().Line("GI_Mess_FileErr_FileOpen", 0)},
+        {"second missing", {"diff", factory, files / "none.icf"}, 21, language.store().Line("GI_Mess_FileErr_FileOpen", 0)},
+        {"another model", {"diff", factory, otherModel}, 23, language.store().Line("GI_Mess_FileErr_Model", 0)},
+        {"one file", {"diff", factory}, 64, "'diff' needs two clone files"},
+        {"with a port", {"diff", factory, factory, "--port", "1"}, 64, "--port does not belong to 'diff'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolResult result = Run(c.arguments);
+        EXPECT_EQ(result.status, c.status) << result.err;
+        EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
+        EXPECT_EQ(result.out, "");
     }
 }
 
