@@ -1,5 +1,7 @@
 #include "core/DifferenceText.h"
 
+#include <initializer_list>
+
 #include "base/Globals.h"
 #include "core/TreePages.h"
 #include "core/TreeRules.h"
@@ -23,27 +25,48 @@ std::string Word(int line, const std::string& text = {})
     return FormatTextAndNumber(Globals::Lang().Line(WordsKey, line), text, 0);
 }
 
+std::string Joined(std::initializer_list<const std::string*> parts)
+{
+    std::string joined;
+    for (const std::string* part : parts)
+        if (!part->empty())
+            joined += (joined.empty() ? "" : PathSeparator) + *part;
+    return joined;
+}
+
 } // namespace
 
 std::string DifferencePlace(const DifferenceRow& row)
 {
-    std::string place;
-    for (const std::string* part : {&row.page, &row.section, &row.row, &row.column})
-        if (!part->empty())
-            place += (place.empty() ? "" : PathSeparator) + *part;
-    return place;
+    return Joined({&row.page, &row.section, &row.row, &row.column});
+}
+
+std::string DifferenceSetting(const DifferenceRow& row)
+{
+    return Joined({&row.section, &row.row, &row.column});
+}
+
+std::string DifferenceBefore(const DifferenceRow& row)
+{
+    if (row.kind == DifferenceRow::Kind::Inserted)
+        return {};
+    return Cp1252ToUtf8(row.kind == DifferenceRow::Kind::Deleted ? Word(DeletedWord, row.before) : row.before);
+}
+
+std::string DifferenceAfter(const DifferenceRow& row)
+{
+    if (row.kind == DifferenceRow::Kind::Deleted)
+        return {};
+    return Cp1252ToUtf8(row.kind == DifferenceRow::Kind::Inserted ? Word(InsertedWord, row.after) : row.after);
 }
 
 std::string DifferenceChange(const DifferenceRow& row)
 {
-    switch (row.kind) {
-    case DifferenceRow::Kind::Inserted:
-        return Cp1252ToUtf8(Word(InsertedWord, row.after));
-    case DifferenceRow::Kind::Deleted:
-        return Cp1252ToUtf8(Word(DeletedWord, row.before));
-    default:
-        return Cp1252ToUtf8(row.before) + Arrow + Cp1252ToUtf8(row.after);
-    }
+    if (row.kind == DifferenceRow::Kind::Inserted)
+        return DifferenceAfter(row);
+    if (row.kind == DifferenceRow::Kind::Deleted)
+        return DifferenceBefore(row);
+    return DifferenceBefore(row) + Arrow + DifferenceAfter(row);
 }
 
 std::string DifferenceLine(const DifferenceRow& row)

@@ -9,6 +9,12 @@
 
 // Page, section, row and column, those that are not empty, in Windows-1252.
 std::string DifferencePlace(const DifferenceRow& row);
+// The same without the page, as a list grouped by page shows it.
+std::string DifferenceSetting(const DifferenceRow& row);
+// The first image's text and the second's; an inserted entry's words stand after, a deleted
+// one's before.
+std::string DifferenceBefore(const DifferenceRow& row);
+std::string DifferenceAfter(const DifferenceRow& row);
 // What changed, after the place: "60 s → 90 s", "inserted: 446.10000, ...".
 std::string DifferenceChange(const DifferenceRow& row);
 std::string DifferenceLine(const DifferenceRow& row);

@@ -188,8 +188,10 @@ private:
         for (std::size_t k = fromA + paired; k < toA; ++k)
             rows.push_back(EntryRow(before_, a[k], DifferenceRow::Kind::Deleted));
         for (std::size_t k = fromB + paired; k < toB; ++k) {
+            // Named where the first image's page would hold it.
             DifferenceRow inserted = EntryRow(after_, b[k], DifferenceRow::Kind::Inserted);
             inserted.page = before_.page.path;
+            inserted.descriptor = before_.page.descriptor;
             rows.push_back(std::move(inserted));
         }
     }

@@ -26,7 +26,8 @@ struct DifferenceRow {
     std::string column;   // the column title, or empty on pages without titles
     std::string before;   // inserted: empty; deleted: the entry's first values
     std::string after;    // deleted: empty; inserted: the entry's first values
-    // The page and cell of the row in the first image (of the second for an inserted entry).
+    // The page and cell of the row in the first image; an inserted entry names the second
+    // image's cell, which the page shows at about that place.
     std::string descriptor;
     std::uint32_t category = 0;
     std::uint32_t cell = 0;

@@ -30,7 +30,7 @@ ItemLoop ItemLoopOf(const SheetDescriptor& page, SheetKind kind, const std::uint
         bank = BankOfArgument(page.argument).value_or(0);
         return {true, BankFirst(image, bank), BankSize(image, bank)};
     }
-    if (kind == SheetKind::List && page.argument.front() == AliasListMark)
+    if (kind == SheetKind::List && page.argument.starts_with(AliasListMark))
         return {true, 0, AliasCount(image)};
     return {};
 }

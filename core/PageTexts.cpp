@@ -32,6 +32,12 @@ std::string Trimmed(const std::string& text)
     return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+bool IsNumber(const std::string& text)
+{
+    const std::size_t digit = text.starts_with('-') ? 1 : 0;
+    return text.size() > digit && text[digit] >= '0' && text[digit] <= '9';
+}
+
 bool Bound(const cmcCellObj& cell)
 {
     return cell.cell != CellNone;
@@ -119,9 +125,9 @@ private:
             if (!Bound(cell) || IsUnplacedCell(cell.cell))
                 continue;
             ValueText value{Title(column), Text(cell), cell.category, cell.cell, cell.argument};
-            // An unbound cell after a value is its unit.
+            // An unbound cell after a number is its unit; "OFF" has none.
             if (column + 1 < cells.size() && !Bound(cells[column + 1]) && !cells[column + 1].displayText.empty() &&
-                !value.text.empty())
+                IsNumber(value.text))
                 value.text += ' ' + cells[column + 1].displayText;
             texts.values.push_back(std::move(value));
         }
