@@ -230,18 +230,36 @@ DifferenceRow BytesRow(const cmcEeprom& first, const cmcEeprom& second, ByteRang
 }
 
 // Whether the pages of an image read otherwise than `pages`, stopping at the first difference.
-bool PagesDiffer(PageTextReader& reader, const std::vector<PageTexts>& pages)
+// The pages are read in `order`: a byte that shows at all mostly shows where the images differ.
+bool PagesDiffer(PageTextReader& reader, const std::vector<PageTexts>& pages, const std::vector<std::size_t>& order)
 {
     const std::vector<TreePage> tree = reader.Pages();
     if (tree.size() != pages.size())
         return true;
-    for (std::size_t n = 0; n < tree.size(); ++n) {
+    for (std::size_t n = 0; n < tree.size(); ++n)
         if (tree[n].descriptor != pages[n].page.descriptor || tree[n].path != pages[n].page.path)
             return true;
-        if (reader.Read(tree[n]).rows != pages[n].rows)
-            return true;
-    }
-    return false;
+    return std::any_of(order.begin(), order.end(), [&](std::size_t n) { return reader.Read(tree[n]).rows != pages[n].rows; });
+}
+
+// The pages with differences first, those with the fewest cells first.
+std::vector<std::size_t> TrialOrder(const std::vector<PageTexts>& pages, const Rows& rows)
+{
+    std::set<std::string> changed;
+    for (const DifferenceRow& row : rows)
+        changed.insert(row.descriptor);
+    std::vector<std::size_t> order(pages.size());
+    for (std::size_t n = 0; n < order.size(); ++n)
+        order[n] = n;
+    const auto cells = [&](std::size_t n) {
+        std::size_t count = 0;
+        for (const RowTexts& row : pages[n].rows)
+            count += row.values.size();
+        return count;
+    };
+    const auto rank = [&](std::size_t n) { return std::pair(!changed.contains(pages[n].page.descriptor), cells(n)); };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
+    return order;
 }
 
 class Comparison {
@@ -285,9 +303,10 @@ private:
     {
         const cmcEeprom& a = first_.image;
         const cmcEeprom& b = second_.image;
+        const std::vector<std::size_t> order = TrialOrder(before, rows);
         const ShowsDifference shows = [&](const cmcEeprom& trial) {
             PageTextReader reader(trial, first_.modelType, valueTexts_);
-            return PagesDiffer(reader, before);
+            return PagesDiffer(reader, before, order);
         };
         for (const ByteRange& range : UnshownRanges(a, b, DifferingRanges(a, b), shows))
             rows.push_back(BytesRow(a, b, range));
