@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "cells/CellIds.h"
 #include "core/FileCommands.h"
 #include "core/indMain.h"
 #include "core/ui/ComparisonWindow.h"
@@ -29,9 +30,9 @@ namespace {
 constexpr int LmrModel = 0;
 constexpr char CommonPage[] = "[St_Common]GI_Sheet_Common";
 constexpr char ScanPage[] = "[St_Common]GI_Sheet_ScanCommon";
-constexpr GridCell TimeOutTime{1, 16};
-constexpr GridCell AutoResetTimerA{1, 12};
-constexpr GridCell ScanSpeedFast{1, 6};
+constexpr std::uint32_t TimeOutTime = CL_Comm_Tot_Timer;
+constexpr std::uint32_t AutoResetTimerA = CL_Comm_AtResetTimer_A;
+constexpr std::uint32_t ScanSpeedFast = CL_ScanComm_ScanTimer_Fast;
 const std::string Lines = "Common settings / Timers / Auto reset timer A: 30.000 s \u2192 OFF\n"
                           "Common settings / Timers / Time-out time: 90.000 s \u2192 60.000 s\n"
                           "Scan / Timers / Scan speed, fast: 0.200 s \u2192 0.000 s\n";
@@ -48,9 +49,10 @@ protected:
         ASSERT_TRUE(program.WaitUntil([&] { return Sheet() && Sheet()->Descriptor() == descriptor; }));
     }
     cuiSheet* Sheet() { return program.shell->Sheet(); }
-    void Retype(GridCell at, const char* typed)
+    // Enter on the setting's cell, `typed`, Enter again.
+    void Retype(std::uint32_t cell, const char* typed)
     {
-        Sheet()->FocusCell(at);
+        ASSERT_TRUE(Sheet()->FocusMatching(CT_Null, cell, 0));
         Sheet()->Grid().setFocus();
         QTest::keyClick(&Sheet()->Grid(), Qt::Key_Return);
         cuiCellEditor* editor = Sheet()->InPlaceEditor();
@@ -129,8 +131,8 @@ TEST_F(ComparisonWindowTest, ADoubleClickShowsTheCellOnItsPage)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
     ASSERT_EQ(Sheet()->Descriptor(), CommonPage);
-    EXPECT_EQ(Sheet()->Grid().Col(), TimeOutTime.col);
-    EXPECT_EQ(Sheet()->Grid().Row(), TimeOutTime.row);
+    const cuiGrid& grid = Sheet()->Grid();
+    EXPECT_EQ(Sheet()->CellAt({grid.Col(), grid.Row()}).cell, TimeOutTime);
     EXPECT_EQ(program.shell->Tree()->SelectedCell()->argumentText, CommonPage) << "the tree follows";
 }
 
