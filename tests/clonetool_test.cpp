@@ -340,6 +340,15 @@ TEST_F(CloneTool, EveryFailureExitsWithItsCodeAndMessage)
         {"bad command line", {"read", "--port", port}, TestRadio::Fault::None, 64, "needs -o FILE"},
         {"port 0", {"info", "--port", "0"}, TestRadio::Fault::None, 64, "--port takes a number from 1 to 256"},
         {"port 257", {"info", "--port", "257"}, TestRadio::Fault::None, 64, "--port takes a number from 1 to 256"},
+        {"diff, first file missing", {"diff", files / "none.icf", factory}, TestRadio::Fault::None, 21,
+         fileError("GI_Mess_FileErr_FileOpen")},
+        {"diff, second file missing", {"diff", factory, files / "none.icf"}, TestRadio::Fault::None, 21,
+         fileError("GI_Mess_FileErr_FileOpen")},
+        {"diff with a file of another model", {"diff", factory, otherModel}, TestRadio::Fault::None, 23,
+         fileError("GI_Mess_FileErr_Model")},
+        {"diff of one file", {"diff", factory}, TestRadio::Fault::None, 64, "'diff' needs two clone files"},
+        {"diff with a port", {"diff", factory, factory, "--port", "1"}, TestRadio::Fault::None, 64,
+         "--port does not belong to 'diff'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -389,36 +398,6 @@ TEST_F(CloneTool, DiffOfTwoVariantsSaysSoAndDiffers)
     const ToolResult variants = Run({"diff", FactoryFile(RIva446), FactoryFile(0)});
     EXPECT_EQ(variants.status, 1) << variants.err;
     EXPECT_TRUE(Contains(variants.err, language.store().Line("GI_Compare_Words", 3))) << variants.err;
-}
-
-TEST_F(CloneTool, DiffOfAFileThatCannotBeUsedExitsWithItsFileStatus)
-{
-    const std::string factory = FactoryFile(RIva446);
-    const std::string otherModel = files / "other.icf";
-    {
-        std::ifstream in(factory, std::ios::binary);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::ofstream(otherModel, std::ios::binary) << "50650002" << text.substr(8);
-    }
-    const struct {
-        const char* name;
-        std::vector<std::string> arguments;
-        int status;
-        std::string message;
-    } cases[] = {
-        {"first missing", {"diff", files / "none.icf", factory}, 21, language.store().Line("GI_Mess_FileErr_FileOpen", 0)},
-        {"second missing", {"diff", factory, files / "none.icf"}, 21, language.store().Line("GI_Mess_FileErr_FileOpen", 0)},
-        {"another model", {"diff", factory, otherModel}, 23, language.store().Line("GI_Mess_FileErr_Model", 0)},
-        {"one file", {"diff", factory}, 64, "'diff' needs two clone files"},
-        {"with a port", {"diff", factory, factory, "--port", "1"}, 64, "--port does not belong to 'diff'"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ToolResult result = Run(c.arguments);
-        EXPECT_EQ(result.status, c.status) << result.err;
-        EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
-        EXPECT_EQ(result.out, "");
-    }
 }
 
 } // namespace
