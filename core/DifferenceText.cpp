@@ -10,8 +10,7 @@
 
 namespace {
 
-// Lines of "GI_Compare_Words"; line 0 names the bytes outside the pages.
-constexpr char WordsKey[] = "GI_Compare_Words";
+// Lines of ComparisonWords.
 constexpr int InsertedWord = 1;  // "inserted: %s"
 constexpr int DeletedWord = 2;   // "deleted: %s"
 constexpr int VariantsWord = 3;  // the note on two model variants
@@ -22,7 +21,7 @@ constexpr char PlaceEnd[] = ": ";
 
 std::string Word(int line, const std::string& text = {})
 {
-    return FormatTextAndNumber(Globals::Lang().Line(WordsKey, line), text, 0);
+    return FormatTextAndNumber(Globals::Lang().Line(ComparisonWords, line), text, 0);
 }
 
 std::string Joined(std::initializer_list<const std::string*> parts)

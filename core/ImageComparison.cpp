@@ -15,9 +15,7 @@
 
 namespace {
 
-// Lines of "GI_Compare_Words".
-constexpr char WordsKey[] = "GI_Compare_Words";
-constexpr int BytesWord = 0;
+constexpr int BytesWord = 0; // the line of ComparisonWords
 // Values an inserted or deleted entry is named by.
 constexpr std::size_t SummaryValues = 3;
 constexpr char SummarySeparator[] = ", ";
@@ -222,7 +220,7 @@ DifferenceRow BytesRow(const cmcEeprom& first, const cmcEeprom& second, ByteRang
                       static_cast<unsigned>(range.last));
     DifferenceRow row;
     row.kind = DifferenceRow::Kind::Bytes;
-    row.page = Globals::Lang().Line(WordsKey, BytesWord);
+    row.page = Globals::Lang().Line(ComparisonWords, BytesWord);
     row.row = addresses;
     row.before = HexBytes(first, range);
     row.after = HexBytes(second, range);

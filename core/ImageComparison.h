@@ -15,6 +15,9 @@
 
 class cmcEeprom;
 
+// The overlay entry of the comparison's words; line 0 names the bytes outside the pages.
+inline constexpr char ComparisonWords[] = "GI_Compare_Words";
+
 struct DifferenceRow {
     enum class Kind { Changed, Inserted, Deleted, Bytes };
 
