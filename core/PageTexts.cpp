@@ -4,6 +4,7 @@
 
 #include "base/Globals.h"
 #include "cells/cmcFCache.h"
+#include "core/ImageCellController.h"
 #include "core/PageGrid.h"
 #include "model/CellFamilies.h"
 #include "model/CellServices.h"
@@ -45,30 +46,18 @@ bool Bound(const cmcCellObj& cell)
 
 } // namespace
 
-// The controller the cells see while a reader lives: the reader's image, nothing open, nothing
-// to report.
-class PageTextReader::Controller final : public CellController {
+// While a reader lives, the cells see its image.
+class PageTextReader::Controller {
 public:
     Controller(cmcEeprom& image, int modelType, cmcFCache& valueTexts)
-        : image_(image), variant_(static_cast<int>(ModelOf(modelType))), valueTexts_(valueTexts),
-          previous_(Cells::Install({this, &ProgramCellBehaviours()}))
+        : controller_(image, static_cast<int>(ModelOf(modelType)), valueTexts),
+          previous_(Cells::Install({&controller_, &ProgramCellBehaviours()}))
     {
     }
-    ~Controller() override { Cells::Install(previous_); }
-
-    int ModelVariant() const override { return variant_; }
-    cmcEeprom& CurrentImage() override { return image_; }
-    cmcFCache& ValueTexts() override { return valueTexts_; }
-    void RequestWarningCheck() override {}
-    bool IsModified() override { return false; }
-    std::string CloneSerialNumber() const override { return {}; }
-    std::span<const std::uint8_t> CloneInfo() const override { return {}; }
-    bool ChannelWindowOpen() const override { return false; }
+    ~Controller() { Cells::Install(previous_); }
 
 private:
-    cmcEeprom& image_;
-    int variant_;
-    cmcFCache& valueTexts_;
+    ImageCellController controller_;
     CellServices previous_;
 };
 
