@@ -1629,4 +1629,5 @@ const char* const CellNameTable[CellCount] = {
     "CL_WinDA_RXLVA_Dec",
     "CL_WinDA_RXLVA_Hex",
     "CL_WinDA_RXLVA_Vt",
+    "CL_Menu_File_Compare",
 };

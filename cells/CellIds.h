@@ -1636,7 +1636,8 @@ enum CellId : std::uint32_t {
     CL_WinDA_RXLVA_Dec = 1593,
     CL_WinDA_RXLVA_Hex = 1594,
     CL_WinDA_RXLVA_Vt = 1595,
-    CellCount = 1596,
+    CL_Menu_File_Compare = 1596,
+    CellCount = 1597,
     CellNone = CellCount, // a cell bound to nothing
 };
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-const std::set<std::string> Commands = {"ports", "info", "read", "write"};
+const std::set<std::string> Commands = {"ports", "info", "read", "write", "diff"};
 
 // Options that take a value, and the field each fills.
 std::string* ValueField(const std::string& name, CliOptions& options)
@@ -80,9 +80,21 @@ std::optional<std::string> CheckFleet(const CliOptions& o)
     return std::nullopt;
 }
 
+// A comparison reads two files and talks to no radio.
+std::optional<std::string> CheckDiff(const CliOptions& o)
+{
+    if (!o.ports.empty())
+        return std::string("--port does not belong to 'diff'");
+    if (o.verify || o.fast || o.yes || o.check || o.password || !o.output.empty() || !o.report.empty())
+        return std::string("'diff' takes only --json besides its two files");
+    return std::nullopt;
+}
+
 std::optional<std::string> CheckCombination(const CliOptions& o)
 {
     const std::string& c = o.command;
+    if (c == "diff")
+        return o.secondFile.empty() ? std::optional<std::string>("'diff' needs two clone files") : CheckDiff(o);
     if (c != "ports" && o.ports.empty())
         return "'" + c + "' needs --port";
     if (o.fleet && c != "ports") {
@@ -98,7 +110,7 @@ std::optional<std::string> CheckCombination(const CliOptions& o)
     if (o.verify && c != "write")
         return "--verify belongs to 'write'";
     if (o.json && c != "info")
-        return "--json belongs to 'info'";
+        return "--json belongs to 'info' and 'diff'";
     if (o.check && c != "ports")
         return "--check belongs to 'ports'";
     if (!o.output.empty() && c != "read")
@@ -139,6 +151,8 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, CliOp
             options.command = arg;
         } else if (options.file.empty()) {
             options.file = arg;
+        } else if (options.command == "diff" && options.secondFile.empty()) {
+            options.secondFile = arg;
         } else {
             return "unexpected argument '" + arg + "'";
         }
@@ -161,5 +175,6 @@ std::string UsageText()
            "       rt5064n-clone write --port N|PATH FILE [--verify] [--yes] [--fast] [--password PW]\n"
            "  several radios at once: --port A --port B ... or --ports 33-40,/dev/ttyACM0\n"
            "       rt5064n-clone read  PORTS -o FOLDER/ [--report FILE] [--fast] [--password PW]\n"
-           "       rt5064n-clone write PORTS FILE [--report FILE] [--verify] [--yes] [--fast] [--password PW]\n";
+           "       rt5064n-clone write PORTS FILE [--report FILE] [--verify] [--yes] [--fast] [--password PW]\n"
+           "       rt5064n-clone diff  FILE1 FILE2 [--json]\n";
 }

@@ -5,16 +5,17 @@
 #include <vector>
 
 struct CliOptions {
-    std::string command;                 // "ports", "info", "read" or "write"
+    std::string command;                 // "ports", "info", "read", "write" or "diff"
     std::vector<std::string> ports;      // port numbers or device paths, in the order given
     std::string output;                  // read: the clone file to save (a fleet: the folder)
-    std::string file;                    // write: the clone file to send
+    std::string file;                    // write: the clone file to send; diff: the first file
+    std::string secondFile;              // diff: the file compared with the first
     std::string report;                  // a fleet: the report file, CSV or JSON
     std::optional<std::string> password; // the clone password, when given
     bool fast = false;                   // high speed
     bool yes = false;                    // answer OK to every confirmation
     bool verify = false;                 // write: read back and compare
-    bool json = false;                   // info: print JSON
+    bool json = false;                   // info, diff: print JSON
     bool help = false;                   // print the usage, nothing else
     bool version = false;                // print the version, nothing else
     bool fleet = false;                  // one session per port at once: several ports, --ports or --report

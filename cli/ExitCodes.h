@@ -1,5 +1,6 @@
 #pragma once
 // Exit status of the clone tool: one number per kind of failure, none meaning two things. A
+// comparison that found differences ends with 1.
 // clone result keeps its own code (2 ... 17, 3 left out), a clone file result is 20 plus its
 // code (21 ... 29), and failures that have neither take the numbers from 64 on. 3 is the
 // status of a fatal stop (missing or damaged data of the tool).
@@ -7,6 +8,7 @@
 
 namespace exitcode {
 constexpr int Ok = 0;
+constexpr int Differ = 1;            // diff: the images differ
 constexpr int FileResultBase = 20;   // plus a clone file result code
 constexpr int Usage = 64;            // bad command line
 constexpr int Cancelled = 65;        // a confirmation or the password was not given

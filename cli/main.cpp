@@ -11,6 +11,7 @@
 #include "cli/CloneTool.h"
 #include "cli/ConsoleHost.h"
 #include "cli/ConsoleMessages.h"
+#include "cli/DiffCommand.h"
 #include "cli/ExitCodes.h"
 #include "cli/FleetRun.h"
 #include "cli/PortChoice.h"
@@ -78,6 +79,8 @@ int main(int argc, char** argv)
     int status = exitcode::Usage;
     if (options.command == "ports")
         status = RunPortList(options);
+    else if (options.command == "diff")
+        status = RunDiff(options, programDir);
     else if (usable)
         status = options.fleet ? RunFleet(options, programDir) : RunOnPort(options, programDir);
     Globals::Install({});

@@ -45,6 +45,7 @@ void FileCommand(CellRequest& request)
     case CL_Menu_File_Open: host.OpenDocument(); break;
     case CL_Menu_File_Save: host.SaveDocument(false); break;
     case CL_Menu_File_SaveAs: host.SaveDocument(true); break;
+    case CL_Menu_File_Compare: host.CompareWithFile(); break;
     case CL_Menu_File_Exit: host.Exit(); break;
     case CL_Menu_File_Print_All: host.Print(true); break;
     default: break;
@@ -271,8 +272,8 @@ MainCommands& Host()
 
 void AddCommandCells(CellBehaviours& behaviours)
 {
-    behaviours.Add({CL_Menu_File_New, CL_Menu_File_Open, CL_Menu_File_Save, CL_Menu_File_SaveAs, CL_Menu_File_Exit,
-                    CL_Menu_File_Print_All},
+    behaviours.Add({CL_Menu_File_New, CL_Menu_File_Open, CL_Menu_File_Save, CL_Menu_File_SaveAs, CL_Menu_File_Compare,
+                    CL_Menu_File_Exit, CL_Menu_File_Print_All},
                    FileCommand);
     behaviours.Add(CL_Menu_File_Print_Current, PrintCurrent);
     behaviours.Add(CL_Menu_File_Recent, RecentFile);

@@ -3,36 +3,14 @@
 #include "base/Globals.h"
 #include "base/cmcEvMan.h"
 #include "cells/cmcFCache.h"
+#include "core/ImageCellController.h"
 #include "model/CellFamilies.h"
 #include "model/CellServices.h"
 
-namespace {
-
-// The document as the cells see it when no window shows it: nothing is open, nothing was
-// read from a radio, and no refresh is waited for.
-class DocumentCellController final : public CellController {
-public:
-    explicit DocumentCellController(DocumentImages& document) : document_(document) {}
-
-    int ModelVariant() const override { return document_.modelType; }
-    cmcEeprom& CurrentImage() override { return document_.current; }
-    cmcFCache& ValueTexts() override { return cache_; }
-    void RequestWarningCheck() override {}
-    bool IsModified() override { return false; }
-    std::string CloneSerialNumber() const override { return {}; }
-    std::span<const std::uint8_t> CloneInfo() const override { return {}; }
-    bool ChannelWindowOpen() const override { return false; }
-
-private:
-    DocumentImages& document_;
-    cmcFCache cache_;
-};
-
-} // namespace
-
 WarningMarks CheckDocument(DocumentImages& document, cmcGTex& store)
 {
-    DocumentCellController controller(document);
+    cmcFCache valueTexts;
+    ImageCellController controller(document.current, document.modelType, valueTexts);
     CellServices services;
     services.controller = &controller;
     services.behaviours = &ProgramCellBehaviours();

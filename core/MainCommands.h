@@ -10,6 +10,8 @@ public:
     virtual void OpenRecent(int index) = 0;
     // Save As when `askName` or the document is untitled.
     virtual void SaveDocument(bool askName) = 0;
+    // Compares the document with a clone file the user picks, in the comparison window.
+    virtual void CompareWithFile() = 0;
     virtual void Exit() = 0;
     // Prints the sheet showing, or with `all` every page of the tree.
     virtual void Print(bool all) = 0;

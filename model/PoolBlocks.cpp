@@ -62,4 +62,9 @@ const Block* FindBlock(uint16_t id)
     return nullptr;
 }
 
+std::span<const Block> AllBlocks()
+{
+    return Blocks;
+}
+
 } // namespace pool

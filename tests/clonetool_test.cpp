@@ -15,7 +15,9 @@
 #include "clone/CloneErrorText.h"
 #include "core/FileCommands.h"
 #include "model/ImageChecks.h"
+#include "model/ImagePacking.h"
 #include "model/InitialImage.h"
+#include "model/MemoryMap.h"
 #include "support/FlowResultPrint.h"
 #include "support/DocumentHosts.h"
 #include "support/FactoryFiles.h"
@@ -338,6 +340,15 @@ TEST_F(CloneTool, EveryFailureExitsWithItsCodeAndMessage)
         {"bad command line", {"read", "--port", port}, TestRadio::Fault::None, 64, "needs -o FILE"},
         {"port 0", {"info", "--port", "0"}, TestRadio::Fault::None, 64, "--port takes a number from 1 to 256"},
         {"port 257", {"info", "--port", "257"}, TestRadio::Fault::None, 64, "--port takes a number from 1 to 256"},
+        {"diff, first file missing", {"diff", files / "none.icf", factory}, TestRadio::Fault::None, 21,
+         fileError("GI_Mess_FileErr_FileOpen")},
+        {"diff, second file missing", {"diff", factory, files / "none.icf"}, TestRadio::Fault::None, 21,
+         fileError("GI_Mess_FileErr_FileOpen")},
+        {"diff with a file of another model", {"diff", factory, otherModel}, TestRadio::Fault::None, 23,
+         fileError("GI_Mess_FileErr_Model")},
+        {"diff of one file", {"diff", factory}, TestRadio::Fault::None, 64, "'diff' needs two clone files"},
+        {"diff with a port", {"diff", factory, factory, "--port", "1"}, TestRadio::Fault::None, 64,
+         "--port does not belong to 'diff'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -349,6 +360,44 @@ TEST_F(CloneTool, EveryFailureExitsWithItsCodeAndMessage)
         EXPECT_EQ(result.status, c.status) << result.err;
         EXPECT_TRUE(Contains(result.err, c.message)) << result.err;
     }
+}
+
+// The time-out time changed as the page changes it: in the working table, packed again.
+void TimeOutOf90(cmcEeprom& image)
+{
+    Unpack(image);
+    image.Data()[MemMap::TimeOutTimer] = 90;
+    Pack(image, RIva446);
+}
+
+TEST_F(CloneTool, DiffComparesTwoFilesSettingBySetting)
+{
+    const std::string factory = FactoryFile(RIva446);
+    const std::string changed = FactoryFile(RIva446, TimeOutOf90);
+    const std::string change = "Common settings / Timers / Time-out time: 60.000 s \u2192 90.000 s";
+
+    const ToolResult same = Run({"diff", factory, factory});
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, "");
+
+    const ToolResult text = Run({"diff", factory, changed});
+    EXPECT_EQ(text.status, 1) << text.err;
+    EXPECT_EQ(text.out, change + "\n");
+    EXPECT_EQ(text.err, "");
+
+    const ToolResult json = Run({"diff", "--json", factory, changed});
+    EXPECT_EQ(json.status, 1) << json.err;
+    EXPECT_EQ(json.out, "[\n  {\"page\": \"Common settings\", \"section\": \"Timers\", \"row\": \"Time-out time\", "
+                        "\"column\": \"\", \"before\": \"60.000 s\", \"after\": \"90.000 s\", \"kind\": \"changed\"}\n]\n");
+    const ToolResult emptyJson = Run({"diff", "--json", factory, factory});
+    EXPECT_EQ(emptyJson.out, "[]\n");
+}
+
+TEST_F(CloneTool, DiffOfTwoVariantsSaysSoAndDiffers)
+{
+    const ToolResult variants = Run({"diff", FactoryFile(RIva446), FactoryFile(0)});
+    EXPECT_EQ(variants.status, 1) << variants.err;
+    EXPECT_TRUE(Contains(variants.err, language.store().Line("GI_Compare_Words", 3))) << variants.err;
 }
 
 } // namespace

@@ -24,6 +24,7 @@ public:
     void OpenDocument() override { calls.push_back("open"); }
     void OpenRecent(int index) override { calls.push_back("recent " + std::to_string(index)); }
     void SaveDocument(bool askName) override { calls.push_back(askName ? "save as" : "save"); }
+    void CompareWithFile() override { calls.push_back("compare"); }
     void Exit() override { calls.push_back("exit"); }
     void Print(bool all) override { calls.push_back(all ? "print all" : "print"); }
     bool CurrentPagePrints() const override { return pagePrints; }
@@ -99,6 +100,7 @@ TEST_F(CommandCells, ExecutedCommandsReachTheController)
         {CL_Menu_View_FontSize, 125, "", "font size"}, {CL_Menu_Port_Usb, 0, "", "port dialog 0"},
         {CL_Menu_Port_ComList1, 0, "", "port dialog 1"}, {CL_Menu_Port_ComList2, 0, "", "port dialog 2"},
         {CL_Menu_File_Print_Current, 0, "", "print"}, {CL_Menu_File_Print_All, 0, "", "print all"},
+        {CL_Menu_File_Compare, 0, "", "compare"},
         {CL_Menu_Lang, 0, "", "language"},
         {CL_Help_Contents, 0, "", "help contents"},
     };

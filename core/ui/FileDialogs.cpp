@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr char DialogKey[] = "GI_Sys_Dialog_FOpen";
-
 // Paths are the file system's bytes, not overlay text.
 QString FromPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
@@ -21,8 +19,8 @@ std::optional<std::string> Run(QWidget* owner, const FileDialogs::Request& reque
     QFileDialog dialog(owner);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(FromCp1252(lang.Line(DialogKey, 0)));
-    dialog.setNameFilter(FromCp1252(DialogFilterFromOverlay(lang.Line(DialogKey, 1))));
+    dialog.setDefaultSuffix(FromCp1252(lang.Line(request.kind, 0)));
+    dialog.setNameFilter(FromCp1252(DialogFilterFromOverlay(lang.Line(request.kind, 1))));
     dialog.setDirectory(FromPath(request.folder));
     if (!request.fileName.empty())
         dialog.selectFile(FromPath(request.fileName));

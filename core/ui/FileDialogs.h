@@ -8,9 +8,13 @@ class QWidget;
 
 class FileDialogs {
 public:
+    // The overlay entry of clone files: the default suffix, then the filter.
+    static constexpr char CloneFiles[] = "GI_Sys_Dialog_FOpen";
+
     struct Request {
         std::string folder;   // where the dialog starts
         std::string fileName; // the proposed name (Save As)
+        std::string kind = CloneFiles; // the overlay entry of the suffix and filter
     };
 
     virtual ~FileDialogs() = default;
@@ -20,7 +24,7 @@ public:
     virtual std::optional<std::string> AskSave(QWidget* owner, const Request& request) = 0;
 };
 
-// The toolkit's dialogs with the overlay's default suffix and filter ("GI_Sys_Dialog_FOpen").
+// The toolkit's dialogs with the default suffix and filter of the request's overlay entry.
 class QtFileDialogs final : public FileDialogs {
 public:
     std::optional<std::string> AskOpen(QWidget* owner, const Request& request) override;

@@ -11,11 +11,12 @@
 #include "base/EventNumbers.h"
 #include "base/Globals.h"
 #include "base/MessageBox.h"
+#include "base/ProgramPath.h"
 #include "base/cmcEvMan.h"
 #include "cells/ui/CellQtLook.h"
 #include "clone/CloneProgress.h"
+#include "core/ComparedFile.h"
 #include "core/FileCommands.h"
-#include "core/ImageComparison.h"
 #include "core/PaneEvents.h"
 #include "core/TreeRules.h"
 #include "core/UnreadLists.h"
@@ -497,6 +498,41 @@ void cuiMain::OpenDocument()
         OpenFile(*path);
 }
 
+void cuiMain::CompareWithFile()
+{
+    Globals::EvMan().Send(ev::FinishEdit);
+    const auto path = fileDialogs_->AskOpen(&window_, {DefaultFolder(), ""});
+    if (!path)
+        return;
+    DocumentImages file;
+    if (!OpenComparedFile(file, *path, ProgramDirectory(), main_.ModelType()).Ok())
+        return;
+    Comparison().ShowFileComparison(
+        CompareImages({main_.Document().current, main_.ModelType()}, {file.current, file.modelType}),
+        std::filesystem::path(*path).filename().string());
+}
+
+ComparisonWindow& cuiMain::Comparison()
+{
+    if (!comparison_)
+        comparison_ = std::make_unique<ComparisonWindow>(&window_, *fileDialogs_, DefaultFolder(),
+                                                         [this](const DifferenceRow& row) { GoToDifference(row); });
+    return *comparison_;
+}
+
+void cuiMain::GoToDifference(const DifferenceRow& row)
+{
+    if (!sheet_ || sheet_->Descriptor() != row.descriptor)
+        ShowSheet(row.descriptor);
+    if (QTreeWidgetItem* node = tree_ ? tree_->FindPage(row.descriptor) : nullptr) {
+        const QSignalBlocker quiet(tree_);
+        tree_->setCurrentItem(node);
+    }
+    sheet_->FocusMatching(row.category, row.cell, row.argument);
+    window_.activateWindow();
+    sheet_->Grid().setFocus();
+}
+
 void cuiMain::OpenRecent(int index)
 {
     if (const std::string path = settings_.recent.Path(index); !path.empty())
@@ -701,7 +737,8 @@ void cuiMain::OnMaintenanceEvent(const cmcEvent& event)
 {
     switch (event.code) {
     case ev::OpenImageComparison:
-        ShowComparisonWindow(&window_, CompareImages(main_.Snapshot(), main_.Document().current));
+        Comparison().ShowSnapshotComparison(
+            CompareImages({main_.Snapshot(), main_.ModelType()}, {main_.Document().current, main_.ModelType()}));
         main_.TakeSnapshot(main_.Document().current);
         break;
     case ev::TakeSnapshot:

@@ -30,6 +30,8 @@ class QMenuBar;
 class MainPanes;
 class QVBoxLayout;
 class TForm1;
+class ComparisonWindow;
+struct DifferenceRow;
 class cuiMenu;
 class cuiSheet;
 class cuiPrinter;
@@ -74,6 +76,7 @@ public:
     void OpenDocument() override;
     void OpenRecent(int index) override;
     void SaveDocument(bool askName) override;
+    void CompareWithFile() override;
     void Exit() override;
     void Print(bool all) override;
     bool CurrentPagePrints() const override;
@@ -120,6 +123,10 @@ private:
     // Event 37 for every bank: the tree's bank nodes take the names of the document.
     void PostBankNames();
     void OnMaintenanceEvent(const cmcEvent& event);
+    // The comparison window, made on first use.
+    ComparisonWindow& Comparison();
+    // Shows the page of a difference with its cell focused.
+    void GoToDifference(const DifferenceRow& row);
     void OnTreeChange(cmcCellObj& cell);
     void PruneTree();
     void BuildBankBranch();
@@ -160,6 +167,7 @@ private:
     std::unique_ptr<MainHelp> help_;
     iuiTree* tree_ = nullptr;
     std::unique_ptr<cuiSheet> sheet_;
+    std::unique_ptr<ComparisonWindow> comparison_;
     std::unique_ptr<cuiPrinter> printer_;
     QtCloneWindows cloneWindows_; // the progress window, the main window disabled meanwhile
     ToolkitTranslations toolkit_;

@@ -8,7 +8,8 @@
 
 
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QApplication>
+#include <QTreeWidget>
 #include <QScrollBar>
 #include <algorithm>
 #include <QMenu>
@@ -33,6 +34,7 @@
 #include "core/indMain.h"
 #include "core/ui/DialogQuestions.h"
 #include "core/ui/MainHelp.h"
+#include "core/ui/ComparisonWindow.h"
 #include "core/ui/MainPanes.h"
 #include "core/ui/cuiMain.h"
 #include "core/ui/frmMain.h"
@@ -720,25 +722,29 @@ TEST_F(Shell, TheTopPagesTitleFitsItsColumnAtEveryFontSize)
     }
 }
 
+// The maintenance comparison is the comparison window: the settings and the bytes no page shows
+// that changed since the snapshot, in the words of the pages.
 TEST_F(Shell, TheComparisonListsWhatChangedSinceTheSnapshot)
 {
     Start(0);
-    Image()[0x0300] ^= 0x01; // before the snapshot: not listed
+    Image()[MemMap::TimeOutTimer] = 30; // before the snapshot: not listed
     events.Send(ev::TakeSnapshot);
-    const std::uint8_t before = Image()[0x0301];
-    Image()[0x0301] = static_cast<std::uint8_t>(before + 1);
-    QString listed;
-    QTimer::singleShot(0, [&] {
-        QWidget* window = QApplication::activeModalWidget();
-        ASSERT_NE(window, nullptr);
-        listed = window->findChild<QPlainTextEdit*>()->toPlainText();
-        window->close();
-    });
+    Image()[MemMap::TimeOutTimer] = 90;
+    const std::uint8_t kept = Image()[MemMap::LmrSetting1];
+    Image()[MemMap::LmrSetting1] = static_cast<std::uint8_t>(kept + 1);
     events.Send(ev::OpenImageComparison);
-    char expected[32];
-    std::snprintf(expected, sizeof expected, "0301 : %02X -> %02X\n", before, static_cast<std::uint8_t>(before + 1));
-    EXPECT_EQ(listed.toStdString(), expected);
+    ComparisonWindow* window = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* shown = dynamic_cast<ComparisonWindow*>(widget); shown && shown->isVisible())
+            window = shown;
+    ASSERT_NE(window, nullptr);
+    char bytes[64];
+    std::snprintf(bytes, sizeof bytes, "Bytes outside the pages / %04X: %02X \u2192 %02X\n", MemMap::LmrSetting1, kept,
+                  static_cast<std::uint8_t>(kept + 1));
+    EXPECT_EQ(window->Lines(), "Common settings / Timers / Time-out time: 30.000 s \u2192 90.000 s\n" + std::string(bytes));
+    EXPECT_EQ(window->List().topLevelItemCount(), 2) << "one node per page";
     EXPECT_TRUE(main->Snapshot().Equals(main->Document().current)) << "the comparison takes a new snapshot";
+    window->close();
 }
 
 const char* const TreeLines[] = {
