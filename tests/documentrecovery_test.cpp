@@ -28,6 +28,13 @@ std::string ReadWhole(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A run that kept unsaved changes and ended without removing them.
+void LeaveCrashedRun(const std::string& folder)
+{
+    DocumentRecovery crashed(folder, "crashed");
+    crashed.KeepNow(Document('k'), true);
+}
+
 bool Exists(const std::string& path)
 {
     return std::filesystem::exists(path);
@@ -107,10 +114,7 @@ TEST(DocumentRecovery, ANormalEndLeavesNothingAndAKeptFileIsFoundByTheNextRun)
         ended.Discard();
     }
     EXPECT_TRUE(std::filesystem::is_empty(folder));
-    {
-        DocumentRecovery crashed(folder, "crashed");
-        crashed.KeepNow(Document('k'), true);
-    }
+    LeaveCrashedRun(folder);
     DocumentRecovery next(folder, "next");
     const auto left = next.TakeLeft();
     ASSERT_TRUE(left);
@@ -138,10 +142,7 @@ TEST(DocumentRecovery, AFileTakenByOneProgramIsNotOfferedByAnother)
 {
     TempFolder home;
     const std::string folder = home / "state";
-    {
-        DocumentRecovery crashed(folder, "crashed");
-        crashed.KeepNow(Document('k'), true);
-    }
+    LeaveCrashedRun(folder);
     DocumentRecovery first(folder, "first");
     ASSERT_TRUE(first.TakeLeft());
     DocumentRecovery second(folder, "second");

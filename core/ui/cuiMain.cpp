@@ -395,7 +395,11 @@ void cuiMain::OfferRecovery()
     const std::optional<DocumentRecovery::Left> left = recovery_ ? recovery_->TakeLeft() : std::nullopt;
     if (!left)
         return;
-    if (ShowAppMessage(RecoveryQuestion(left->record), mb::YesNo | mb::IconQuestion) == mb::IdYes) {
+    const int answer = ShowAppMessage(RecoveryQuestion(left->record), mb::YesNo | mb::IconQuestion);
+    // Ended by a shutdown while asking: the offer stays for the next start.
+    if (changesKept_)
+        return;
+    if (answer == mb::IdYes) {
         RestoreDocument(left->record);
         // Kept as this run's own before the old file goes.
         recovery_->KeepNow(CurrentRecovery(), main_.IsModified());
@@ -412,10 +416,7 @@ void cuiMain::RestoreDocument(const RecoveryRecord& record)
     image.WriteBlock(0, reinterpret_cast<const uint8_t*>(record.image.data()), static_cast<int32_t>(record.image.size()));
     main_.SetFileName(record.documentFile);
     main_.MarkModified();
-    PostBankNames();
-    AfterDocumentLoaded();
-    Globals::EvMan().Send(ev::TreeRebuilt);
-    Globals::EvMan().Send(ev::MchWindowReset);
+    ShowReplacedDocument();
 }
 
 void cuiMain::KeepUnsavedChanges()
@@ -531,6 +532,11 @@ void cuiMain::NewDocument()
         return;
     CloseSheet();
     main_.NewDocument();
+    ShowReplacedDocument();
+}
+
+void cuiMain::ShowReplacedDocument()
+{
     PostBankNames();
     AfterDocumentLoaded();
     Globals::EvMan().Send(ev::TreeRebuilt);

@@ -139,6 +139,8 @@ private:
     bool FollowDocumentModel();
     // The tree follows a document that may be of another model.
     void AfterDocumentLoaded();
+    // A new or restored document replaced the last one: bank names, tree and channel window.
+    void ShowReplacedDocument();
     // Save, or Save As when `askName` or untitled; true when saved.
     bool Save(bool askName);
     bool SaveTo(const std::string& path);

@@ -82,7 +82,10 @@ int main(int argc, char** argv)
         }
         if (mainWindow)
             mainWindow->close();
-        if (atOnce || !mainWindow)
+        // Every loop ends, that of an open question too; quit() would wait for it to close.
+        if (atOnce)
+            QCoreApplication::exit(0);
+        else if (!mainWindow)
             QCoreApplication::quit();
     });
 
@@ -132,10 +135,11 @@ int main(int argc, char** argv)
         window.ShowMain();
         shell.OfferRecovery();
         // A file that cannot be opened shows the file error; the program goes on with the
-        // document it has.
-        if (const std::string file = CommandLineFile(argc, argv); !file.empty())
+        // document it has. A shutdown during the offer ends the program before either.
+        if (const std::string file = CommandLineFile(argc, argv); !file.empty() && !changesKept)
             shell.OpenFile(file);
-        app.exec();
+        if (!changesKept)
+            app.exec();
         // A normal end: the changes were saved or dropped when asked.
         if (!changesKept)
             recovery.Discard();

@@ -6,8 +6,6 @@
 
 #include <QApplication>
 #include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -22,13 +20,12 @@
 #include "core/DocumentRecovery.h"
 #include "core/indMain.h"
 #include "core/ui/cuiMain.h"
+#include "core/ui/frmMain.h"
 #include "model/MemoryMap.h"
 #include "platform/InstanceLock.h"
+#include "support/ProgramProcess.h"
 #include "support/TempFolder.h"
-#include "support/TestOverlay.h"
 #include "support/ui/ProgramWindow.h"
-
-extern char** environ;
 
 namespace {
 
@@ -78,20 +75,6 @@ pid_t StartRun(const std::string& folder, const std::string& id, int report,
     _exit(status);
 }
 
-int WaitFor(pid_t pid)
-{
-    const auto end = std::chrono::steady_clock::now() + ChildLimit;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < end) {
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, &status, 0);
-    return -1;
-}
-
 class Recovery : public ::testing::Test {
 protected:
     // A run edits channel 1 and, once the recovery file holds the edit, reports and waits to
@@ -123,7 +106,7 @@ protected:
                               read(pipeEnds[0], &byte, 1) == 1;
         close(pipeEnds[0]);
         kill(pid, SIGKILL);
-        EXPECT_EQ(WaitFor(pid), 128 + SIGKILL);
+        EXPECT_EQ(WaitForExit(pid, ChildLimit), 128 + SIGKILL);
         EXPECT_TRUE(reported) << "the edit never reached the recovery file";
         return folder + "/killed.recovery";
     }
@@ -155,7 +138,7 @@ TEST_F(Recovery, AnEditSurvivesAKillAndIsRestoredAsAModifiedDocument)
         program.shell->OfferRecovery();
         return static_cast<int>(program.messages.shown.size() == 1 ? NoFailure : NotOffered);
     });
-    EXPECT_EQ(WaitFor(pid), NoFailure);
+    EXPECT_EQ(WaitForExit(pid, ChildLimit), NoFailure);
     EXPECT_FALSE(std::filesystem::exists(left));
 }
 
@@ -174,7 +157,7 @@ TEST_F(Recovery, DecliningRemovesTheRecoveryFileAndKeepsTheNewDocument)
             return static_cast<int>(NotRestored);
         return static_cast<int>(std::filesystem::exists(left) ? LeftFileStays : NoFailure);
     });
-    EXPECT_EQ(WaitFor(pid), NoFailure);
+    EXPECT_EQ(WaitForExit(pid, ChildLimit), NoFailure);
     EXPECT_FALSE(std::filesystem::exists(left));
 }
 
@@ -188,17 +171,8 @@ TEST(RecoveryProgram, SigtermEndsTheProgramAtOnceWhileItsQuestionIsOpen)
     const RecoveryRecord record{"/nowhere/radio.icf", 1700000000, 0, std::string(MemMap::ImageSize, '\0')};
     std::ofstream(folder + "/left.recovery", std::ios::binary) << EncodeRecovery(record);
 
-    std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + home / "config",
-                                    "XDG_STATE_HOME=" + home / "state", "XDG_RUNTIME_DIR=" + home.Path(),
-                                    "HOME=" + home.Path()};
-    std::vector<char*> envp;
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string path = BuiltDataPath("rt5064n");
-    char* argv[] = {path.data(), nullptr};
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, envp.data()), 0);
+    ProgramProcess program(home);
+    ASSERT_GT(program.Pid(), 0);
 
     // The question is up once the program holds the left file's lock.
     const auto end = std::chrono::steady_clock::now() + ChildLimit;
@@ -206,8 +180,8 @@ TEST(RecoveryProgram, SigtermEndsTheProgramAtOnceWhileItsQuestionIsOpen)
            std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    kill(pid, SIGTERM);
-    EXPECT_EQ(WaitFor(pid), 0);
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Wait(ChildLimit), 0);
     EXPECT_TRUE(std::filesystem::exists(folder + "/left.recovery"));
 }
 
