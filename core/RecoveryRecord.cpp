@@ -76,7 +76,7 @@ std::optional<RecoveryRecord> DecodeRecovery(std::string_view text)
 std::string RecoveryQuestion(const RecoveryRecord& record)
 {
     const std::string& file = record.documentFile;
-    const std::string name = file.empty() ? UntitledName : file.substr(file.find_last_of('/') + 1);
+    const std::string name = file.empty() ? UntitledName() : file.substr(file.find_last_of('/') + 1);
     const std::time_t keptAt = static_cast<std::time_t>(record.keptAt);
     std::tm local{};
     char time[32] = "";

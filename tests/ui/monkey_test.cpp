@@ -227,6 +227,13 @@ protected:
             QTest::keyClick(Target(), Qt::Key_Return);
     }
 
+    // Where the page's cells are; null without a page.
+    QWidget* PageViewport() const
+    {
+        cuiSheet* sheet = program_.shell->Sheet();
+        return sheet ? sheet->Grid().viewport() : nullptr;
+    }
+
     QPoint AnyPoint(const QWidget* widget)
     {
         return {Pick(static_cast<size_t>(std::max(widget->width(), 1))),
@@ -235,10 +242,9 @@ protected:
 
     void ClickCell()
     {
-        cuiSheet* sheet = program_.shell->Sheet();
-        if (!sheet)
+        QWidget* viewport = PageViewport();
+        if (!viewport)
             return;
-        QWidget* viewport = sheet->Grid().viewport();
         const QPoint at = AnyPoint(viewport);
         const bool twice = Pick(3) == 0;
         std::ostringstream what;
@@ -252,10 +258,9 @@ protected:
 
     void PopupCommand()
     {
-        cuiSheet* sheet = program_.shell->Sheet();
-        if (!sheet)
+        QWidget* viewport = PageViewport();
+        if (!viewport)
             return;
-        QWidget* viewport = sheet->Grid().viewport();
         const QPoint at = AnyPoint(viewport);
         QTest::mouseClick(viewport, Qt::RightButton, {}, at);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
