@@ -94,6 +94,7 @@ void DigitCell(CellRequest& request)
 class RecordingHelp final : public CellHelp {
 public:
     void ShowContextHelp(const cmcCellObj&) override {}
+    void ShowPageHelp() override {}
     void FollowCell(const cmcCellObj& cell) override { followed.push_back(cell.cell); }
     std::vector<std::uint32_t> followed;
 };
