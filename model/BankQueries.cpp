@@ -45,17 +45,25 @@ int TotalChannels(const uint8_t* image)
 
 int BankOfNumber(const uint8_t* image, int number)
 {
-    for (int b = 0; b < Banks; ++b)
-        if (BankFirst(image, b + 1) >= number)
+    int end = 0;
+    for (int b = 0; b < Banks; ++b) {
+        end += BankSize(image, b);
+        if (std::min(end, ChannelSlots) >= number)
             return b;
+    }
     return 0;
 }
 
+// One pass over the sizes: this runs for every channel record decoded.
 int BankOfIndex(const uint8_t* image, int index)
 {
-    for (int b = 0; b < Banks; ++b)
-        if (index >= BankFirst(image, b) && index < BankFirst(image, b + 1))
+    int end = 0;
+    for (int b = 0; b < Banks; ++b) {
+        const int first = std::min(end, ChannelSlots);
+        end += BankSize(image, b);
+        if (index >= first && index < std::min(end, ChannelSlots))
             return b;
+    }
     return Banks;
 }
 

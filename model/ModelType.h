@@ -3,6 +3,8 @@
 // (its line of "GI_App_InitialFile"); numbers outside the four variants, such as the spare
 // types 4 and 5, behave as Lmr.
 enum class ModelType { Lmr = 0, Pmr = 1, VeltPmr = 2, RIva446 = 3 };
+// The model type numbers a document can have: the four variants and the spare types 4 and 5.
+constexpr int ModelTypeCount = 6;
 
 constexpr ModelType ModelOf(int modelType)
 {

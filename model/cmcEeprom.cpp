@@ -7,14 +7,19 @@
 
 void cmcEeprom::Resize(int32_t newSize)
 {
+    Allocate(newSize);
+    Fill(0);
+}
+
+void cmcEeprom::Allocate(int32_t newSize)
+{
     newSize = std::max<int32_t>(newSize, 0);
     if (newSize != size_) {
         buffer_.reset();
         if (newSize > 0)
-            buffer_ = std::make_unique<uint8_t[]>(static_cast<size_t>(newSize));
+            buffer_ = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(newSize));
         size_ = newSize;
     }
-    Fill(0);
 }
 
 void cmcEeprom::Fill(uint8_t value)
@@ -58,10 +63,10 @@ void cmcEeprom::ReadBlock(int32_t offset, uint8_t* destination, int32_t length) 
 
 void cmcEeprom::Assign(const cmcEeprom& other)
 {
-    // Resizing first clears the buffer, which would wipe the source of a self-assignment.
     if (&other == this)
         return;
-    Resize(other.size_);
+    // The copy covers every byte: no clearing first.
+    Allocate(other.size_);
     other.ReadBlock(0, buffer_.get(), other.size_);
 }
 

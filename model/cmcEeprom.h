@@ -45,6 +45,8 @@ public:
     const uint8_t* Data() const { return buffer_.get(); }
 
 private:
+    // The buffer of newSize bytes, kept when the size does not change; contents undefined.
+    void Allocate(int32_t newSize);
     bool BlockFits(int32_t offset, int32_t length) const;
 
     int32_t size_ = 0;

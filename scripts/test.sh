@@ -48,8 +48,9 @@ run_suite() {
   run_counted ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 600
 }
 
-run_suite build
-run_suite build-sanitize -DRT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# The test trees leave out the demos and benchmarks, which no test runs.
+run_suite build -DRT_EXTRAS=OFF
+run_suite build-sanitize -DRT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DRT_EXTRAS=OFF
 run_counted bash scripts/fuzz.sh "$FUZZ_SECONDS"
 echo "total: $passed passed, $failed failed"
 exit $status

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,56 @@ TEST(CloneCoverage, ReceivedMapBitsAndGrowth)
     ASSERT_EQ(map.Length(), 4);
     EXPECT_EQ(map.Data()[2], 0x00);
     EXPECT_EQ(map.Data()[3], 0x80);
+}
+
+TEST(CloneCoverage, RunsSetExactlyTheirBitsInPartAndWholeBytes)
+{
+    struct Case {
+        const char* name;
+        Block block;
+        std::vector<uint8_t> map;
+    };
+    const Case cases[] = {
+        {"inside one byte", {3, 3}, {0x38}},
+        {"a whole byte", {8, 8}, {0x00, 0xFF}},
+        {"part, whole and part bytes", {5, 20}, {0xE0, 0xFF, 0xFF, 0x01}},
+        {"from a byte start to a byte middle", {16, 12}, {0x00, 0x00, 0xFF, 0x0F}},
+        {"from a byte middle to a byte end", {4, 12}, {0xF0, 0xFF}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cmcBuff map;
+        MarkReceived(map, c.block.address, c.block.count);
+        EXPECT_EQ(std::vector<uint8_t>(map.Data(), map.Data() + map.Length()), c.map);
+    }
+}
+
+TEST(CloneCoverage, AMissingOrExtraAddressCountsWhereverItLiesInTheMap)
+{
+    // 0x85 addresses: two whole groups of 64 and a tail of five.
+    constexpr int ImageSize = 0x85;
+    const AddressRange whole[] = {{0x00, ImageSize - 1}};
+    const AddressRange firstGroups[] = {{0x00, 0x7F}};
+    struct Case {
+        const char* name;
+        AddressRanges list;
+        std::vector<Block> blocks;
+        int code;
+    };
+    const Case cases[] = {
+        {"all", whole, {{0x00, ImageSize}}, 0},
+        {"last address missing", whole, {{0x00, ImageSize - 1}}, 8},
+        {"an address of the second group missing", whole, {{0x00, 0x47}, {0x48, ImageSize - 0x48}}, 8},
+        {"an address in the tail not asked for", firstGroups, {{0x00, 0x81}}, 9},
+        {"an address past the image", whole, {{0x00, ImageSize + 1}}, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cmcBuff received;
+        for (const Block& b : c.blocks)
+            MarkReceived(received, b.address, b.count);
+        EXPECT_EQ(CheckCoverage(received, c.list, ImageSize), c.code);
+    }
 }
 
 TEST(CloneCoverage, CheckAgainstTheRangeList)

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "base/EventNumbers.h"
@@ -16,6 +18,7 @@
 #include "cells/ui/CellQtLook.h"
 #include "clone/CloneProgress.h"
 #include "core/ComparedFile.h"
+#include "core/DocumentRecovery.h"
 #include "core/FileCommands.h"
 #include "core/PaneEvents.h"
 #include "core/TreeRules.h"
@@ -33,6 +36,7 @@
 #include "core/ui/frmMain.h"
 #include "model/CellEvents.h"
 #include "model/HandleCell.h"
+#include "model/ModelType.h"
 #include "model/ui/QtClipboard.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
@@ -51,9 +55,14 @@ namespace {
 
 constexpr int DefaultTreeWidth = 240;
 constexpr const char* RootModelSeparator = " - "; // between the root's caption and the model's name
-constexpr int ModelTypes = 6; // the four variants and two spare menu entries that behave as the first
 constexpr int MaxBanks = 8;   // New names this many bank nodes; a model with fewer has no node for the rest
 constexpr char NoMaintenanceKey[] = "GI_AppMess_NoMaintenance";
+
+int64_t SteadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
 
 // The pages of the overview: the lower panes follow content pages only.
 PageKind KindOfPage(const std::string& descriptor)
@@ -164,7 +173,7 @@ void cuiMain::ConnectChannelWindow(ChannelWindowHook* hook)
 
 void cuiMain::BuildUI()
 {
-    const int model = settings_.modelType >= 0 && settings_.modelType < ModelTypes ? settings_.modelType : 0;
+    const int model = settings_.modelType >= 0 && settings_.modelType < ModelTypeCount ? settings_.modelType : 0;
     main_.StartModel(model);
     auto* menuBar = new QMenuBar(&window_);
     window_.setMenuBar(menuBar);
@@ -371,6 +380,52 @@ void cuiMain::Tick()
         WarningCheck();
         Globals::EvMan().Post(ev::MaintenanceUpdateB);
     }
+    if (recovery_ && !changesKept_)
+        recovery_->Follow(CurrentRecovery(), main_.IsModified(), SteadyMs());
+}
+
+RecoveryRecord cuiMain::CurrentRecovery()
+{
+    const cmcEeprom& image = main_.Document().current;
+    return {main_.FileName(), static_cast<int64_t>(std::time(nullptr)), main_.ModelType(),
+            std::string(reinterpret_cast<const char*>(image.Data()), static_cast<size_t>(image.Size()))};
+}
+
+void cuiMain::OfferRecovery()
+{
+    const std::optional<DocumentRecovery::Left> left = recovery_ ? recovery_->TakeLeft() : std::nullopt;
+    if (!left)
+        return;
+    const int answer = ShowAppMessage(RecoveryQuestion(left->record), mb::YesNo | mb::IconQuestion);
+    // Ended by a shutdown while asking: the offer stays for the next start.
+    if (changesKept_)
+        return;
+    if (answer == mb::IdYes) {
+        RestoreDocument(left->record);
+        // Kept as this run's own before the old file goes.
+        recovery_->KeepNow(CurrentRecovery(), main_.IsModified());
+    }
+    recovery_->DropLeft();
+}
+
+void cuiMain::RestoreDocument(const RecoveryRecord& record)
+{
+    CloseSheet();
+    if (record.modelType != main_.ModelType())
+        main_.StartModel(record.modelType);
+    cmcEeprom& image = main_.Document().current;
+    image.WriteBlock(0, reinterpret_cast<const uint8_t*>(record.image.data()), static_cast<int32_t>(record.image.size()));
+    main_.SetFileName(record.documentFile);
+    main_.MarkModified();
+    ShowReplacedDocument();
+}
+
+void cuiMain::KeepUnsavedChanges()
+{
+    Globals::EvMan().Send(ev::FinishEdit);
+    if (recovery_)
+        recovery_->KeepNow(CurrentRecovery(), main_.IsModified());
+    changesKept_ = true;
 }
 
 void cuiMain::UpdateTitle()
@@ -459,6 +514,8 @@ std::string cuiMain::DefaultFolder() const
 
 bool cuiMain::AskSaveChanges(bool anotherFile)
 {
+    if (changesKept_)
+        return true;
     Globals::EvMan().Send(ev::FinishEdit);
     if (!main_.IsModified())
         return true;
@@ -476,6 +533,11 @@ void cuiMain::NewDocument()
         return;
     CloseSheet();
     main_.NewDocument();
+    ShowReplacedDocument();
+}
+
+void cuiMain::ShowReplacedDocument()
+{
     PostBankNames();
     AfterDocumentLoaded();
     Globals::EvMan().Send(ev::TreeRebuilt);

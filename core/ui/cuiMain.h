@@ -11,6 +11,7 @@
 #include "clone/ui/QtCloneWindows.h"
 #include "core/ChannelViewCommand.h"
 #include "core/MainCommands.h"
+#include "core/RecoveryRecord.h"
 #include "core/WarningCheck.h"
 #include "core/EnvironWidthStore.h"
 #include "core/ui/DialogQuestions.h"
@@ -22,6 +23,7 @@
 #include "sheets/SheetServices.h"
 
 class CellBehaviours;
+class DocumentRecovery;
 class ChannelWindowHook;
 class MainChannelWindow;
 class MainHelp;
@@ -106,6 +108,14 @@ public:
     // Connects the memory channel window, opened in the channel pane when the user asks for it.
     void ConnectChannelWindow(ChannelWindowHook* hook);
     MainPanes* Panes() const { return panes_; }
+    // Unsaved changes go to `recovery` from now on (the controller task looks every period).
+    void ConnectRecovery(DocumentRecovery* recovery) { recovery_ = recovery; }
+    // Offers once what a run that did not end normally left; restored, it is the document,
+    // modified, under the name of the file it belonged to.
+    void OfferRecovery();
+    // The program ends at once (log-out, shutdown): unsaved changes are kept in the recovery
+    // file, and the window closes without asking about them.
+    void KeepUnsavedChanges();
     MainHelp* Help() const { return help_.get(); }
     // The print commands' printer, made on first use (tests choose its printer and preview).
     cuiPrinter& Printer();
@@ -136,6 +146,8 @@ private:
     bool FollowDocumentModel();
     // The tree follows a document that may be of another model.
     void AfterDocumentLoaded();
+    // A new or restored document replaced the last one: bank names, tree and channel window.
+    void ShowReplacedDocument();
     // Save, or Save As when `askName` or untitled; true when saved.
     bool Save(bool askName);
     bool SaveTo(const std::string& path);
@@ -145,6 +157,8 @@ private:
     // `anotherFile`: the file about to be opened is the document's own.
     bool AskSaveChanges(bool anotherFile);
     bool EnterClonePassword();
+    void RestoreDocument(const RecoveryRecord& record);
+    RecoveryRecord CurrentRecovery();
 
     indMain& main_;
     indEnviron& settings_;
@@ -176,4 +190,6 @@ private:
     QLabel* status_ = nullptr;
     bool focusOffTree_ = false;
     cmcTaskPtr task_;
+    DocumentRecovery* recovery_ = nullptr;
+    bool changesKept_ = false;
 };

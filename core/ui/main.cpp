@@ -2,10 +2,13 @@
 // window and the message loop. Leaving main destroys the objects in reverse order; the
 // settings object writes the settings back last.
 #include <QApplication>
+#include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 
 #include "base/Globals.h"
 #include "base/cmcEvMan.h"
@@ -15,6 +18,7 @@
 #include "core/ProgramIdentity.h"
 #include "core/indEnviron.h"
 #include "core/CommandCells.h"
+#include "core/DocumentRecovery.h"
 #include "core/indMain.h"
 #include "core/ControllerRecordService.h"
 #include "core/ui/DialogQuestions.h"
@@ -64,12 +68,24 @@ int main(int argc, char** argv)
     QtTimerBackend timers; // before every timer task, gone after the last
     QtMessageSink messages;
     // Caught from the start: a signal during start-up is handled once the window is up, so a
-    // first copy stopped early still writes its settings on the way out.
+    // first copy stopped early still writes its settings on the way out. Ctrl+C closes the
+    // window as its close box does; a shutdown or log-out keeps unsaved changes for the next
+    // start and ends at once, without a question nobody is there to answer.
     QWidget* mainWindow = nullptr;
-    TerminationSignals termination([&mainWindow] {
+    cuiMain* controllerWindows = nullptr;
+    bool changesKept = false;
+    TerminationSignals termination([&](int signal) {
+        const bool atOnce = controllerWindows && signal != SIGINT;
+        if (atOnce) {
+            controllerWindows->KeepUnsavedChanges();
+            changesKept = true;
+        }
         if (mainWindow)
             mainWindow->close();
-        else
+        // Every loop ends, that of an open question too; quit() would wait for it to close.
+        if (atOnce)
+            QCoreApplication::exit(0);
+        else if (!mainWindow)
             QCoreApplication::quit();
     });
 
@@ -92,6 +108,7 @@ int main(int argc, char** argv)
     settings.language = controller.Language();
     Globals::Install({&settings, &lang, &langIndex, &help, &evMan, &controller});
 
+    DocumentRecovery recovery(RecoveryFolder(), RecoveryId(getpid(), std::time(nullptr)));
     CellBehaviours behaviours;
     AddCellFamilies(behaviours);
     AddCommandCells(behaviours);
@@ -112,14 +129,22 @@ int main(int argc, char** argv)
         shell.BuildUI();
         MchWindowHook channels(*shell.Panes(), settings, lang, &window.Images().tree);
         shell.ConnectChannelWindow(&channels);
+        shell.ConnectRecovery(&recovery);
         mainWindow = &window;
+        controllerWindows = &shell;
         window.ShowMain();
+        shell.OfferRecovery();
         // A file that cannot be opened shows the file error; the program goes on with the
-        // document it has.
-        if (const std::string file = CommandLineFile(argc, argv); !file.empty())
+        // document it has. A shutdown during the offer ends the program before either.
+        if (const std::string file = CommandLineFile(argc, argv); !file.empty() && !changesKept)
             shell.OpenFile(file);
-        app.exec();
+        if (!changesKept)
+            app.exec();
+        // A normal end: the changes were saved or dropped when asked.
+        if (!changesKept)
+            recovery.Discard();
         mainWindow = nullptr;
+        controllerWindows = nullptr;
         messages.SetOwner(nullptr);
     }
 

@@ -11,15 +11,15 @@ namespace {
 // A signal handler may only write to a descriptor; the GUI thread reads the other end.
 int signalPipe[2] = {-1, -1};
 
-void OnSignal(int)
+void OnSignal(int signal)
 {
-    char byte = 1;
+    const char byte = static_cast<char>(signal);
     [[maybe_unused]] ssize_t written = ::write(signalPipe[0], &byte, 1);
 }
 
 } // namespace
 
-TerminationSignals::TerminationSignals(std::function<void()> onSignal) : onSignal_(std::move(onSignal))
+TerminationSignals::TerminationSignals(std::function<void(int)> onSignal) : onSignal_(std::move(onSignal))
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
@@ -27,7 +27,7 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal) : onSigna
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char byte;
         if (::read(signalPipe[1], &byte, 1) == 1)
-            onSignal_();
+            onSignal_(static_cast<unsigned char>(byte));
     });
     struct sigaction action = {};
     action.sa_handler = OnSignal;

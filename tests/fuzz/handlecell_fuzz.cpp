@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -48,13 +49,20 @@ cmcCellObj ReadCell(Reader& in)
 }
 
 // The rest of the input repeated over the whole image, so that bank sizes, alias counts and
-// records all come from it.
+// records all come from it. Copied in doubling runs: byte by byte it costs more than the
+// request it feeds.
 void FillImage(cmcEeprom& image, const Reader& in)
 {
     uint8_t* bytes = image.Data();
-    const size_t size = in.RestSize();
-    for (int i = 0; i < image.Size(); ++i)
-        bytes[i] = size ? in.Rest()[i % size] : 0;
+    const size_t total = static_cast<size_t>(image.Size());
+    const size_t size = std::min(in.RestSize(), total);
+    if (size == 0) {
+        std::memset(bytes, 0, total);
+        return;
+    }
+    std::memcpy(bytes, in.Rest(), size);
+    for (size_t filled = size; filled < total; filled *= 2)
+        std::memcpy(bytes + filled, bytes, std::min(filled, total - filled));
 }
 
 void Require(bool condition)
