@@ -87,10 +87,10 @@ public:
     virtual void Run(std::int32_t command, CellRequest& request, std::int32_t first, std::int32_t last) = 0;
     // Whether Paste has records of this kind to put.
     virtual bool CanPaste(std::uint32_t kind) const = 0;
-    // A channel typed on the new-channel row: a blank slot goes into the row's bank at once,
-    // the bank growing with bank operations. Returns the new channel's index, or -1 after the
-    // overflow message when the channel table or the pool is full.
-    virtual std::int32_t InsertNewChannel(CellRequest& request) = 0;
+    // An entry typed on the new row of a channel bank or of the aliases: a blank slot goes into
+    // the list at once, the bank growing with bank operations, the alias count by one. Returns
+    // the new entry's index, or -1 after the overflow message when the table or the pool is full.
+    virtual std::int32_t InsertNewEntry(CellRequest& request) = 0;
     // Overwrites the request's entry with the blank image's, without a question: a channel
     // coming into use starts without stale options.
     virtual void ClearToBlank(CellRequest& request) = 0;

@@ -143,7 +143,7 @@ bool BringIntoUse(CellRequest& request)
         return false;
     }
     if (request.newRow) {
-        const std::int32_t index = records->InsertNewChannel(request);
+        const std::int32_t index = records->InsertNewEntry(request);
         if (index < 0)
             return false;
         request.index = index;

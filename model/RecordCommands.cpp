@@ -85,13 +85,14 @@ public:
         Recount();
     }
 
-    // The new-channel row: one blank channel after the bank's last. A bank that cannot grow
-    // (no bank operations, a full table or pool) is full, and nothing moves.
-    int InsertNewChannel()
+    // The new row of a growing list: one blank entry after its last (a channel into the row's
+    // bank, or one more alias). A list that cannot grow (no bank operations, a full table or
+    // pool) is full, and nothing moves.
+    int InsertNewEntry()
     {
         const Growth growth = Growing();
         Recount();
-        if (growth != Growth::Bank || !HasSlots(growth, 1) || !PoolHasRoom(image_, kind_, 1)) {
+        if (growth == Growth::None || !HasSlots(growth, 1) || !PoolHasRoom(image_, kind_, 1)) {
             service_.ShowError(OverflowError);
             return -1;
         }
@@ -386,7 +387,7 @@ private:
     void AnnounceRows(Growth growth, ev::Code rowsChanged, int n)
     {
         cmcEvMan& events = Globals::EvMan();
-        if (growth == Growth::Bank)
+        if (growth != Growth::None)
             events.Send(rowsChanged, n);
         if (IsChannelKind(kind_))
             events.Send(ev::RefreshBankTitle);
@@ -448,10 +449,10 @@ bool RecordCommands::CanPaste(std::uint32_t kind) const
     return service_.Clipboard().Accepts(kind);
 }
 
-std::int32_t RecordCommands::InsertNewChannel(CellRequest& request)
+std::int32_t RecordCommands::InsertNewEntry(CellRequest& request)
 {
     const RecordRange range = RangeOfRecords(request.image, request.kind, request.bank);
-    return Operation(service_, request, range).InsertNewChannel();
+    return Operation(service_, request, range).InsertNewEntry();
 }
 
 void RecordCommands::ClearToBlank(CellRequest& request)

@@ -13,7 +13,7 @@ public:
 
     void Run(std::int32_t command, CellRequest& request, std::int32_t first, std::int32_t last) override;
     bool CanPaste(std::uint32_t kind) const override;
-    std::int32_t InsertNewChannel(CellRequest& request) override;
+    std::int32_t InsertNewEntry(CellRequest& request) override;
     void ClearToBlank(CellRequest& request) override;
     bool ResizeBank(CellRequest& request, int bank, int size) override;
 

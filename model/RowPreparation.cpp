@@ -5,6 +5,7 @@
 #include "model/BankQueries.h"
 #include "model/CategoryKind.h"
 #include "model/CellRequest.h"
+#include "model/CellServices.h"
 
 namespace {
 
@@ -40,15 +41,38 @@ void PrepareChannelRow(CellRequest& request, std::uint32_t attribute, std::uint3
     }
 }
 
+// An edit on the new alias row brings one more alias into use before the cell stores it: an
+// entry past the alias count is not saved, so the edit would be lost. A full list refuses it.
+void BringAliasIntoUse(CellRequest& request)
+{
+    const bool editing = IsCharacterKey(request.key) || request.capsule.inputKind != CellInput::None;
+    if (request.handled || !request.Interactive() || !editing)
+        return;
+    RecordOperations* records = Cells::Services().records;
+    const std::int32_t index = records ? records->InsertNewEntry(request) : -1;
+    if (index != request.index) {
+        request.handled = true;
+        return;
+    }
+    request.newRow = false;
+    request.record.LoadRecord(request.kind, index);
+    request.scope |= RedrawScope::All;
+}
+
 void PrepareAliasRow(CellRequest& request)
 {
     const int count = AliasCount(request.image);
     request.newRow = count == 0 || request.index >= count;
-    if (!request.newRow || !IsCharacterKey(request.key))
+    if (!request.newRow)
         return;
-    request.capsule.text.clear();
-    if (request.cell.cell != CL_Mdc_Alias1_Text)
+    if (IsCharacterKey(request.key) && request.cell.cell != CL_Mdc_Alias1_Text) {
+        request.capsule.text.clear();
         request.JumpTo(CL_Mdc_Alias1_Text, request.key);
+        return;
+    }
+    if (IsCharacterKey(request.key))
+        request.capsule.text.clear();
+    BringAliasIntoUse(request);
 }
 
 void LoadParentRecord(CellRequest& request)

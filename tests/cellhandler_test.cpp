@@ -217,7 +217,7 @@ public:
         calls.push_back({command, request.kind, first, last});
     }
     bool CanPaste(std::uint32_t) const override { return false; }
-    std::int32_t InsertNewChannel(CellRequest&) override { return -1; }
+    std::int32_t InsertNewEntry(CellRequest&) override { return -1; }
     void ClearToBlank(CellRequest&) override {}
     bool ResizeBank(CellRequest&, int, int) override { return false; }
     struct Call {

@@ -199,6 +199,39 @@ TEST_F(ChannelCells, NewChannelWhenTheTableIsFullIsRefused)
     EXPECT_EQ(Snapshot(), before);
 }
 
+// An alias past the count is not saved: an edit on the new row brings one more into use first,
+// whatever column takes it; a full list refuses the edit and keeps the image.
+TEST_F(ChannelCells, AnEditOnTheNewAliasRowBringsAnAliasIntoUse)
+{
+    const struct {
+        const char* name;
+        int count;
+        std::uint32_t id;
+        const char* input;
+        int countAfter;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"text typed on the new row", 2, CL_Mdc_Alias1_Text, "DEPOT", 3, {}},
+        {"identifier typed on the new row", 2, CL_Mdc_Alias1_ID, "12AB", 3, {}},
+        {"first alias", 0, CL_Mdc_Alias1_Text, "-9", 1, {}},
+        {"a full list refuses", MemMap::AliasSlots, CL_Mdc_Alias1_Text, "X", MemMap::AliasSlots,
+         {"GI_AppMess_ChErr_Overflow"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetAliasCount(Image(), c.count);
+        rig.ClearMessages();
+        const auto before = Snapshot();
+        Type(CT_MDC_Alias, c.id, c.count, c.input);
+        EXPECT_EQ(AliasCount(Image()), c.countAfter);
+        EXPECT_EQ(rig.service.errors, c.errors);
+        if (!c.errors.empty())
+            EXPECT_EQ(Snapshot(), before);
+        else
+            EXPECT_NE(Snapshot(), before);
+    }
+}
+
 TEST_F(ChannelCells, ChannelNotInUseStartsFromTheBlankEntry)
 {
     Layout({4}, {1});
