@@ -7,6 +7,19 @@
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 
+namespace {
+
+// The overlay's text is not trusted as a printf format: only its first "%s" is replaced.
+std::string WithFile(std::string body, const std::string& file)
+{
+    const size_t at = body.find("%s");
+    if (at != std::string::npos)
+        body.replace(at, 2, file);
+    return body;
+}
+
+} // namespace
+
 std::string ResultText(const OpResult& result)
 {
     switch (result.kind) {
@@ -17,6 +30,8 @@ std::string ResultText(const OpResult& result)
     case result::Kind::Refused:
     case result::Kind::Succeeded:
         return Globals::Lang().Body(result.key);
+    case result::Kind::NamesFile:
+        return WithFile(Globals::Lang().Body(result.key), result.file);
     }
     return {};
 }
