@@ -23,7 +23,7 @@ class Settings : public ::testing::Test {
 protected:
     std::unique_ptr<indEnviron> Start(const ScreenRect& work = Work)
     {
-        return std::make_unique<indEnviron>(Mutex, Root, work, UserFolders{temp / "config", temp / "run"});
+        return std::make_unique<indEnviron>(Mutex, Root, work, UserFolders{temp / "config", temp / "run", temp / "data"});
     }
     // The file the settings of the root live in.
     SettingsFile File() const { return SettingsFile(temp / "config/Quib/Dravix"); }
@@ -411,7 +411,7 @@ TEST_F(Settings, SecondInstanceNeitherReadsNorWrites)
 TEST_F(Settings, LockThatCannotBeMadeDoesNotStopTheProgram)
 {
     std::ofstream(temp / "file") << "x";
-    indEnviron env(Mutex, Root, Work, UserFolders{temp / "config", temp / "file/run"});
+    indEnviron env(Mutex, Root, Work, UserFolders{temp / "config", temp / "file/run", temp / "data"});
     EXPECT_TRUE(env.IsFirstInstance());
     EXPECT_TRUE(env.IsValid());
 }
