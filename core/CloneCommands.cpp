@@ -145,6 +145,11 @@ bool CloneCommands::Write(Done done)
     return StartInfo(Chain::Write, std::move(done));
 }
 
+void CloneCommands::Cancel()
+{
+    manager_.Cancel();
+}
+
 bool CloneCommands::Verify(Done done)
 {
     if (!sentRange_) {
@@ -302,11 +307,13 @@ void CloneCommands::ReadBackup()
     ranges_ = GetRanges(CloneReadRanges);
     ranges_.front().last = ReadRangeEnd(record_).value_or(ranges_.front().last);
     manager_.SetImageSize(document_.current.Size());
+    readingBackup_ = true;
     manager_.Read(ranges_, [this](dst_CDrv_Result& result) { OnBackupRead(result); });
 }
 
 void CloneCommands::OnBackupRead(dst_CDrv_Result& result)
 {
+    readingBackup_ = false;
     if (result.result != clonecode::Success) {
         Finish(FlowResult::FromLink(result.result));
         return;

@@ -97,6 +97,15 @@ public:
     // Done runs at once with Refused when no write succeeded.
     bool Verify(Done done);
 
+    // Stops the chain running at the next block boundary of its transfer; it ends Cancelled. A
+    // cancelled read leaves the document as it was; a cancelled write that sent data says so
+    // as any failed write does.
+    void Cancel();
+    // True while a write chain runs, whose cancel leaves the radio partly written.
+    bool IsWriting() const { return chain_ == Chain::Write; }
+    // True while a write reads the radio's memory for its backup.
+    bool ReadingBackup() const { return readingBackup_; }
+
     // Where a write keeps the radio's memory before sending; empty: no backup.
     void SetBackupFolder(std::string folder) { backupFolder_ = std::move(folder); }
     // The backup the last write took; empty when it took none.
@@ -145,6 +154,7 @@ private:
     AddressRange writeRange_{};
     std::string backupFolder_;
     std::string backup_;
+    bool readingBackup_ = false;
     InfoRecordBytes record_{};
     int reportedModel_ = 0;
     int reportedExtra_ = 0;

@@ -66,6 +66,7 @@ void ExpectDefaults(const indEnviron& env)
     EXPECT_EQ(env.toolbarVisible, 1);
     EXPECT_EQ(env.fontSizePrinter, 10);
     EXPECT_EQ(env.showUnavailable, 0);
+    EXPECT_EQ(env.backupBeforeWrite, 1);
     EXPECT_EQ(env.mainLeft, 448);
     EXPECT_EQ(env.mainTop, 81);
     EXPECT_EQ(env.mainWidth, 1024);
@@ -135,6 +136,8 @@ TEST_F(Settings, StoredValuesAreHeldInTheirRanges)
         {"View Option", "FontSize Printer", 3, &indEnviron::fontSizePrinter, 8},
         {"View Option", "Show Unavailable", 5, &indEnviron::showUnavailable, 1},
         {"View Option", "Show Unavailable", 0, &indEnviron::showUnavailable, 0},
+        {"View Option", "Backup Before Write", 3, &indEnviron::backupBeforeWrite, 1},
+        {"View Option", "Backup Before Write", 0, &indEnviron::backupBeforeWrite, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.stored));

@@ -138,6 +138,8 @@ private:
     // `anotherFile`: the file about to be opened is the document's own.
     bool AskSaveChanges(bool anotherFile);
     bool EnterClonePassword();
+    void CancelClone();
+    std::string CloneStepText() const;
 
     indMain& main_;
     indEnviron& settings_;
