@@ -186,7 +186,8 @@ bool CloneCommands::Unlock(bool locked)
 {
     if (!locked)
         return true;
-    if (!host_.EnterClonePassword())
+    // A read-back follows a write that sent the password already: it is not asked again.
+    if (chain_ != Chain::Verify && !host_.EnterClonePassword())
         return false;
     manager_.SetPasswordPending();
     return true;
@@ -320,7 +321,7 @@ void CloneCommands::OnBackupRead(dst_CDrv_Result& result)
     }
     const std::optional<std::string> saved = SaveBackup(backupFolder_, record_, result.image);
     if (!saved) {
-        ShowResult(OpResult::NamesFile("GI_Mess_SafeWrite_BackupFailed", backupFolder_));
+        ShowResult(OpResult::Filled("GI_Mess_SafeWrite_BackupFailed", backupFolder_));
         Finish(FlowResult::Refused());
         return;
     }
@@ -342,7 +343,7 @@ void CloneCommands::OnWritten(dst_CDrv_Result& result)
         sentRange_ = writeRange_;
         ShowResult(OpResult::Succeeded("GI_Mess_CloneWrite_Succeeded"));
     } else if (manager_.Transferred() > 0 && !backup_.empty()) {
-        ShowResult(OpResult::NamesFile("GI_Mess_SafeWrite_PartlyWritten", backup_));
+        ShowResult(OpResult::Filled("GI_Mess_SafeWrite_PartlyWritten", backup_));
     }
     Finish(FlowResult::FromLink(result.result));
 }

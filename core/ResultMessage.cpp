@@ -10,11 +10,11 @@
 namespace {
 
 // The overlay's text is not trusted as a printf format: only its first "%s" is replaced.
-std::string WithFile(std::string body, const std::string& file)
+std::string WithFill(std::string body, const std::string& fill)
 {
     const size_t at = body.find("%s");
     if (at != std::string::npos)
-        body.replace(at, 2, file);
+        body.replace(at, 2, fill);
     return body;
 }
 
@@ -30,8 +30,8 @@ std::string ResultText(const OpResult& result)
     case result::Kind::Refused:
     case result::Kind::Succeeded:
         return Globals::Lang().Body(result.key);
-    case result::Kind::NamesFile:
-        return WithFile(Globals::Lang().Body(result.key), result.file);
+    case result::Kind::Filled:
+        return WithFill(Globals::Lang().Body(result.key), result.fill);
     }
     return {};
 }

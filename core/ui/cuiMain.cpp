@@ -18,6 +18,8 @@
 #include "core/ImageComparison.h"
 #include "core/PaneEvents.h"
 #include "core/RadioBackups.h"
+#include "core/ResultMessage.h"
+#include "core/VerifyResult.h"
 #include "core/TreeRules.h"
 #include "core/UnreadLists.h"
 #include "core/indEnviron.h"
@@ -629,8 +631,12 @@ void cuiMain::CloneWrite()
     Globals::EvMan().Send(ev::FinishEdit);
     main_.Session().Commands().SetBackupFolder(settings_.backupBeforeWrite ? BackupFolder() : std::string());
     main_.Session().Commands().Write([this](FlowResult result) {
-        if (result.Ok())
-            CloseSheet();
+        if (!result.Ok())
+            return;
+        CloseSheet();
+        // The radio is read back at once: only that shows what it really holds.
+        CloneCommands& commands = main_.Session().Commands();
+        commands.Verify([&commands](FlowResult verified) { ShowResult(VerifyResult(verified, commands)); });
     });
 }
 

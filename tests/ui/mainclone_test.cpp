@@ -220,8 +220,10 @@ TEST_F(MainClone, WriteAsksSendsAndLeavesTheRadioHoldingTheNormalizedImage)
 
     const std::vector<std::string> texts = Texts();
     ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.back(), Body("GI_Mess_CloneWrite_Succeeded"));
+    EXPECT_EQ(texts.back(), Body("GI_Mess_SafeWrite_Verified")) << "read back after the write";
+    EXPECT_TRUE(Shown(Body("GI_Mess_CloneWrite_Succeeded")));
     EXPECT_NE(std::find(texts.begin(), texts.end(), Body("GI_Mess_Confirm_CloneWrite")), texts.end());
+    EXPECT_EQ(Backups().size(), 1u) << "the radio's memory is kept before the write";
     InfoRecordBytes record{};
     WithRadio([&](TestRadio& r) {
         const std::vector<uint8_t> info = r.InfoRecord();
@@ -328,6 +330,19 @@ TEST_F(MainClone, CancelOfAWriteAnsweredNoGoesOnWriting)
     EXPECT_TRUE(Shown(Body("GI_Mess_SafeWrite_ConfirmCancel")));
     EXPECT_TRUE(Shown(Body("GI_Mess_CloneWrite_Succeeded")));
     EXPECT_TRUE(Backups().empty()) << "the setting turned the backup off";
+}
+
+TEST_F(MainClone, AReadBackThatFindsAnotherByteNamesItsAddress)
+{
+    program.shell->ChangeModel(RIva446);
+    WithRadio([](TestRadio& r) { r.SetFault(TestRadio::Fault::CorruptStoredByte); });
+    ChooseRadioPort();
+    program.messages.shown.clear();
+    Clone("Write to radio...");
+    std::string differs = Body("GI_Mess_SafeWrite_Differs");
+    differs.replace(differs.find("%s"), 2, "0200");
+    ASSERT_FALSE(Texts().empty());
+    EXPECT_EQ(Texts().back(), differs);
 }
 
 } // namespace
