@@ -26,6 +26,8 @@ bool* FlagField(const std::string& name, CliOptions& options)
         return &options.yes;
     if (name == "--verify")
         return &options.verify;
+    if (name == "--no-backup")
+        return &options.noBackup;
     if (name == "--json")
         return &options.json;
     if (name == "--check")
@@ -109,6 +111,8 @@ std::optional<std::string> CheckCombination(const CliOptions& o)
         return "unexpected argument '" + o.file + "'";
     if (o.verify && c != "write")
         return "--verify belongs to 'write'";
+    if (o.noBackup && c != "write")
+        return "--no-backup belongs to 'write'";
     if (o.json && c != "info")
         return "--json belongs to 'info' and 'diff'";
     if (o.check && c != "ports")
@@ -172,9 +176,9 @@ std::string UsageText()
            "       rt5064n-clone --version\n"
            "       rt5064n-clone info  --port N|PATH [--json]\n"
            "       rt5064n-clone read  --port N|PATH -o FILE [--fast] [--password PW]\n"
-           "       rt5064n-clone write --port N|PATH FILE [--verify] [--yes] [--fast] [--password PW]\n"
+           "       rt5064n-clone write --port N|PATH FILE [--verify] [--no-backup] [--yes] [--fast] [--password PW]\n"
            "  several radios at once: --port A --port B ... or --ports 33-40,/dev/ttyACM0\n"
            "       rt5064n-clone read  PORTS -o FOLDER/ [--report FILE] [--fast] [--password PW]\n"
-           "       rt5064n-clone write PORTS FILE [--report FILE] [--verify] [--yes] [--fast] [--password PW]\n"
+           "       rt5064n-clone write PORTS FILE [--report FILE] [--verify] [--no-backup] [--yes] [--fast] [--password PW]\n"
            "       rt5064n-clone diff  FILE1 FILE2 [--json]\n";
 }

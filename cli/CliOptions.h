@@ -15,6 +15,7 @@ struct CliOptions {
     bool fast = false;                   // high speed
     bool yes = false;                    // answer OK to every confirmation
     bool verify = false;                 // write: read back and compare
+    bool noBackup = false;               // write: keep no backup of the radio's memory
     bool json = false;                   // info, diff: print JSON
     bool help = false;                   // print the usage, nothing else
     bool version = false;                // print the version, nothing else

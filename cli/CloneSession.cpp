@@ -1,6 +1,7 @@
 #include "cli/CloneSession.h"
 
 #include "clone/CommClonePort.h"
+#include "core/RadioBackups.h"
 #include "platform/PosixSerialDevice.h"
 
 CloneSession::CloneSession(PollingTimers& timers, const CliOptions& options, const PortChoice& port,
@@ -14,6 +15,7 @@ CloneSession::CloneSession(PollingTimers& timers, const CliOptions& options, con
 {
     session_.Manager().SetWindows(&windows);
     host_.SetDocument(&session_.Document());
+    session_.Commands().SetBackupFolder(options.noBackup ? std::string() : BackupFolder());
 }
 
 bool CloneSession::Start(Command command, CloneCommands::Done done)

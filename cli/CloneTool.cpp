@@ -134,6 +134,8 @@ int RunWrite(const CliOptions& options, const PortChoice& port, const std::strin
     if (const int opened = OpenWriteFile(run->Session(), options.file); opened != exitcode::Ok)
         return opened;
     const FlowResult written = run->Run(&CloneCommands::Write);
+    if (const std::string& backup = run->Commands().LastBackup(); !backup.empty())
+        std::printf("The radio's previous memory is in %s\n", backup.c_str());
     if (!written.Ok() || !options.verify)
         return ExitStatus(written);
     const FlowResult verified = run->Run(&CloneCommands::Verify);

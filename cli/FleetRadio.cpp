@@ -7,6 +7,7 @@
 #include "core/FileCommands.h"
 #include "core/UnreadLists.h"
 #include "platform/Cp1252Codes.h"
+#include "platform/NewFile.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ void FleetRadio::SaveRead()
 void FleetRadio::End(RadioOutcome outcome, const std::string& note)
 {
     row_.outcome = outcome;
+    row_.backup = session_.Commands().LastBackup();
     row_.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     const auto append = [this](const std::string& part) { row_.message += (row_.message.empty() ? "" : " ") + part; };
     for (const std::string& headline : messages_.Headlines())

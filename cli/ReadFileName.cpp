@@ -1,16 +1,10 @@
 #include "cli/ReadFileName.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cctype>
 
-namespace {
+#include "platform/NewFile.h"
 
-// More copies of one radio than anybody keeps: past them the folder is taken to be unusable.
-constexpr int MaxCopies = 10000;
-constexpr mode_t NewFileMode = 0666;
+namespace {
 
 std::string FileNamePart(const std::string& text, const char* blank)
 {
@@ -37,21 +31,5 @@ std::string ReadFileName(const std::string& model, const std::string& serial, in
 std::optional<std::string> ReserveReadFile(const std::string& folder, const std::string& model,
                                            const std::string& serial)
 {
-    const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
-    for (int copy = 1; copy <= MaxCopies; ++copy) {
-        const std::string path = prefix + ReadFileName(model, serial, copy);
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
-        if (fd >= 0) {
-            ::close(fd);
-            return path;
-        }
-        if (errno != EEXIST)
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-void DropReservedFile(const std::string& path)
-{
-    ::unlink(path.c_str());
+    return ReserveNewFile(folder, [&](int copy) { return ReadFileName(model, serial, copy); });
 }

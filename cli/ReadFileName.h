@@ -13,5 +13,3 @@ std::string ReadFileName(const std::string& model, const std::string& serial, in
 // clone file; nothing when no file can be made in the folder.
 std::optional<std::string> ReserveReadFile(const std::string& folder, const std::string& model,
                                            const std::string& serial);
-// Removes a reserved file whose clone file could not be saved.
-void DropReservedFile(const std::string& path);

@@ -68,7 +68,8 @@ std::string HeadOf(int code, const CloneFailureContext& context)
 std::string CloneErrorText(int code, const CloneFailureContext& context)
 {
     using namespace clonecode;
-    if (code == Success)
+    // A stop the user asked for needs no message of the link.
+    if (code == Success || code == Cancelled)
         return {};
     if (code == PortNotOpened && context.open.reason != SerialOpenError::None)
         return PortFailureText(context);

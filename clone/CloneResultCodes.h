@@ -7,7 +7,7 @@ namespace cloneop {
 enum : int32_t { Info = 1, Read = 2, Write = 3 };
 }
 
-// Result codes. The driver sets 0 to 10 and 17; the controller's checks of a result add 11,
+// Result codes. The driver sets 0 to 10, 17 and 18; the controller's checks of a result add 11,
 // 14, 15 and 16.
 namespace clonecode {
 enum : int32_t {
@@ -26,5 +26,6 @@ enum : int32_t {
     ImageInvalid = 15,
     ImageNewer = 16,
     PortWriteFailed = 17,
+    Cancelled = 18, // the user stopped the operation; it ended at a block boundary
 };
 }

@@ -105,6 +105,7 @@ void cmcCloneDrv::Start(int operation, Completion done)
     result_->extra = extra_;
     result_->image.Resize(imageSize_);
     opening_.Cancel();
+    cancelPending_ = false;
     state_ = clonestate::Begin;
     task_->SetCallback([this](cmcTask*) { Tick(); });
     task_->SetPeriod(TickPeriodMs);
@@ -140,6 +141,12 @@ void cmcCloneDrv::FollowInput()
 
 void cmcCloneDrv::Step()
 {
+    if (cancelPending_ && state_ < clonestate::Draining) {
+        cancelPending_ = false;
+        result_->result = clonecode::Cancelled;
+        state_ = clonestate::Draining;
+        return;
+    }
     int next = state_ + 1;
     const bool timedOut = countdown_.Remaining() == 0;
     bool progress = true;

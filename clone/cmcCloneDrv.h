@@ -73,6 +73,9 @@ public:
     bool SetRtsControl(int mode) { return port_->SetRtsControl(mode); }
     bool GetEcho() const { return echo_; }
     bool IsBusy() const { return state_ != clonestate::Idle; }
+    // Stops the operation running at its next step, which is a block boundary: it then ends
+    // with Cancelled once the bytes already handed to the port have left.
+    void Cancel() { cancelPending_ = IsBusy(); }
 
     // Each returns false and changes nothing while an operation runs. The list must stay valid
     // until the completion has run; StartWrite copies the image at once.
@@ -159,6 +162,7 @@ private:
     Completion done_;
     int state_ = clonestate::Idle;
     bool followingInput_ = false;
+    bool cancelPending_ = false;
     cmcTick countdown_;
     cmcTaskPtr task_;
 };

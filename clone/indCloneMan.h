@@ -44,6 +44,8 @@ public:
     void SetPasswordPending() { passwordPending_ = true; }
     bool IsPasswordPending() const { return passwordPending_; }
     bool IsBusy() const { return cloneDriver_->IsBusy() || modelDriver_->IsBusy(); }
+    // Stops the read or write running at its next block boundary; it ends with Cancelled.
+    void Cancel() { cloneDriver_->Cancel(); }
 
     // Each returns false and does nothing while an operation runs; otherwise the result arrives
     // later through `done`. The list must stay valid until `done` has run.

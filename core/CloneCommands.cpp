@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clone/indCloneMan.h"
+#include "core/RadioBackups.h"
 #include "core/ResultMessage.h"
 #include "model/BankQueries.h"
 #include "model/ImageBytes.h"
@@ -85,8 +86,9 @@ void CloneCommands::OnInfo(dst_CDrv_Result& result)
 
 void CloneCommands::OnRead(dst_CDrv_Result& result)
 {
-    // A read-back is compared byte by byte instead: a bad byte is what it is looking for.
-    if (chain_ == Chain::Verify)
+    // A read-back is compared byte by byte instead: a bad byte is what it is looking for. A
+    // backup keeps whatever the radio holds, so that writing it gives that back.
+    if (chain_ == Chain::Verify || chain_ == Chain::Write)
         return;
     if (CheckImage(result.image, true) != 0)
         result.result = clonecode::ImageInvalid;
@@ -137,9 +139,15 @@ bool CloneCommands::Write(Done done)
         done(FlowResult::Refused());
         return true;
     }
-    writePhase_ = false;
+    writeStep_ = WriteStep::Ask;
     sentRange_.reset();
+    backup_.clear();
     return StartInfo(Chain::Write, std::move(done));
+}
+
+void CloneCommands::Cancel()
+{
+    manager_.Cancel();
 }
 
 bool CloneCommands::Verify(Done done)
@@ -178,7 +186,8 @@ bool CloneCommands::Unlock(bool locked)
 {
     if (!locked)
         return true;
-    if (!host_.EnterClonePassword())
+    // A read-back follows a write that sent the password already: it is not asked again.
+    if (chain_ != Chain::Verify && !host_.EnterClonePassword())
         return false;
     manager_.SetPasswordPending();
     return true;
@@ -245,27 +254,39 @@ void CloneCommands::CompareReadBack(const cmcEeprom& image)
 
 void CloneCommands::OnWriteIdentified()
 {
-    if (!writePhase_) {
+    switch (writeStep_) {
+    case WriteStep::Ask:
         for (const char* question : WriteConfirmations(document_)) {
             if (!host_.Confirm(question)) {
                 Finish(FlowResult::Cancelled());
                 return;
             }
         }
-        writePhase_ = true;
+        writeStep_ = WriteStep::Prepare;
         manager_.Info([this](dst_CDrv_Result& result) { OnIdentified(result.result); });
         return;
+    case WriteStep::Prepare:
+        PrepareWrite();
+        return;
+    case WriteStep::Send:
+        // The password the backup read sent is sent again with the write.
+        if (record_[inforecord::FlagsOffset] & PasswordLock)
+            manager_.SetPasswordPending();
+        SendWrite();
+        return;
     }
-    writePhase_ = false;
+}
+
+void CloneCommands::PrepareWrite()
+{
     // Prepared before the password is asked for: a copy that cannot be sent needs none.
-    AddressRange range{};
-    if (!PrepareWriteImage(document_, record_, sent_, range)) {
+    if (!PrepareWriteImage(document_, record_, sent_, writeRange_)) {
         ShowResult(OpResult::Refused("GI_AppMess_ChErr_Overflow"));
         Finish(FlowResult::Refused());
         return;
     }
     const std::optional<int32_t> radioEnd = ReadRangeEnd(record_);
-    if (radioEnd && range.last > *radioEnd) {
+    if (radioEnd && writeRange_.last > *radioEnd) {
         ShowResult(OpResult::Refused("GI_AppMess_CloneErr_RadioMemoryEnd"));
         Finish(FlowResult::Refused());
         return;
@@ -274,19 +295,55 @@ void CloneCommands::OnWriteIdentified()
         Finish(FlowResult::Cancelled());
         return;
     }
-    SendWrite(range);
+    writeStep_ = WriteStep::Send;
+    if (backupFolder_.empty())
+        SendWrite();
+    else
+        ReadBackup();
+}
+
+// The backup covers what a read of the radio covers, which is all that a write can change.
+void CloneCommands::ReadBackup()
+{
+    ranges_ = GetRanges(CloneReadRanges);
+    ranges_.front().last = ReadRangeEnd(record_).value_or(ranges_.front().last);
+    manager_.SetImageSize(document_.current.Size());
+    readingBackup_ = true;
+    manager_.Read(ranges_, [this](dst_CDrv_Result& result) { OnBackupRead(result); });
+}
+
+void CloneCommands::OnBackupRead(dst_CDrv_Result& result)
+{
+    readingBackup_ = false;
+    if (result.result != clonecode::Success) {
+        Finish(FlowResult::FromLink(result.result));
+        return;
+    }
+    const std::optional<std::string> saved = SaveBackup(backupFolder_, record_, result.image);
+    if (!saved) {
+        ShowResult(OpResult::Filled("GI_Mess_SafeWrite_BackupFailed", backupFolder_));
+        Finish(FlowResult::Refused());
+        return;
+    }
+    backup_ = *saved;
+    manager_.Info([this](dst_CDrv_Result& info) { OnIdentified(info.result); });
 }
 
 // Only what the radio confirmed can be verified: the range is kept once the write succeeded.
-void CloneCommands::SendWrite(AddressRange range)
+void CloneCommands::SendWrite()
 {
-    ranges_ = {range};
+    ranges_ = {writeRange_};
     manager_.SetImageSize(sent_.Size());
-    manager_.Write(sent_, ranges_, [this, range](dst_CDrv_Result& result) {
-        if (result.result == clonecode::Success) {
-            sentRange_ = range;
-            ShowResult(OpResult::Succeeded("GI_Mess_CloneWrite_Succeeded"));
-        }
-        Finish(FlowResult::FromLink(result.result));
-    });
+    manager_.Write(sent_, ranges_, [this](dst_CDrv_Result& result) { OnWritten(result); });
+}
+
+void CloneCommands::OnWritten(dst_CDrv_Result& result)
+{
+    if (result.result == clonecode::Success) {
+        sentRange_ = writeRange_;
+        ShowResult(OpResult::Succeeded("GI_Mess_CloneWrite_Succeeded"));
+    } else if (manager_.Transferred() > 0 && !backup_.empty()) {
+        ShowResult(OpResult::Filled("GI_Mess_SafeWrite_PartlyWritten", backup_));
+    }
+    Finish(FlowResult::FromLink(result.result));
 }

@@ -87,12 +87,29 @@ public:
     // Refused at once (false is not returned then: done runs with Refused) when no
     // memory channel is in use or the warning check finds errors; refused before anything is
     // sent when the data would end past the last address the radio reports, since the radio
-    // has no memory there to keep it.
+    // has no memory there to keep it. With a backup folder set, the radio's memory is read
+    // and saved there first (LastBackup); a backup that cannot be read or saved sends nothing.
+    // A write that fails once data went out says that the radio is partly written and which
+    // backup restores it.
     bool Write(Done done);
     // Reads the radio back after a successful write and compares every written address the
     // read-back received; the differences and the written range it did not reach are kept.
     // Done runs at once with Refused when no write succeeded.
     bool Verify(Done done);
+
+    // Stops the chain running at the next block boundary of its transfer; it ends Cancelled. A
+    // cancelled read leaves the document as it was; a cancelled write that sent data says so
+    // as any failed write does.
+    void Cancel();
+    // True while a write chain runs, whose cancel leaves the radio partly written.
+    bool IsWriting() const { return chain_ == Chain::Write; }
+    // True while a write reads the radio's memory for its backup.
+    bool ReadingBackup() const { return readingBackup_; }
+
+    // Where a write keeps the radio's memory before sending; empty: no backup.
+    void SetBackupFolder(std::string folder) { backupFolder_ = std::move(folder); }
+    // The backup the last write took; empty when it took none.
+    const std::string& LastBackup() const { return backup_; }
 
     // The record of the last accepted information exchange.
     const InfoRecordBytes& InfoRecord() const { return record_; }
@@ -110,6 +127,9 @@ public:
 
 private:
     enum class Chain { None, Info, Read, Write, Verify };
+    // A write asks, then prepares the data (and reads the backup), then sends it: each step
+    // after an information exchange of its own.
+    enum class WriteStep { Ask, Prepare, Send };
 
     bool StartInfo(Chain chain, Done done);
     void Finish(FlowResult result);
@@ -119,14 +139,22 @@ private:
     bool Unlock(bool locked);
     void OnReadDone(dst_CDrv_Result& result);
     void CompareReadBack(const cmcEeprom& image);
-    void SendWrite(AddressRange range);
+    void PrepareWrite();
+    void ReadBackup();
+    void OnBackupRead(dst_CDrv_Result& result);
+    void SendWrite();
+    void OnWritten(dst_CDrv_Result& result);
 
     indCloneMan& manager_;
     DocumentImages& document_;
     CloneHost& host_;
     Chain chain_ = Chain::None;
     Done done_;
-    bool writePhase_ = false;
+    WriteStep writeStep_ = WriteStep::Ask;
+    AddressRange writeRange_{};
+    std::string backupFolder_;
+    std::string backup_;
+    bool readingBackup_ = false;
     InfoRecordBytes record_{};
     int reportedModel_ = 0;
     int reportedExtra_ = 0;

@@ -104,9 +104,16 @@ FlowResult SaveCloneFile(DocumentImages& document, const std::string& path)
         ShowResult(OpResult::Refused("GI_AppMess_ChErr_Overflow"));
         return FlowResult::Refused();
     }
+    return SaveImageFile(document.current, path);
+}
+
+FlowResult SaveImageFile(const cmcEeprom& image, const std::string& path)
+{
+    cmcEeprom copy;
+    copy.Assign(image);
     cmcIcfFile file;
-    ConfigureCloneFile(file, document.current);
-    file.SetComment(CommentLine(document.current));
+    ConfigureCloneFile(file, copy);
+    file.SetComment(CommentLine(copy));
     file.SetMapRevision(model::MapRevision);
     return FlowResult::FromFile(file.Save(path, GetRanges(FileSaveRanges)));
 }

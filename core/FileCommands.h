@@ -39,6 +39,10 @@ FlowResult SaveCloneFile(DocumentImages& document, const std::string& path);
 // names are.
 std::string UntitledName();
 
+// Writes `image` as it is, with the comment line, the map revision and the save range: the
+// radio's memory kept byte for byte, as a backup needs it.
+FlowResult SaveImageFile(const cmcEeprom& image, const std::string& path);
+
 // The question asked before the document is replaced while it has unsaved changes: line 0 of
 // "GI_Mess_Confirm_WriteAnother" when the file about to be opened is the document's own (saving
 // it first under the same name would be overwritten at once by the reopening), else line 0 of

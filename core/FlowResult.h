@@ -26,9 +26,11 @@ struct FlowResult {
     static FlowResult Refused() { return {FlowOutcome::Refused}; }
     static FlowResult VerifyMismatch() { return {FlowOutcome::VerifyMismatch}; }
     static FlowResult Unverified() { return {FlowOutcome::Unverified}; }
-    // The clone manager's final code: success is Done.
+    // The clone manager's final code: success is Done, an operation the user stopped Cancelled.
     static FlowResult FromLink(int code)
     {
+        if (code == clonecode::Cancelled)
+            return Cancelled();
         return code == clonecode::Success ? Done() : FlowResult{FlowOutcome::LinkFailed, code};
     }
     // The clone file reader's or writer's code: icf::Ok is Done.

@@ -7,6 +7,19 @@
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 
+namespace {
+
+// The overlay's text is not trusted as a printf format: only its first "%s" is replaced.
+std::string WithFill(std::string body, const std::string& fill)
+{
+    const size_t at = body.find("%s");
+    if (at != std::string::npos)
+        body.replace(at, 2, fill);
+    return body;
+}
+
+} // namespace
+
 std::string ResultText(const OpResult& result)
 {
     switch (result.kind) {
@@ -17,6 +30,8 @@ std::string ResultText(const OpResult& result)
     case result::Kind::Refused:
     case result::Kind::Succeeded:
         return Globals::Lang().Body(result.key);
+    case result::Kind::Filled:
+        return WithFill(Globals::Lang().Body(result.key), result.fill);
     }
     return {};
 }

@@ -112,6 +112,7 @@ void indEnviron::VisitStored(Visitor& visit)
     visit(ViewKey, "Toolbar Visible", toolbarVisible, NonZeroAsOne);
     visit(ViewKey, "FontSize Printer", fontSizePrinter, ClampPrinterFont);
     visit(ViewKey, "Show Unavailable", showUnavailable, NonZeroAsOne);
+    visit(ViewKey, "Backup Before Write", backupBeforeWrite, NonZeroAsOne);
     visit(WindowKey, "Left", mainLeft);
     visit(WindowKey, "Top", mainTop);
     visit(WindowKey, "Width", mainWidth);
@@ -183,6 +184,7 @@ void indEnviron::ApplyDefaults(const ScreenRect& primaryWorkArea)
     toolbarVisible = 1;
     fontSizePrinter = 10;
     showUnavailable = 0;
+    backupBeforeWrite = 1;
     // At most 1024 x 768 and 90 % of the work area, centred across, at 30 % of the free height.
     const int workWidth = primaryWorkArea.Width();
     const int workHeight = primaryWorkArea.Height();

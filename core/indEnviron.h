@@ -104,6 +104,7 @@ public:
     int toolbarVisible = 0;        // "Toolbar Visible", 0 or 1
     int fontSizePrinter = 0;       // "FontSize Printer", 8 .. 12
     int showUnavailable = 0;       // "Show Unavailable", 0 or 1: rows of settings without a place
+    int backupBeforeWrite = 1;     // "Backup Before Write", 0 or 1: a clone write keeps the radio's memory first
     // "Window Position"
     int mainLeft = 0;              // "Left", "Top", "Width", "Height": normal bounds of the main window
     int mainTop = 0;

@@ -24,6 +24,15 @@ std::string HomeFolder()
     return (entry && entry->pw_dir && entry->pw_dir[0] == '/') ? std::string(entry->pw_dir) : std::string();
 }
 
+// `folder` when given, else the folder `inHome` below the home folder.
+std::string OrInHome(std::string folder, const char* inHome)
+{
+    if (!folder.empty())
+        return folder;
+    const std::string home = HomeFolder();
+    return home.empty() ? home : home + inHome;
+}
+
 bool SafeByte(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.'
@@ -35,12 +44,8 @@ bool SafeByte(char c)
 UserFolders UserFolders::FromEnvironment()
 {
     UserFolders folders;
-    folders.config = AbsoluteEnv("XDG_CONFIG_HOME");
-    if (folders.config.empty()) {
-        std::string home = HomeFolder();
-        if (!home.empty())
-            folders.config = home + "/.config";
-    }
+    folders.config = OrInHome(AbsoluteEnv("XDG_CONFIG_HOME"), "/.config");
+    folders.data = OrInHome(AbsoluteEnv("XDG_DATA_HOME"), "/.local/share");
     folders.runtime = AbsoluteEnv("XDG_RUNTIME_DIR");
     return folders;
 }

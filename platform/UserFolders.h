@@ -6,6 +6,7 @@
 struct UserFolders {
     std::string config;  // settings: $XDG_CONFIG_HOME, else ~/.config; empty when there is no home
     std::string runtime; // locks: $XDG_RUNTIME_DIR; empty when unset (locks then sit with the settings)
+    std::string data;    // kept files: $XDG_DATA_HOME, else ~/.local/share; empty when there is no home
 
     static UserFolders FromEnvironment();
 };

@@ -151,7 +151,11 @@ TEST_F(CloneFleet, WritesEveryRadioAndReportsThemAsCsv)
         EXPECT_EQ(row[3], Serial(i));
         EXPECT_EQ(row[4], "written");
         EXPECT_EQ(row[5], "yes");
-        EXPECT_EQ(row[6], "") << "no backups are taken";
+        // Each radio's memory before the write, in a backup of its own.
+        const std::filesystem::path backup = row[6];
+        EXPECT_EQ(backup.parent_path(), std::filesystem::path(home.Path()) / ".local/share/rt5064n/backups");
+        EXPECT_TRUE(backup.filename().string().starts_with(Model() + "_" + Serial(i) + "_")) << row[6];
+        EXPECT_TRUE(std::filesystem::is_regular_file(backup)) << row[6];
         EXPECT_GT(std::stod(row[7]), 0.0);
         EXPECT_TRUE(Contains(row[8], language.store().Body("GI_Mess_CloneWrite_Succeeded"))) << row[8];
         EXPECT_TRUE(Contains(row[8], "Verified")) << row[8];
@@ -206,11 +210,12 @@ TEST_F(CloneFleet, OneSilentAndOneRefusingRadioLeaveTheOthersWritten)
         std::string model;
         std::string serial;
         std::string message;
+        bool backup; // the refusing radio's memory was read before it refused the write
     } expected[] = {
-        {"written", Model(), Serial(0), language.store().Body("GI_Mess_CloneWrite_Succeeded")},
-        {"failed", "", "", Head(5)},
-        {"failed", Model(), Serial(2), Head(6)},
-        {"written", Model(), Serial(3), language.store().Body("GI_Mess_CloneWrite_Succeeded")},
+        {"written", Model(), Serial(0), language.store().Body("GI_Mess_CloneWrite_Succeeded"), true},
+        {"failed", "", "", Head(5), false},
+        {"failed", Model(), Serial(2), Head(6), true},
+        {"written", Model(), Serial(3), language.store().Body("GI_Mess_CloneWrite_Succeeded"), true},
     };
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
@@ -226,7 +231,7 @@ TEST_F(CloneFleet, OneSilentAndOneRefusingRadioLeaveTheOthersWritten)
         EXPECT_EQ(row.Find("result")->text, expected[i].result);
         EXPECT_EQ(row.Find("verified")->kind, JsonValue::Kind::Bool);
         EXPECT_FALSE(row.Find("verified")->boolean);
-        EXPECT_EQ(row.Find("backup")->kind, JsonValue::Kind::Null);
+        EXPECT_EQ(row.Find("backup")->kind, expected[i].backup ? JsonValue::Kind::String : JsonValue::Kind::Null);
         EXPECT_EQ(row.Find("seconds")->kind, JsonValue::Kind::Number);
         EXPECT_TRUE(Contains(row.Find("message")->text, expected[i].message)) << row.Find("message")->text;
     }
@@ -243,7 +248,9 @@ TEST_F(CloneFleet, EachRadioIsVerifiedOnItsOwn)
     WithRadio(3, [](TestRadio& r) { r.SetPassword("Se cret"); });
     const std::string report = files / "report.csv";
 
-    const ToolResult result = Run({"write", "--ports", AllPorts(), "--yes", "--verify", "--report", report, FactoryFile()});
+    // The radio that cannot be read back could not be backed up either.
+    const ToolResult result =
+        Run({"write", "--ports", AllPorts(), "--yes", "--verify", "--no-backup", "--report", report, FactoryFile()});
     EXPECT_EQ(result.status, FleetIncomplete) << result.err << result.out;
     EXPECT_TRUE(Contains(result.out, "4 radios: 1 written, 2 failed, 1 not verified\n")) << result.out;
     const std::optional<CsvRecords> csv = ParseCsv(FileText(report));

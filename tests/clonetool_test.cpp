@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "cli/ExitCodes.h"
 #include "clone/CloneErrorText.h"
 #include "core/FileCommands.h"
+#include "model/CloneInfoRecord.h"
 #include "model/ImageChecks.h"
 #include "model/ImagePacking.h"
 #include "model/InitialImage.h"
@@ -68,6 +70,25 @@ protected:
         const std::string path = files / ("factory" + std::to_string(modelType) + (change ? "-changed" : "") + ".icf");
         SaveFactoryFile(path, modelType, change);
         return path;
+    }
+
+    // The backups the tool kept, in name order.
+    std::vector<std::filesystem::path> Backups()
+    {
+        std::vector<std::filesystem::path> found;
+        if (std::filesystem::exists(BackupsFolder()))
+            for (const auto& entry : std::filesystem::directory_iterator(BackupsFolder()))
+                found.push_back(entry.path());
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+    std::filesystem::path BackupsFolder() const { return std::filesystem::path(home.Path()) / ".local/share/rt5064n/backups"; }
+
+    std::vector<uint8_t> RadioMemory()
+    {
+        std::vector<uint8_t> memory;
+        WithRadio([&](TestRadio& r) { memory = r.Memory(); });
+        return memory;
     }
 
     std::string Head(int code)
@@ -132,6 +153,72 @@ TEST_F(CloneTool, WriteLeavesTheNormalizedImageAndVerifies)
     EXPECT_TRUE(Contains(write.out, "Verified"));
 
     ExpectRadioHoldsWrite(link, path, 0xEE);
+}
+
+TEST_F(CloneTool, EachWriteKeepsABackupOfTheRadiosMemoryUnlessAskedNot)
+{
+    const std::vector<uint8_t> original = RadioMemory();
+    const std::string changed = FactoryFile(RIva446, [](cmcEeprom& image) { image.SetByte(0x0210, 0x33); });
+    for (int write = 1; write <= 2; ++write) {
+        const ToolResult result = Run({"write", "--yes", "--port", link.Path(), changed});
+        ASSERT_EQ(result.status, 0) << result.err;
+        ASSERT_EQ(Backups().size(), static_cast<size_t>(write));
+        EXPECT_TRUE(Contains(result.out, Backups().back().string())) << result.out;
+    }
+    EXPECT_EQ(std::filesystem::status(BackupsFolder()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    std::vector<uint8_t> record;
+    WithRadio([&](TestRadio& r) { record = r.InfoRecord(); });
+    const std::string first = Backups().front().filename().string();
+    EXPECT_TRUE(first.starts_with(InfoModelText(record.data()) + "_" + InfoSerialText(record.data()) + "_")) << first;
+
+    // The first backup holds the radio's memory before any write.
+    DocumentImages document;
+    LoadTestDefaults(document, 0);
+    CloneLinkSettings settings;
+    TestCloneHost host(document, settings);
+    ASSERT_EQ(OpenCloneFile(document, Backups().front(), host), FlowResult::Done());
+    EXPECT_EQ(std::memcmp(document.current.Data(), original.data(), TestRadio::MemorySize), 0);
+
+    const ToolResult unsaved = Run({"write", "--yes", "--no-backup", "--port", link.Path(), changed});
+    ASSERT_EQ(unsaved.status, 0) << unsaved.err;
+    EXPECT_EQ(Backups().size(), 2u);
+}
+
+TEST_F(CloneTool, ABackupThatCannotBeSavedSendsNothing)
+{
+    std::filesystem::create_directories(std::filesystem::path(home.Path()) / ".local/share");
+    std::ofstream(std::filesystem::path(home.Path()) / ".local/share/rt5064n") << "a file where the folder goes";
+    const ToolResult result = Run({"write", "--yes", "--port", link.Path(), FactoryFile(RIva446)});
+    EXPECT_EQ(result.status, 66);
+    EXPECT_TRUE(Contains(result.err, "could not be saved as a backup in " + BackupsFolder().string())) << result.err;
+    WithRadio([](TestRadio& r) { EXPECT_TRUE(std::ranges::none_of(r.Written(), [](bool written) { return written; })); });
+}
+
+TEST_F(CloneTool, AWriteCutOffNamesItsBackupWhoseWriteRestoresTheRadio)
+{
+    // The radio holds what this tool writes, as a radio programmed with it does.
+    ASSERT_EQ(Run({"write", "--yes", "--no-backup", "--port", link.Path(), FactoryFile(RIva446)}).status, 0);
+    const std::vector<uint8_t> original = RadioMemory();
+    const std::string changed = FactoryFile(RIva446, [](cmcEeprom& image) {
+        for (int address = 0x0200; address < 0x7000; address += 0x100)
+            image.SetByte(address + 0x0F, static_cast<uint8_t>(image.GetByte(address + 0x0F) ^ 0x01));
+    });
+    WithRadio([](TestRadio& r) { r.SetFault(TestRadio::Fault::FallsSilent); });
+    const ToolResult cut = Run({"write", "--yes", "--port", link.Path(), changed});
+    EXPECT_NE(cut.status, 0);
+    ASSERT_EQ(Backups().size(), 1u);
+    const std::string backup = Backups().front().string();
+    EXPECT_TRUE(Contains(cut.err, "The radio is partly written. Its previous memory is in " + backup +
+                                      "; write that file to restore it.")) << cut.err;
+    EXPECT_NE(RadioMemory(), original);
+
+    WithRadio([](TestRadio& r) { r.SetFault(TestRadio::Fault::None); });
+    const ToolResult restore = Run({"write", "--yes", "--no-backup", "--port", link.Path(), backup});
+    ASSERT_EQ(restore.status, 0) << restore.err;
+    const std::vector<uint8_t> restored = RadioMemory();
+    for (int address = 0; address < TestRadio::MemorySize; ++address)
+        ASSERT_EQ(restored[address], original[address]) << std::hex << address;
 }
 
 TEST_F(CloneTool, VerifyFailsWhenTheRadioStoresAnotherByte)
@@ -331,13 +418,16 @@ TEST_F(CloneTool, EveryFailureExitsWithItsCodeAndMessage)
          language.store().Body("GI_Mess_LoadWarn_Headline")},
         {"data past the radio's memory", {"write", "--yes", "--port", port, factory}, TestRadio::Fault::None, 66,
          language.store().Body("GI_AppMess_CloneErr_RadioMemoryEnd"), 0x0FFF},
-        {"written, read-back failed", {"write", "--yes", "--verify", "--port", port, factory},
+        {"backup unreadable", {"write", "--yes", "--port", port, factory}, TestRadio::Fault::BadChecksum, 6, Head(6)},
+        {"written, read-back failed", {"write", "--yes", "--verify", "--no-backup", "--port", port, factory},
          TestRadio::Fault::BadChecksum, 68, "The data was written, but reading it back failed"},
         {"password that cannot be sent", {"read", "--port", port, "-o", files / "x.icf", "--password", "ggggf"},
          TestRadio::Fault::None, 64, language.store().Body("GI_AppInd_Opt_ClonePwd_Unsendable")},
         {"password too long", {"read", "--port", port, "-o", files / "x.icf", "--password", "12345678901234567"},
          TestRadio::Fault::None, 64, language.store().Body("GI_AppInd_Opt_ClonePwd_OutofRange")},
         {"bad command line", {"read", "--port", port}, TestRadio::Fault::None, 64, "needs -o FILE"},
+        {"backup switch on a read", {"read", "--no-backup", "--port", port, "-o", files / "x.icf"},
+         TestRadio::Fault::None, 64, "--no-backup belongs to 'write'"},
         {"port 0", {"info", "--port", "0"}, TestRadio::Fault::None, 64, "--port takes a number from 1 to 256"},
         {"port 257", {"info", "--port", "257"}, TestRadio::Fault::None, 64, "--port takes a number from 1 to 256"},
         {"diff, first file missing", {"diff", files / "none.icf", factory}, TestRadio::Fault::None, 21,

@@ -125,7 +125,7 @@ TEST_F(LanguageSwitch, RefusalIsShownAndKeepsTheStoresASwitchReopensThem)
 TEST(StoredLanguage, TheCommandLineToolSpeaksItInUtf8)
 {
     TempFolder home;
-    const UserFolders folders{home / ".config", ""};
+    const UserFolders folders{home / ".config", "", ""};
     EXPECT_EQ(StoredLanguage(SettingsRoot, folders), 0) << "no settings yet";
     SettingsTree settings;
     settings.Set("Setup", "Language", SettingsValue::MakeInteger(1));

@@ -23,7 +23,7 @@ class Settings : public ::testing::Test {
 protected:
     std::unique_ptr<indEnviron> Start(const ScreenRect& work = Work)
     {
-        return std::make_unique<indEnviron>(Mutex, Root, work, UserFolders{temp / "config", temp / "run"});
+        return std::make_unique<indEnviron>(Mutex, Root, work, UserFolders{temp / "config", temp / "run", temp / "data"});
     }
     // The file the settings of the root live in.
     SettingsFile File() const { return SettingsFile(temp / "config/Quib/Dravix"); }
@@ -66,6 +66,7 @@ void ExpectDefaults(const indEnviron& env)
     EXPECT_EQ(env.toolbarVisible, 1);
     EXPECT_EQ(env.fontSizePrinter, 10);
     EXPECT_EQ(env.showUnavailable, 0);
+    EXPECT_EQ(env.backupBeforeWrite, 1);
     EXPECT_EQ(env.mainLeft, 448);
     EXPECT_EQ(env.mainTop, 81);
     EXPECT_EQ(env.mainWidth, 1024);
@@ -135,6 +136,8 @@ TEST_F(Settings, StoredValuesAreHeldInTheirRanges)
         {"View Option", "FontSize Printer", 3, &indEnviron::fontSizePrinter, 8},
         {"View Option", "Show Unavailable", 5, &indEnviron::showUnavailable, 1},
         {"View Option", "Show Unavailable", 0, &indEnviron::showUnavailable, 0},
+        {"View Option", "Backup Before Write", 3, &indEnviron::backupBeforeWrite, 1},
+        {"View Option", "Backup Before Write", 0, &indEnviron::backupBeforeWrite, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.stored));
@@ -411,7 +414,7 @@ TEST_F(Settings, SecondInstanceNeitherReadsNorWrites)
 TEST_F(Settings, LockThatCannotBeMadeDoesNotStopTheProgram)
 {
     std::ofstream(temp / "file") << "x";
-    indEnviron env(Mutex, Root, Work, UserFolders{temp / "config", temp / "file/run"});
+    indEnviron env(Mutex, Root, Work, UserFolders{temp / "config", temp / "file/run", temp / "data"});
     EXPECT_TRUE(env.IsFirstInstance());
     EXPECT_TRUE(env.IsValid());
 }

@@ -100,7 +100,7 @@ TEST(UserFolders, FollowsTheEnvironment)
         const char* name;
         std::string value;
         bool set;
-    } saved[] = {{"XDG_CONFIG_HOME", {}, false}, {"XDG_RUNTIME_DIR", {}, false}, {"HOME", {}, false}};
+    } saved[] = {{"XDG_CONFIG_HOME", {}, false}, {"XDG_RUNTIME_DIR", {}, false}, {"XDG_DATA_HOME", {}, false}, {"HOME", {}, false}};
     for (Saved& s : saved)
         if (const char* v = std::getenv(s.name))
             s = {s.name, v, true};
@@ -108,9 +108,11 @@ TEST(UserFolders, FollowsTheEnvironment)
     setenv("HOME", "/home/someone", 1);
     setenv("XDG_CONFIG_HOME", "/cfg", 1);
     setenv("XDG_RUNTIME_DIR", "/run/user/1", 1);
+    setenv("XDG_DATA_HOME", "/kept", 1);
     UserFolders given = UserFolders::FromEnvironment();
     setenv("XDG_CONFIG_HOME", "relative/cfg", 1); // relative folders are to be ignored
     unsetenv("XDG_RUNTIME_DIR");
+    setenv("XDG_DATA_HOME", "relative/kept", 1);
     UserFolders fallback = UserFolders::FromEnvironment();
 
     for (const Saved& s : saved)
@@ -119,4 +121,6 @@ TEST(UserFolders, FollowsTheEnvironment)
     EXPECT_EQ(given.runtime, "/run/user/1");
     EXPECT_EQ(fallback.config, "/home/someone/.config");
     EXPECT_EQ(fallback.runtime, "");
+    EXPECT_EQ(given.data, "/kept");
+    EXPECT_EQ(fallback.data, "/home/someone/.local/share");
 }

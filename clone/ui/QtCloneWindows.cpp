@@ -3,8 +3,9 @@
 #include "platform/ui/Screens.h"
 
 QtCloneWindows::QtCloneWindows(QWidget* mainWindow, std::function<QWidget*()> toolWindow,
-                               std::function<int()> filledCells)
-    : main_(mainWindow), toolWindow_(std::move(toolWindow)), filledCells_(std::move(filledCells))
+                               std::function<int()> filledCells, ProgressHooks hooks)
+    : main_(mainWindow), toolWindow_(std::move(toolWindow)), filledCells_(std::move(filledCells)),
+      hooks_(std::move(hooks))
 {
 }
 
@@ -17,6 +18,10 @@ void QtCloneWindows::SetMainWindowEnabled(bool enabled)
 {
     if (main_)
         main_->setEnabled(enabled);
+    // Disabling the main window disables its child windows too: the progress window's Cancel
+    // stays usable.
+    if (progress_)
+        progress_->setEnabled(true);
 }
 
 void QtCloneWindows::SetToolWindowEnabled(bool enabled)
@@ -37,15 +42,19 @@ void QtCloneWindows::ShowProgress()
 {
     if (progress_)
         return;
-    progress_ = new CloneProgressWindow(filledCells_, main_);
+    progress_ = new CloneProgressWindow(filledCells_, hooks_.cancel, hooks_.cancelText, main_);
+    RepaintProgress();
     progress_->show();
     CenterOverOwner(*progress_, main_);
 }
 
 void QtCloneWindows::RepaintProgress()
 {
-    if (progress_)
-        progress_->Box()->repaint();
+    if (!progress_)
+        return;
+    if (hooks_.step)
+        progress_->SetStep(hooks_.step());
+    progress_->Box()->repaint();
 }
 
 void QtCloneWindows::CloseProgress()

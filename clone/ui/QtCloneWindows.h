@@ -11,10 +11,19 @@
 
 class QtCloneWindows final : public CloneWindows {
 public:
+    // What the progress window asks of its program besides the bar's filled cells: the line
+    // naming the step that runs, read again with each repaint; what its Cancel button does; the
+    // button's text.
+    struct ProgressHooks {
+        std::function<QString()> step;
+        std::function<void()> cancel;
+        QString cancelText;
+    };
+
     // `toolWindow` gives the tool window that is open (or null); `filledCells` the progress
     // bar's filled cells.
     QtCloneWindows(QWidget* mainWindow, std::function<QWidget*()> toolWindow,
-                   std::function<int()> filledCells);
+                   std::function<int()> filledCells, ProgressHooks hooks = {});
     ~QtCloneWindows() override;
     QtCloneWindows(const QtCloneWindows&) = delete;
     QtCloneWindows& operator=(const QtCloneWindows&) = delete;
@@ -32,5 +41,6 @@ private:
     QPointer<QWidget> main_;
     std::function<QWidget*()> toolWindow_;
     std::function<int()> filledCells_;
+    ProgressHooks hooks_;
     QPointer<CloneProgressWindow> progress_;
 };

@@ -21,6 +21,9 @@
 #include "core/DocumentRecovery.h"
 #include "core/FileCommands.h"
 #include "core/PaneEvents.h"
+#include "core/RadioBackups.h"
+#include "core/ResultMessage.h"
+#include "core/VerifyResult.h"
 #include "core/TreeRules.h"
 #include "core/UnreadLists.h"
 #include "core/indEnviron.h"
@@ -101,7 +104,8 @@ cuiMain::cuiMain(indMain& main, indEnviron& settings, TForm1& window, DialogQues
       cloneWindows_(&window, {}, [this] {
           const indCloneMan& manager = main_.Session().Manager();
           return ProgressFilledCells(manager.Transferred(), manager.TotalBytes());
-      })
+      }, {[this] { return FromCp1252(CloneStepText()); }, [this] { CancelClone(); },
+          FromCp1252(Lang().Line("GI_Mess_SafeWrite_CancelButton", 0))})
 {
     main_.Session().Manager().SetWindows(&cloneWindows_);
     FollowLanguageInToolkit();
@@ -723,10 +727,37 @@ void cuiMain::CloneRead()
 void cuiMain::CloneWrite()
 {
     Globals::EvMan().Send(ev::FinishEdit);
+    main_.Session().Commands().SetBackupFolder(settings_.backupBeforeWrite ? BackupFolder() : std::string());
     main_.Session().Commands().Write([this](FlowResult result) {
-        if (result.Ok())
-            CloseSheet();
+        if (!result.Ok())
+            return;
+        CloseSheet();
+        // The radio is read back at once: only that shows what it really holds.
+        CloneCommands& commands = main_.Session().Commands();
+        commands.Verify([&commands](FlowResult verified) { ShowResult(VerifyResult(verified, commands)); });
     });
+}
+
+// A read stops at once; a write asks first, since it leaves the radio partly written.
+void cuiMain::CancelClone()
+{
+    CloneCommands& commands = main_.Session().Commands();
+    if (!main_.Session().Manager().IsBusy())
+        return;
+    if (commands.IsWriting() && !questions_.Confirm("GI_Mess_SafeWrite_ConfirmCancel"))
+        return;
+    commands.Cancel();
+}
+
+// The two steps of a write that keeps a backup; nothing for any other operation.
+std::string cuiMain::CloneStepText() const
+{
+    const CloneCommands& commands = main_.Session().Commands();
+    if (commands.ReadingBackup())
+        return Lang().Line("GI_Mess_SafeWrite_Steps", 0);
+    if (commands.IsWriting() && !commands.LastBackup().empty())
+        return Lang().Line("GI_Mess_SafeWrite_Steps", 1);
+    return {};
 }
 
 bool cuiMain::EnterClonePassword()

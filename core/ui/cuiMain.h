@@ -159,6 +159,8 @@ private:
     bool EnterClonePassword();
     void RestoreDocument(const RecoveryRecord& record);
     RecoveryRecord CurrentRecovery();
+    void CancelClone();
+    std::string CloneStepText() const;
 
     indMain& main_;
     indEnviron& settings_;

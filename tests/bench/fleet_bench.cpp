@@ -73,6 +73,39 @@ void BM_FleetWrite(benchmark::State& state)
 // fleet's own.
 BENCHMARK(BM_FleetWrite)->Arg(1)->Arg(8)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
+// One paced radio written without and with the backup read before the write: what the backup
+// adds to a write.
+void BM_WriteBackupShare(benchmark::State& state)
+{
+    TempFolder home;
+    TempFolder files;
+    const std::string file = files / "one.icf";
+    SaveFactoryFile(file, RIva446);
+    for (auto _ : state) {
+        double seconds[2] = {};
+        for (const bool backup : {false, true}) {
+            LinkedRadio radio;
+            std::vector<std::string> arguments = {"write", "--port", radio.link.Path(), "--fast", "--yes", file};
+            if (!backup)
+                arguments.push_back("--no-backup");
+            const auto start = std::chrono::steady_clock::now();
+            const ToolResult result = RunTool("rt5064n-clone", arguments, home.Path());
+            seconds[backup] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (result.status != 0) {
+                state.SkipWithError("the write failed");
+                return;
+            }
+        }
+        state.SetIterationTime(seconds[1]);
+        state.counters["write_s"] = seconds[0];
+        state.counters["backup_and_write_s"] = seconds[1];
+        std::printf("write alone %.2f s, backup read and write %.2f s (the backup adds %.2f s)\n", seconds[0],
+                    seconds[1], seconds[1] - seconds[0]);
+    }
+}
+
+BENCHMARK(BM_WriteBackupShare)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

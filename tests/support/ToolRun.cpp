@@ -21,11 +21,12 @@ std::vector<std::string> ChildEnvironment(const std::string& home)
     std::vector<std::string> env;
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
-        if (!text.starts_with("HOME=") && !text.starts_with("XDG_CONFIG_HOME="))
+        if (!text.starts_with("HOME=") && !text.starts_with("XDG_CONFIG_HOME=") && !text.starts_with("XDG_DATA_HOME="))
             env.push_back(text);
     }
     env.push_back("HOME=" + home);
     env.push_back("XDG_CONFIG_HOME=" + home + "/.config");
+    env.push_back("XDG_DATA_HOME=" + home + "/.local/share");
     return env;
 }
 

@@ -16,8 +16,8 @@ struct ToolResult {
 
 class ToolProcess {
 public:
-    // `program` is a file name in the program directory of the build; `home` becomes HOME and
-    // XDG_CONFIG_HOME of the child; `terminal`, when given, is opened as its standard input.
+    // `program` is a file name in the program directory of the build; `home` becomes HOME,
+    // XDG_CONFIG_HOME and XDG_DATA_HOME of the child; `terminal`, when given, is opened as its standard input.
     ToolProcess(const std::string& program, const std::vector<std::string>& arguments,
                 const std::string& home, const std::string& terminal = "");
     ~ToolProcess();

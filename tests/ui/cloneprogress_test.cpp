@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QPushButton>
+#include <QTest>
 
 #include "clone/ui/CloneProgressWindow.h"
 #include "clone/ui/QtCloneWindows.h"
@@ -25,7 +27,7 @@ QApplication* CloneProgressUi::app_ = nullptr;
 TEST_F(CloneProgressUi, BarPaintsFilledCellsWithGaps)
 {
     int cells = 11;
-    CloneProgressWindow window([&cells] { return cells; });
+    CloneProgressWindow window([&cells] { return cells; }, {}, "Cancel");
     CloneProgressBox* box = window.Box();
     ASSERT_EQ(box->width(), 256);
     ASSERT_EQ(box->height(), 16);
@@ -54,10 +56,11 @@ TEST_F(CloneProgressUi, BarPaintsFilledCellsWithGaps)
 
 TEST_F(CloneProgressUi, WindowLayoutAndCloseRefused)
 {
-    CloneProgressWindow window([] { return 0; });
+    CloneProgressWindow window([] { return 0; }, {}, "Cancel");
     EXPECT_EQ(window.windowTitle(), "Cloning");
-    EXPECT_EQ(window.size(), QSize(16 + 258 + 16, 8 + 18 + 24));
-    EXPECT_EQ(window.Box()->mapTo(&window, QPoint(0, 0)), QPoint(17, 9));
+    // The step line, the bar and the button under it.
+    EXPECT_EQ(window.size(), QSize(16 + 258 + 16, 8 + 20 + 18 + 8 + 26 + 12));
+    EXPECT_EQ(window.Box()->mapTo(&window, QPoint(0, 0)), QPoint(17, 8 + 20 + 1));
     EXPECT_TRUE(window.windowFlags() & Qt::Tool);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
     window.show();
@@ -84,6 +87,8 @@ TEST_F(CloneProgressUi, WindowsOfAnOperation)
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isVisible());
     EXPECT_TRUE(progress->isEnabled());
+    windows.SetMainWindowEnabled(false); // as the manager does after showing it
+    EXPECT_TRUE(progress->CancelButton()->isEnabled());
     EXPECT_EQ(progress->frameGeometry().center(), main.frameGeometry().center());
     windows.ShowProgress();
     EXPECT_EQ(windows.Progress(), progress);
@@ -95,6 +100,35 @@ TEST_F(CloneProgressUi, WindowsOfAnOperation)
     windows.CloseProgress();
     EXPECT_TRUE(main.isEnabled());
     EXPECT_EQ(windows.Progress(), nullptr);
+}
+
+TEST_F(CloneProgressUi, CancelButtonAndEscapeAskTheProgramToStop)
+{
+    int asked = 0;
+    CloneProgressWindow window([] { return 0; }, [&asked] { ++asked; }, "Stop");
+    window.show();
+    EXPECT_EQ(window.CancelButton()->text(), "Stop");
+    QTest::mouseClick(window.CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(asked, 1);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(asked, 2);
+    QTest::keyClick(&window, Qt::Key_Return);
+    EXPECT_EQ(asked, 2) << "only Escape and the button stop";
+    EXPECT_TRUE(window.isVisible()) << "the program closes the window when the operation has ended";
+}
+
+TEST_F(CloneProgressUi, TheStepLineFollowsTheProgram)
+{
+    QWidget main;
+    QString step = "first";
+    QtCloneWindows windows(&main, {}, [] { return 0; }, {[&step] { return step; }, {}, "Cancel"});
+    windows.ShowProgress();
+    ASSERT_NE(windows.Progress(), nullptr);
+    EXPECT_EQ(windows.Progress()->Step(), "first");
+    step = "second";
+    windows.RepaintProgress();
+    EXPECT_EQ(windows.Progress()->Step(), "second");
+    windows.CloseProgress();
 }
 
 } // namespace

@@ -8,11 +8,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "base/MessageBox.h"
 #include "cells/CellIds.h"
 #include "clone/ComPortSettings.h"
+#include "clone/ui/CloneProgressWindow.h"
 #include "core/CloneCommands.h"
 #include "core/indMain.h"
 #include "core/ui/cuiMain.h"
@@ -23,6 +26,7 @@
 #include "sheets/ui/cuiSheet.h"
 #include "support/MapComPortOverrides.h"
 #include "support/PtyRadioLink.h"
+#include "support/TempFolder.h"
 #include "support/ui/ProgramWindow.h"
 #include "support/ui/WidgetTest.h"
 
@@ -83,6 +87,34 @@ protected:
         return texts;
     }
     std::string Body(const char* key) { return program.lang.Body(key); }
+    bool Shown(const std::string& text)
+    {
+        const std::vector<std::string> texts = Texts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    // The progress window once data moves in the transfer whose step line reads `step`.
+    CloneProgressWindow* MovingProgress(const std::string& step)
+    {
+        CloneProgressWindow* moving = nullptr;
+        program.WaitUntil([&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* window = dynamic_cast<CloneProgressWindow*>(widget); window && window->isVisible())
+                    if (window->Step().toStdString() == step && program.main->Session().Manager().Transferred() > 0)
+                        moving = window;
+            return moving != nullptr;
+        });
+        return moving;
+    }
+    std::vector<std::filesystem::path> Backups()
+    {
+        std::vector<std::filesystem::path> found;
+        if (std::filesystem::exists(BackupsFolder()))
+            for (const auto& entry : std::filesystem::directory_iterator(BackupsFolder()))
+                found.push_back(entry.path());
+        return found;
+    }
+    std::filesystem::path BackupsFolder() const { return std::filesystem::path(data.folder.Path()) / "rt5064n/backups"; }
     bool RadioRegionIs(const std::vector<uint8_t>& memory)
     {
         return std::memcmp(program.main->Document().current.Data(), memory.data(), TestRadio::MemorySize) == 0;
@@ -96,6 +128,12 @@ protected:
         explicit InstalledOverrides(const ComPortOverrides& o) { SetComPortOverrides(&o); }
         ~InstalledOverrides() { SetComPortOverrides(nullptr); }
     } installed{overrides};
+    // Backups go to a folder of the test's own.
+    struct DataFolder {
+        DataFolder() { setenv("XDG_DATA_HOME", folder.Path().c_str(), 1); }
+        ~DataFolder() { unsetenv("XDG_DATA_HOME"); }
+        TempFolder folder;
+    } data;
     ProgramWindow program;
 };
 
@@ -182,8 +220,10 @@ TEST_F(MainClone, WriteAsksSendsAndLeavesTheRadioHoldingTheNormalizedImage)
 
     const std::vector<std::string> texts = Texts();
     ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts.back(), Body("GI_Mess_CloneWrite_Succeeded"));
+    EXPECT_EQ(texts.back(), Body("GI_Mess_SafeWrite_Verified")) << "read back after the write";
+    EXPECT_TRUE(Shown(Body("GI_Mess_CloneWrite_Succeeded")));
     EXPECT_NE(std::find(texts.begin(), texts.end(), Body("GI_Mess_Confirm_CloneWrite")), texts.end());
+    EXPECT_EQ(Backups().size(), 1u) << "the radio's memory is kept before the write";
     InfoRecordBytes record{};
     WithRadio([&](TestRadio& r) {
         const std::vector<uint8_t> info = r.InfoRecord();
@@ -228,6 +268,81 @@ TEST_F(MainClone, ASilentRadioLeavesTheDocumentAsItWas)
     EXPECT_EQ(program.messages.shown[0].flags & mb::IconStop, mb::IconStop) << program.messages.shown[0].text;
     EXPECT_TRUE(std::equal(before.begin(), before.end(), current.Data()));
     EXPECT_FALSE(program.main->Modified());
+}
+
+TEST_F(MainClone, ACancelledReadLeavesTheDocumentAsItWas)
+{
+    ChooseRadioPort();
+    const cmcEeprom& current = program.main->Document().current;
+    const std::vector<uint8_t> before(current.Data(), current.Data() + current.Size());
+    ASSERT_TRUE(program.Choose("Clone", "Read from radio..."));
+    CloneProgressWindow* progress = MovingProgress("");
+    ASSERT_NE(progress, nullptr);
+    QTest::mouseClick(progress->CancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(program.WaitUntil([&] { return !program.main->Session().Manager().IsBusy(); }));
+
+    EXPECT_TRUE(program.messages.shown.empty()) << testing::PrintToString(Texts());
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), current.Data()));
+    EXPECT_FALSE(program.main->Modified());
+    EXPECT_TRUE(program.window->isEnabled());
+}
+
+TEST_F(MainClone, ACancelledWriteAsksFirstAndNamesTheBackupOfTheRadio)
+{
+    program.shell->ChangeModel(RIva446);
+    const std::vector<uint8_t> original = RadioMemory();
+    ChooseRadioPort();
+    program.messages.shown.clear();
+    ASSERT_TRUE(program.Choose("Clone", "Write to radio..."));
+    ASSERT_NE(MovingProgress(program.lang.Line("GI_Mess_SafeWrite_Steps", 0)), nullptr) << "the backup read first";
+    CloneProgressWindow* writing = MovingProgress(program.lang.Line("GI_Mess_SafeWrite_Steps", 1));
+    ASSERT_NE(writing, nullptr);
+    QTest::keyClick(writing, Qt::Key_Escape);
+    ASSERT_TRUE(program.WaitUntil([&] { return !program.main->Session().Manager().IsBusy(); }));
+
+    EXPECT_TRUE(Shown(Body("GI_Mess_SafeWrite_ConfirmCancel")));
+    EXPECT_FALSE(Shown(Body("GI_Mess_CloneWrite_Succeeded")));
+    const std::vector<std::filesystem::path> backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    std::string partly = Body("GI_Mess_SafeWrite_PartlyWritten");
+    partly.replace(partly.find("%s"), 2, backups.front().string());
+    EXPECT_TRUE(Shown(partly)) << testing::PrintToString(Texts());
+    EXPECT_EQ(std::filesystem::status(BackupsFolder()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
+    int written = 0;
+    WithRadio([&](TestRadio& r) { written = static_cast<int>(std::count(r.Written().begin(), r.Written().end(), true)); });
+    EXPECT_GT(written, 0);
+    EXPECT_LT(written, 0x7000) << "stopped before the end";
+}
+
+TEST_F(MainClone, CancelOfAWriteAnsweredNoGoesOnWriting)
+{
+    program.shell->ChangeModel(RIva446);
+    program.settings.backupBeforeWrite = 0;
+    ChooseRadioPort();
+    program.messages.shown.clear();
+    ASSERT_TRUE(program.Choose("Clone", "Write to radio..."));
+    CloneProgressWindow* writing = MovingProgress("");
+    ASSERT_NE(writing, nullptr);
+    program.messages.QueueAnswer(mb::IdCancel);
+    QTest::mouseClick(writing->CancelButton(), Qt::LeftButton);
+    ASSERT_TRUE(program.WaitUntil([&] { return !program.main->Session().Manager().IsBusy(); }));
+    EXPECT_TRUE(Shown(Body("GI_Mess_SafeWrite_ConfirmCancel")));
+    EXPECT_TRUE(Shown(Body("GI_Mess_CloneWrite_Succeeded")));
+    EXPECT_TRUE(Backups().empty()) << "the setting turned the backup off";
+}
+
+TEST_F(MainClone, AReadBackThatFindsAnotherByteNamesItsAddress)
+{
+    program.shell->ChangeModel(RIva446);
+    WithRadio([](TestRadio& r) { r.SetFault(TestRadio::Fault::CorruptStoredByte); });
+    ChooseRadioPort();
+    program.messages.shown.clear();
+    Clone("Write to radio...");
+    std::string differs = Body("GI_Mess_SafeWrite_Differs");
+    differs.replace(differs.find("%s"), 2, "0200");
+    ASSERT_FALSE(Texts().empty());
+    EXPECT_EQ(Texts().back(), differs);
 }
 
 } // namespace
