@@ -220,6 +220,7 @@ TEST_F(ChannelCells, AnEditOnTheNewAliasRowBringsAnAliasIntoUse)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         SetAliasCount(Image(), c.count);
+        Recount();
         rig.ClearMessages();
         const auto before = Snapshot();
         Type(CT_MDC_Alias, c.id, c.count, c.input);
