@@ -29,6 +29,7 @@
 #include "support/TempFolder.h"
 #include "support/TestOverlay.h"
 #include "support/ToolRun.h"
+#include "support/OwnProcessName.h"
 
 namespace {
 
@@ -329,7 +330,7 @@ TEST_F(CloneTool, PortsCheckSaysUnderEachPortWhetherItCanBeUsed)
     const ToolResult checked = Run({"ports", "--check"});
     EXPECT_EQ(checked.status, 0) << checked.err;
     // The radio's end of the line is this test's own: the tool finds it holding the line.
-    const std::string holder = "    busy: held by clonetool_test (process " + std::to_string(::getpid()) + ")\n";
+    const std::string holder = "    busy: held by " + OwnProcessName() + " (process " + std::to_string(::getpid()) + ")\n";
     EXPECT_NE(checked.out.find(terminal + holder + file + "    not a serial line\n"), std::string::npos)
         << checked.out;
 

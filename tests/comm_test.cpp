@@ -16,6 +16,7 @@
 #include "support/ManualTime.h"
 #include "support/MapComPortOverrides.h"
 #include "support/PtyPair.h"
+#include "support/OwnProcessName.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ TEST_F(CommOnPty, ASecondPortObjectIsRefusedWhileTheFirstHoldsTheLine)
     // The holder is this test itself, found by its descriptor on the line.
     ASSERT_TRUE(other.LastOpenFailure().holder.has_value());
     EXPECT_EQ(other.LastOpenFailure().holder->pid, ::getpid());
-    EXPECT_EQ(other.LastOpenFailure().holder->name, "comm_test");
+    EXPECT_EQ(other.LastOpenFailure().holder->name, OwnProcessName());
 
     comm->Close();
     EXPECT_TRUE(other.Open(5, "9600,N,8,1"));

@@ -23,6 +23,7 @@
 #include "support/MessageCapture.h"
 #include "support/PtyRadioLink.h"
 #include "support/TestOverlay.h"
+#include "support/OwnProcessName.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ TEST_P(ClonePtyMessages, EachFaultShowsItsTextAndTheNextOperationWorks)
          },
          clonecode::PortNotOpened,
          PortText(1, link.Path(), SerialOpenError::Busy) + " " +
-             Filled(Filled(lang.Line("GI_Mess_PortErr_Holder"), "%name%", "clonepty_test"), "%pid%",
+             Filled(Filled(lang.Line("GI_Mess_PortErr_Holder"), "%name%", OwnProcessName()), "%pid%",
                     std::to_string(::getpid()))},
     };
     for (const Case& c : cases) {
