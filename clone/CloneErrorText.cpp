@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "base/FieldText.h"
 #include "base/Globals.h"
 #include "clone/dst_CDrv_Result.h"
 #include "overlay/cmcGTex.h"
@@ -25,14 +26,6 @@ std::string CheckLines(std::initializer_list<int> lines)
     return text;
 }
 
-// The overlay's text is not trusted as a printf format: each named field is replaced as text.
-std::string Filled(std::string text, const std::string& field, const std::string& value)
-{
-    for (size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
-        text.replace(at, field.size(), value);
-    return text;
-}
-
 int ReasonLine(const PortOpenFailure& open)
 {
     if (open.reason == SerialOpenError::PermissionDenied && open.group.empty())
@@ -44,12 +37,12 @@ std::string PortFailureText(const CloneFailureContext& context)
 {
     const PortOpenFailure& open = context.open;
     cmcGTex& lang = Globals::Lang();
-    std::string text = Filled(lang.Body("GI_Mess_PortErr_Head"), "%port%", std::to_string(context.port));
-    text = Filled(text, "%path%", open.path.empty() ? "-" : open.path);
-    text += "\n\n" + Filled(lang.Line("GI_Mess_PortErr_Reason", ReasonLine(open)), "%group%", open.group);
+    std::string text = FillField(lang.Body("GI_Mess_PortErr_Head"), "%port%", std::to_string(context.port));
+    text = FillField(text, "%path%", open.path.empty() ? "-" : open.path);
+    text += "\n\n" + FillField(lang.Line("GI_Mess_PortErr_Reason", ReasonLine(open)), "%group%", open.group);
     if (open.holder) {
-        const std::string holder = Filled(lang.Line("GI_Mess_PortErr_Holder"), "%name%", open.holder->name);
-        text += " " + Filled(holder, "%pid%", std::to_string(open.holder->pid));
+        const std::string holder = FillField(lang.Line("GI_Mess_PortErr_Holder"), "%name%", open.holder->name);
+        text += " " + FillField(holder, "%pid%", std::to_string(open.holder->pid));
     }
     return text;
 }
@@ -57,7 +50,7 @@ std::string PortFailureText(const CloneFailureContext& context)
 std::string HeadOf(int code, const CloneFailureContext& context)
 {
     if (code == clonecode::PortNotOpened)
-        return Filled(Globals::Lang().Line("GI_Mess_CloneErr_Head", code), "%d", std::to_string(context.port));
+        return FillField(Globals::Lang().Line("GI_Mess_CloneErr_Head", code), "%d", std::to_string(context.port));
     if (code == clonecode::NoResponse && context.partlyWritten)
         return Globals::Lang().Body("GI_Mess_CloneErr_PartlyWritten");
     return Globals::Lang().Line("GI_Mess_CloneErr_Head", code);

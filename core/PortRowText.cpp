@@ -1,18 +1,7 @@
 #include "core/PortRowText.h"
 
+#include "base/FieldText.h"
 #include "overlay/cmcGTex.h"
-
-namespace {
-
-// The overlay's text is not trusted as a format: each named field is replaced as text.
-std::string Filled(std::string text, const std::string& field, const std::string& value)
-{
-    for (size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
-        text.replace(at, field.size(), value);
-    return text;
-}
-
-} // namespace
 
 std::string PortRowText(const PortRow& row)
 {
@@ -28,10 +17,10 @@ std::string PortRowText(const PortRow& row)
 std::string PortProblemText(const PortDiagnosis& diagnosis, cmcGTex& lang)
 {
     std::string text = lang.Line("GI_AppInd_Opt_ComSel_Problem", static_cast<int>(diagnosis.problem));
-    text = Filled(text, "%group%", diagnosis.group);
+    text = FillField(text, "%group%", diagnosis.group);
     if (diagnosis.holder) {
-        text = Filled(text, "%name%", diagnosis.holder->name);
-        text = Filled(text, "%pid%", std::to_string(diagnosis.holder->pid));
+        text = FillField(text, "%name%", diagnosis.holder->name);
+        text = FillField(text, "%pid%", std::to_string(diagnosis.holder->pid));
     }
     return text;
 }

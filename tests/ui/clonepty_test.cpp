@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "base/FieldText.h"
 #include "clone/indCloneMan.h"
 #include "core/EnvironCloneLink.h"
 #include "platform/PosixSerialDevice.h"
@@ -200,19 +201,14 @@ class ClonePtyMessages : public ClonePty, public ::testing::WithParamInterface<c
 protected:
     ClonePtyMessages() : chosen(std::string(GetParam())) {}
 
-    std::string Filled(std::string text, const std::string& field, const std::string& value)
-    {
-        text.replace(text.find(field), field.size(), value);
-        return text;
-    }
     std::string PortText(int port, const std::string& path, SerialOpenError reason, const std::string& group = "")
     {
         cmcGTex& lang = chosen.store();
-        std::string head = Filled(lang.Body("GI_Mess_PortErr_Head"), "%port%", std::to_string(port));
-        std::string text = Filled(head, "%path%", path) + "\n\n" +
+        std::string head = FillField(lang.Body("GI_Mess_PortErr_Head"), "%port%", std::to_string(port));
+        std::string text = FillField(head, "%path%", path) + "\n\n" +
                            lang.Line("GI_Mess_PortErr_Reason", static_cast<int>(reason));
         while (!group.empty() && text.find("%group%") != std::string::npos)
-            text = Filled(text, "%group%", group);
+            text = FillField(text, "%group%", group);
         return text;
     }
     static std::string GroupOf(const std::string& path)
@@ -286,7 +282,7 @@ TEST_P(ClonePtyMessages, EachFaultShowsItsTextAndTheNextOperationWorks)
          },
          clonecode::PortNotOpened,
          PortText(1, link.Path(), SerialOpenError::Busy) + " " +
-             Filled(Filled(lang.Line("GI_Mess_PortErr_Holder"), "%name%", OwnProcessName()), "%pid%",
+             FillField(FillField(lang.Line("GI_Mess_PortErr_Holder"), "%name%", OwnProcessName()), "%pid%",
                     std::to_string(::getpid()))},
     };
     for (const Case& c : cases) {
