@@ -315,7 +315,11 @@ protected:
         const std::string trail = "seed " + std::to_string(seed_) + ", variant " +
                                   std::to_string(GetParam()) + ", step " + std::to_string(step) +
                                   "; the steps since the last page change:" + steps_.str();
-        ASSERT_EQ(modified, image != saved_) << "modified mark wrong after " << trail;
+        // A changed image always carries the mark. The mark itself stays until a save even when
+        // later edits give the saved bytes back (the controller sets it and only a save, New or
+        // Open clears it), so a set mark over the saved bytes is no fault.
+        if (image != saved_)
+            ASSERT_TRUE(modified) << "modified mark missing after " << trail;
         ASSERT_EQ(program_.window->isWindowModified(), modified) << "title mark wrong after " << trail;
         ASSERT_EQ(SaveAndReopen(), "") << "save and reopen differ after " << trail;
     }
