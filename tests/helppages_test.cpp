@@ -1,9 +1,11 @@
 // The help of every language of the language index, as built beside the program: every cell on
 // every page and every function a key can carry has a help topic, every topic leads to a page
-// and anchor that exist, every link between the pages works, and every page can be reached from
-// the contents page.
+// and anchor that exist, every link between the pages works, every page can be reached from
+// the contents page, and every setting or column a page's tables name is on the program's page
+// it describes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -175,6 +177,46 @@ TEST_F(HelpPagesTest, EveryPageIsReachableAndEveryLinkWorks)
         }
         for (const auto& file : std::filesystem::directory_iterator(folder.Folder()))
             EXPECT_TRUE(reached.contains(file.path().filename().string())) << file.path() << " is not linked";
+    }
+}
+
+// Help rows that name several rows of the program's page at once.
+struct RowGroup {
+    const char* page;
+    const char* name;
+};
+const RowGroup RowGroups[] = {
+    {"keys-display.htm", "Favourite 1 to 16"},
+    {"keys-display.htm", "Favorit 1 bis 16"},
+};
+
+bool IsRowGroup(const std::string& page, const std::string& name)
+{
+    return std::any_of(std::begin(RowGroups), std::end(RowGroups),
+                       [&](const RowGroup& group) { return page == group.page && name == group.name; });
+}
+
+// A help page names a setting by the label or column head the program's page shows for it, in
+// the page's language, so that a technician finds the row the help speaks of.
+TEST_F(HelpPagesTest, EveryRowAPageNamesIsOnTheProgramsPage)
+{
+    for (const LanguageHelp& language : languages) {
+        SCOPED_TRACE(language.name);
+        const OverlayEntries sheets = ReadOverlayEntries(language.overlay);
+        std::map<std::string, std::set<std::string>> shown;  // help page -> texts of its sheets
+        for (const auto& [sheet, page] : Topics(ReadOverlayEntries(language.helpOverlay), HelpTopics::SheetNameEntry)) {
+            const auto cells = sheets.find(sheet + "_Cells");
+            ASSERT_NE(cells, sheets.end()) << sheet;
+            shown[page].merge(SheetTexts(cells->second));
+        }
+        int rows = 0;
+        for (const auto& [page, texts] : shown) {
+            for (const std::string& name : TableRowNames(ReadWholeFile(language.folder.FileOf(page)))) {
+                ++rows;
+                EXPECT_TRUE(texts.contains(name) || IsRowGroup(page, name)) << page << ": " << name;
+            }
+        }
+        EXPECT_GT(rows, 500);
     }
 }
 
