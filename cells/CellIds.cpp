@@ -1630,4 +1630,5 @@ const char* const CellNameTable[CellCount] = {
     "CL_WinDA_RXLVA_Hex",
     "CL_WinDA_RXLVA_Vt",
     "CL_Menu_File_Compare",
+    "CL_Menu_Clone_Restore",
 };

@@ -1637,7 +1637,8 @@ enum CellId : std::uint32_t {
     CL_WinDA_RXLVA_Hex = 1594,
     CL_WinDA_RXLVA_Vt = 1595,
     CL_Menu_File_Compare = 1596,
-    CellCount = 1597,
+    CL_Menu_Clone_Restore = 1597,
+    CellCount = 1598,
     CellNone = CellCount, // a cell bound to nothing
 };
 

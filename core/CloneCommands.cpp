@@ -47,12 +47,13 @@ bool PrepareWriteImage(const DocumentImages& document, const InfoRecordBytes& re
     return true;
 }
 
-std::vector<const char*> WriteConfirmations(const DocumentImages& document)
+std::vector<const char*> WriteConfirmations(const DocumentImages& document, bool previewed)
 {
     std::vector<const char*> questions;
     if (document.current.GetByte(MemMap::ClonePassword) != 0)
         questions.push_back("GI_Mess_Confirm_CloneWriteClonePass");
-    questions.push_back("GI_Mess_Confirm_CloneWrite");
+    if (!previewed)
+        questions.push_back("GI_Mess_Confirm_CloneWrite");
     return questions;
 }
 
@@ -128,17 +129,30 @@ bool CloneCommands::Read(Done done)
 
 bool CloneCommands::Write(Done done)
 {
-    if (UsedInRange(document_.current.Data(), 0, HeaderChannels - 1) <= 0) {
+    return StartWrite(document_, true, std::move(done));
+}
+
+bool CloneCommands::Restore(const DocumentImages& source, Done done)
+{
+    return StartWrite(source, false, std::move(done));
+}
+
+bool CloneCommands::StartWrite(const DocumentImages& source, bool check, Done done)
+{
+    if (manager_.IsBusy())
+        return false;
+    if (UsedInRange(source.current.Data(), 0, HeaderChannels - 1) <= 0) {
         ShowResult(OpResult::Refused("GI_AppMess_CloneErr_NoActualCh"));
         done(FlowResult::Refused());
         return true;
     }
-    const std::optional<int> errors = host_.CheckErrors();
+    const std::optional<int> errors = check ? host_.CheckErrors() : std::nullopt;
     if (errors && *errors > 0) {
         ShowResult(OpResult::Refused("GI_Mess_DataError"));
         done(FlowResult::Refused());
         return true;
     }
+    writing_ = &source;
     writeStep_ = WriteStep::Ask;
     sentRange_.reset();
     backup_.clear();
@@ -256,7 +270,7 @@ void CloneCommands::OnWriteIdentified()
 {
     switch (writeStep_) {
     case WriteStep::Ask:
-        for (const char* question : WriteConfirmations(document_)) {
+        for (const char* question : WriteConfirmations(*writing_, Previewing())) {
             if (!host_.Confirm(question)) {
                 Finish(FlowResult::Cancelled());
                 return;
@@ -280,7 +294,7 @@ void CloneCommands::OnWriteIdentified()
 void CloneCommands::PrepareWrite()
 {
     // Prepared before the password is asked for: a copy that cannot be sent needs none.
-    if (!PrepareWriteImage(document_, record_, sent_, writeRange_)) {
+    if (!PrepareWriteImage(*writing_, record_, sent_, writeRange_)) {
         ShowResult(OpResult::Refused("GI_AppMess_ChErr_Overflow"));
         Finish(FlowResult::Refused());
         return;
@@ -326,6 +340,10 @@ void CloneCommands::OnBackupRead(dst_CDrv_Result& result)
         return;
     }
     backup_ = *saved;
+    if (Previewing() && !preview_({result.image, sent_, writeRange_})) {
+        Finish(FlowResult::Cancelled());
+        return;
+    }
     manager_.Info([this](dst_CDrv_Result& info) { OnIdentified(info.result); });
 }
 

@@ -61,14 +61,25 @@ bool PrepareWriteImage(const DocumentImages& document, const InfoRecordBytes& re
                        cmcEeprom& copy, AddressRange& range);
 
 // The overlay keys of the questions a write of the document asks, in order, once the radio has
-// answered: whether to send data that sets a clone password, then whether to overwrite the radio.
-// A host that cannot ask while radios wait asks them beforehand.
-std::vector<const char*> WriteConfirmations(const DocumentImages& document);
+// answered: whether to send data that sets a clone password, then whether to overwrite the radio,
+// unless a preview of the changes asks that instead. A host that cannot ask while radios wait
+// asks them beforehand.
+std::vector<const char*> WriteConfirmations(const DocumentImages& document, bool previewed = false);
+
+// What a write is about to change: the radio's memory as the backup read found it, and the copy
+// about to be sent over `range`.
+struct PendingWrite {
+    const cmcEeprom& radio;
+    const cmcEeprom& sent;
+    AddressRange range;
+};
 
 class CloneCommands {
 public:
     // Called once when a command's chain ends.
     using Done = std::function<void(FlowResult result)>;
+    // Shows what a write changes and answers whether to send it.
+    using Preview = std::function<bool(const PendingWrite& write)>;
 
     // Installs the information and read hooks in the manager, which must outlive this object,
     // as must the document and the host.
@@ -92,6 +103,9 @@ public:
     // A write that fails once data went out says that the radio is partly written and which
     // backup restores it.
     bool Write(Done done);
+    // Writes `source` as Write writes the document, without the warning check: a backup goes
+    // back to the radio as it was kept. `source` must outlive the chain.
+    bool Restore(const DocumentImages& source, Done done);
     // Reads the radio back after a successful write and compares every written address the
     // read-back received; the differences and the written range it did not reach are kept.
     // Done runs at once with Refused when no write succeeded.
@@ -108,6 +122,10 @@ public:
 
     // Where a write keeps the radio's memory before sending; empty: no backup.
     void SetBackupFolder(std::string folder) { backupFolder_ = std::move(folder); }
+    // With a preview, a write that reads a backup shows it the changes once the backup is saved,
+    // instead of asking whether to overwrite the radio; refused, nothing is sent and the write
+    // ends Cancelled. Without a backup read there is nothing to compare: the question stays.
+    void SetPreview(Preview preview) { preview_ = std::move(preview); }
     // The backup the last write took; empty when it took none.
     const std::string& LastBackup() const { return backup_; }
 
@@ -132,6 +150,8 @@ private:
     enum class WriteStep { Ask, Prepare, Send };
 
     bool StartInfo(Chain chain, Done done);
+    bool StartWrite(const DocumentImages& source, bool check, Done done);
+    bool Previewing() const { return preview_ && !backupFolder_.empty(); }
     void Finish(FlowResult result);
     void OnIdentified(int result);
     void OnReadIdentified();
@@ -152,7 +172,9 @@ private:
     Done done_;
     WriteStep writeStep_ = WriteStep::Ask;
     AddressRange writeRange_{};
+    const DocumentImages* writing_ = nullptr; // what the write chain sends
     std::string backupFolder_;
+    Preview preview_;
     std::string backup_;
     bool readingBackup_ = false;
     InfoRecordBytes record_{};

@@ -170,6 +170,7 @@ void CloneCommand(CellRequest& request)
     switch (request.cell.cell) {
     case CL_Menu_Clone_Read: host.CloneRead(); break;
     case CL_Menu_Clone_Write: host.CloneWrite(); break;
+    case CL_Menu_Clone_Restore: host.RestoreBackup(); break;
     case CL_Menu_Clone_Info: host.CloneInfo(); break;
     default: break;
     }
@@ -287,7 +288,7 @@ void AddCommandCells(CellBehaviours& behaviours)
     behaviours.Add(CL_Menu_Port_Com, Port);
     behaviours.Add({CL_Menu_Port_Usb, CL_Menu_Port_ComList0, CL_Menu_Port_ComList1, CL_Menu_Port_ComList2}, OtherPort);
     behaviours.Add(CL_Menu_Port_SpeedHigh, HighSpeed);
-    behaviours.Add({CL_Menu_Clone_Read, CL_Menu_Clone_Write, CL_Menu_Clone_Info}, CloneCommand);
+    behaviours.Add({CL_Menu_Clone_Read, CL_Menu_Clone_Write, CL_Menu_Clone_Restore, CL_Menu_Clone_Info}, CloneCommand);
     behaviours.Add({CL_Model_Lmr, CL_Model_Pmr, CL_Model_VeltPmr, CL_Model_RIva446}, Model);
     behaviours.Add(CL_Help_About, About);
     behaviours.Add(CL_Help_Popup, ContextHelp);

@@ -2,6 +2,7 @@
 
 #include "core/FileCommands.h"
 #include "core/InitialFile.h"
+#include "model/ImageChecks.h"
 
 namespace {
 
@@ -23,4 +24,11 @@ FlowResult OpenComparedFile(DocumentImages& file, const std::string& path, const
     DefaultsHost host(file, programDir);
     host.ChangeModel(startModelType);
     return OpenCloneFile(file, path, host);
+}
+
+void TakeComparedRegion(DocumentImages& images, const cmcEeprom& radio, const std::string& programDir)
+{
+    DefaultsHost host(images, programDir);
+    host.ChangeModel(ModelTypeOfImage(radio));
+    TakeRadioRegion(images, radio, host);
 }

@@ -20,6 +20,8 @@ public:
 
     virtual void CloneRead() = 0;
     virtual void CloneWrite() = 0;
+    // Lists the backups of the radio on the port and writes the one the user picks.
+    virtual void RestoreBackup() = 0;
     virtual void CloneInfo() = 0;
     // The port dialog of kind 0 (typed), 1 (typed or listed) or 2 (listed).
     virtual void ChoosePort(int dialogKind) = 0;

@@ -22,6 +22,13 @@ std::string TimeText(const std::tm& taken)
     return text;
 }
 
+std::string NamePrefix(const std::string& model, const std::string& serial)
+{
+    return SafeFileName(model) + "_" + SafeFileName(serial) + "_";
+}
+
+std::string RecordModel(const InfoRecordBytes& record) { return Trimmed(InfoModelText(record.data())); }
+
 } // namespace
 
 std::string BackupFolder()
@@ -32,10 +39,20 @@ std::string BackupFolder()
 
 std::string BackupFileName(const std::string& model, const std::string& serial, const std::tm& taken, int copy)
 {
-    std::string name = SafeFileName(model) + "_" + SafeFileName(serial) + "_" + TimeText(taken);
+    std::string name = NamePrefix(model, serial) + TimeText(taken);
     if (copy > 1)
         name += "-" + std::to_string(copy);
     return name + ".icf";
+}
+
+std::string RecordSerial(const InfoRecordBytes& record)
+{
+    return Trimmed(InfoSerialText(record.data()));
+}
+
+std::string BackupNamePrefix(const InfoRecordBytes& record)
+{
+    return NamePrefix(RecordModel(record), RecordSerial(record));
 }
 
 std::optional<std::string> SaveBackup(const std::string& folder, const InfoRecordBytes& record, const cmcEeprom& image)
@@ -45,8 +62,8 @@ std::optional<std::string> SaveBackup(const std::string& folder, const InfoRecor
     const std::time_t now = std::time(nullptr);
     std::tm taken{};
     localtime_r(&now, &taken);
-    const std::string model = Trimmed(InfoModelText(record.data()));
-    const std::string serial = Trimmed(InfoSerialText(record.data()));
+    const std::string model = RecordModel(record);
+    const std::string serial = RecordSerial(record);
     const std::optional<std::string> path =
         ReserveNewFile(folder, [&](int copy) { return BackupFileName(model, serial, taken, copy); });
     if (!path)

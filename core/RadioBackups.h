@@ -17,6 +17,12 @@ std::string BackupFolder();
 // copies of the same second; characters that do not belong in a file name become "_".
 std::string BackupFileName(const std::string& model, const std::string& serial, const std::tm& taken, int copy);
 
+// The serial number of the radio named by `record`, without the spaces that pad it.
+std::string RecordSerial(const InfoRecordBytes& record);
+
+// How the names of the backups of the radio named by `record` begin: "<model>_<serial>_".
+std::string BackupNamePrefix(const InfoRecordBytes& record);
+
 // Saves `image` as it is to a new file in `folder`, which is made readable by the user only when
 // it is missing; named by the model and serial number of `record`, taken now. The path, or
 // nothing when the folder or the file could not be made (nothing is left behind then).

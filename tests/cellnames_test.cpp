@@ -49,7 +49,7 @@ TEST(CellNames, NamesResolveToTheirNumbers)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CategoryOfName(c.name), c.number);
     }
-    EXPECT_EQ(CellNone, 1597u);
+    EXPECT_EQ(CellNone, 1598u);
     EXPECT_EQ(CategoryNone, 28u);
 }
 
@@ -64,8 +64,8 @@ TEST(CellNames, EveryNumberRoundTripsThroughItsName)
 
 TEST(CellNames, NameOfCellOutsideTheListIsEmpty)
 {
-    EXPECT_EQ(NameOfCell(1596), "CL_Menu_File_Compare");
-    EXPECT_EQ(NameOfCell(1597), "");
+    EXPECT_EQ(NameOfCell(1597), "CL_Menu_Clone_Restore");
+    EXPECT_EQ(NameOfCell(1598), "");
     EXPECT_EQ(NameOfCell(-1), "");
     EXPECT_EQ(NameOfCell(0xFFFFFFFFu), "");
 }

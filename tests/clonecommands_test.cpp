@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "clone/indCloneMan.h"
 #include "core/CloneCommands.h"
+#include "core/DocumentImages.h"
 #include "model/BankQueries.h"
 #include "model/ImageBytes.h"
 #include "model/ImageChecks.h"
 #include "model/ImagePacking.h"
+#include "model/MemoryMap.h"
 #include "model/InitialImage.h"
 #include "model/PoolBlocks.h"
 #include "support/CloneRig.h"
@@ -20,6 +23,7 @@
 #include "support/DocumentHosts.h"
 #include "support/FakeClonePort.h"
 #include "support/MessageCapture.h"
+#include "support/TempFolder.h"
 #include "support/TestOverlay.h"
 
 namespace {
@@ -45,9 +49,13 @@ protected:
     // Runs a chain to its end and returns its final code.
     FlowResult Run(bool (CloneCommands::*command)(CloneCommands::Done))
     {
+        return RunChain([&](CloneCommands::Done done) { return (commands.*command)(std::move(done)); });
+    }
+    FlowResult RunChain(const std::function<bool(CloneCommands::Done)>& start)
+    {
         FlowResult result = FlowResult::FromLink(99);
         bool finished = false;
-        EXPECT_TRUE((commands.*command)([&](FlowResult ended) {
+        EXPECT_TRUE(start([&](FlowResult ended) {
             result = ended;
             finished = true;
         }));
@@ -437,6 +445,84 @@ TEST_F(CloneCommandsTest, WriteEndingPastTheRadiosLastAddressIsRefusedBeforeSend
     EXPECT_EQ(Texts(), std::vector<std::string>{language.store().Body("GI_AppMess_CloneErr_RadioMemoryEnd")});
     EXPECT_EQ(WrittenCount(), 0);
     EXPECT_EQ(Run(&CloneCommands::Verify), FlowResult::Refused()) << "nothing was written to verify";
+}
+
+// With a backup read, the preview is shown the radio's memory and the copy about to be sent, and
+// it decides instead of the question; refused, the radio gets nothing after the backup read.
+TEST_F(CloneCommandsTest, APreviewAfterTheBackupReadDecidesInsteadOfTheWriteQuestion)
+{
+    ASSERT_EQ(Run(&CloneCommands::Read), FlowResult::Done());
+    document.current.SetByte(MemMap::TimeOutTimer, 90);
+    const struct {
+        const char* name;
+        bool backup;
+        bool answer;
+        FlowResult result;
+        int previews;
+        std::vector<std::string> asked;
+        int requests; // what reached the radio
+    } cases[] = {
+        // First, while nothing was written yet.
+        {"preview refused", true, false, FlowResult::Cancelled(), 1, {}, 3},
+        {"preview accepted", true, true, FlowResult::Done(), 1, {}, 5},
+        {"no backup, nothing to preview", false, false, FlowResult::Done(), 0, {"GI_Mess_Confirm_CloneWrite"}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder backups;
+        const std::vector<uint8_t> before = radio.Memory();
+        host.asked.clear();
+        messages.shown.clear();
+        int previews = 0;
+        commands.SetBackupFolder(c.backup ? backups.Path() : std::string());
+        commands.SetPreview([&](const PendingWrite& write) {
+            ++previews;
+            EXPECT_EQ(std::memcmp(write.radio.Data(), before.data(), TestRadio::MemorySize), 0);
+            cmcEeprom expected;
+            AddressRange range{};
+            EXPECT_TRUE(PrepareWriteImage(document, commands.InfoRecord(), expected, range));
+            EXPECT_EQ(write.range.first, range.first);
+            EXPECT_EQ(write.range.last, range.last);
+            EXPECT_TRUE(write.sent.Equals(expected));
+            return c.answer;
+        });
+        const int requests = radio.Requests();
+        EXPECT_EQ(Run(&CloneCommands::Write), c.result);
+        EXPECT_EQ(previews, c.previews);
+        EXPECT_EQ(host.asked, c.asked);
+        EXPECT_EQ(radio.Requests() - requests, c.requests);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(backups.Path()), {}), c.backup ? 1 : 0);
+        if (c.result == FlowResult::Cancelled()) {
+            EXPECT_TRUE(messages.shown.empty()) << "a refused preview is no error";
+            EXPECT_EQ(WrittenCount(), 0);
+        }
+    }
+}
+
+// A restore writes the backup it is given, as it was kept, and leaves the document alone.
+TEST_F(CloneCommandsTest, RestoreWritesTheImagesGivenWithoutTheWarningCheck)
+{
+    ASSERT_EQ(Run(&CloneCommands::Read), FlowResult::Done());
+    DocumentImages backup;
+    LoadTestDefaults(backup, document.modelType);
+    TestCloneHost backupHost(backup, link);
+    TakeRadioRegion(backup, document.current, backupHost);
+    backup.current.SetByte(MemMap::TimeOutTimer, 90);
+    cmcEeprom before;
+    before.Assign(document.current);
+    host.errors = 3;
+
+    EXPECT_EQ(Run(&CloneCommands::Write), FlowResult::Refused()) << "the document's errors stop its write";
+    EXPECT_EQ(RunChain([&](CloneCommands::Done done) { return commands.Restore(backup, std::move(done)); }),
+              FlowResult::Done());
+    cmcEeprom expected;
+    AddressRange range{};
+    ASSERT_TRUE(PrepareWriteImage(backup, commands.InfoRecord(), expected, range));
+    EXPECT_EQ(std::memcmp(radio.Memory().data() + range.first, expected.Data() + range.first,
+                          range.last - range.first + 1),
+              0);
+    EXPECT_TRUE(document.current.Equals(before));
+    EXPECT_EQ(Run(&CloneCommands::Verify), FlowResult::Done()) << "the read-back compares what the restore sent";
 }
 
 } // namespace

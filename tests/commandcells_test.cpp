@@ -30,6 +30,7 @@ public:
     bool CurrentPagePrints() const override { return pagePrints; }
     void CloneRead() override { calls.push_back("read"); }
     void CloneWrite() override { calls.push_back("write"); }
+    void RestoreBackup() override { calls.push_back("restore"); }
     void CloneInfo() override { calls.push_back("info"); }
     void ChoosePort(int kind) override { calls.push_back("port dialog " + std::to_string(kind)); }
     int ModelType() const override { return model; }
@@ -100,7 +101,7 @@ TEST_F(CommandCells, ExecutedCommandsReachTheController)
         {CL_Menu_View_FontSize, 125, "", "font size"}, {CL_Menu_Port_Usb, 0, "", "port dialog 0"},
         {CL_Menu_Port_ComList1, 0, "", "port dialog 1"}, {CL_Menu_Port_ComList2, 0, "", "port dialog 2"},
         {CL_Menu_File_Print_Current, 0, "", "print"}, {CL_Menu_File_Print_All, 0, "", "print all"},
-        {CL_Menu_File_Compare, 0, "", "compare"},
+        {CL_Menu_File_Compare, 0, "", "compare"}, {CL_Menu_Clone_Restore, 0, "", "restore"},
         {CL_Menu_Lang, 0, "", "language"},
         {CL_Help_Contents, 0, "", "help contents"},
     };

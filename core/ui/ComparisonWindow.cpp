@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <map>
 
 #include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "core/DifferenceText.h"
 #include "core/TreeRules.h"
+#include "core/ui/DifferenceList.h"
 #include "core/ui/FileDialogs.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
@@ -29,7 +29,6 @@ enum Line {
     Caption = 0, SettingTitle = 1, DocumentTitle = 2, FileTitle = 3, SnapshotTitle = 4, NowTitle = 5, CopyButton = 6,
     SaveButton = 7, CloseButton = 8, NoDifferences = 9, SaveFailed = 10
 };
-constexpr int RowRole = Qt::UserRole;
 constexpr int Columns = 3;
 constexpr QSize StartSize(760, 480);
 
@@ -91,32 +90,14 @@ void ComparisonWindow::Show(ImageComparison comparison, const Titles& titles)
     activateWindow();
 }
 
-// One node per page, in the order the differences come (the tree's), each with its rows.
 void ComparisonWindow::Fill(const Titles& titles)
 {
     setWindowTitle(Text(Caption, titles.compared));
-    list_->clear();
     list_->setHeaderLabels({Text(SettingTitle), Text(titles.first), Text(titles.second)});
     const std::string note = SharedPagesNote(comparison_);
     note_->setText(Utf8(note).trimmed());
     note_->setVisible(!note.empty());
-    std::map<std::string, QTreeWidgetItem*> pages;
-    for (std::size_t n = 0; n < comparison_.rows.size(); ++n) {
-        const DifferenceRow& row = comparison_.rows[n];
-        QTreeWidgetItem*& page = pages[row.page];
-        if (!page) {
-            page = new QTreeWidgetItem(list_, {FromCp1252(row.page)});
-            page->setFirstColumnSpanned(true);
-            page->setExpanded(true);
-        }
-        auto* item = new QTreeWidgetItem(page, {FromCp1252(DifferenceSetting(row)), Utf8(DifferenceBefore(row)),
-                                                Utf8(DifferenceAfter(row))});
-        item->setData(0, RowRole, static_cast<qulonglong>(n));
-    }
-    if (comparison_.rows.empty())
-        new QTreeWidgetItem(list_, {Text(NoDifferences)});
-    if (QTreeWidgetItem* first = list_->topLevelItem(0))
-        list_->setCurrentItem(first->childCount() > 0 ? first->child(0) : first);
+    FillDifferenceList(*list_, comparison_.rows, Text(NoDifferences));
 }
 
 std::string ComparisonWindow::Lines() const
@@ -143,7 +124,7 @@ void ComparisonWindow::SaveAsText()
 
 void ComparisonWindow::Activated(QTreeWidgetItem* item)
 {
-    const QVariant index = item->data(0, RowRole);
+    const QVariant index = item->data(0, DifferenceRowRole);
     if (!index.isValid())
         return;
     const DifferenceRow& row = comparison_.rows[index.toULongLong()];

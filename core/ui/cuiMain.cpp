@@ -17,6 +17,7 @@
 #include "base/cmcEvMan.h"
 #include "cells/ui/CellQtLook.h"
 #include "clone/CloneProgress.h"
+#include "core/BackupList.h"
 #include "core/ComparedFile.h"
 #include "core/DocumentRecovery.h"
 #include "core/FileCommands.h"
@@ -24,15 +25,18 @@
 #include "core/RadioBackups.h"
 #include "core/ResultMessage.h"
 #include "core/VerifyResult.h"
+#include "core/WritePreview.h"
 #include "core/TreeRules.h"
 #include "core/UnreadLists.h"
 #include "core/indEnviron.h"
 #include "core/indMain.h"
 #include "core/ui/AboutBox.h"
+#include "core/ui/BackupListDialog.h"
 #include "core/ui/ComparisonWindow.h"
 #include "core/ui/MainChannelWindow.h"
 #include "core/ui/MainHelp.h"
 #include "core/ui/MainPanes.h"
+#include "core/ui/WritePreviewWindow.h"
 #include "core/ui/cuiClonePasswordDialog.h"
 #include "core/ui/cuiLanguage.h"
 #include "core/ui/cuiPortDialog.h"
@@ -119,10 +123,8 @@ cuiMain::cuiMain(indMain& main, indEnviron& settings, TForm1& window, DialogQues
     questions_.passwordEntry = [this] { return EnterClonePassword(); };
     main_.SetTitleListener([this] { UpdateTitle(); });
     window_.SetCloseQuery([this] { return AskSaveChanges(false); });
-    window_.SetCloseRefusal([this] {
-        if (main_.Session().Manager().IsBusy())
-            ShowAppMessage(Globals::Lang().Body("GI_Mess_Close_CloneRunning"), mb::IconExclamation);
-    });
+    window_.SetCloseRefusal([this] { OfferCancel(); });
+    main_.Session().Commands().SetPreview([this](const PendingWrite& write) { return ShowWritePreview(write); });
     Globals::EvMan().AddListener(&cuiMain::OnEvent, this);
 }
 
@@ -131,6 +133,7 @@ cuiMain::~cuiMain()
     Globals::EvMan().RemoveListener(&cuiMain::OnEvent, this);
     window_.SetCloseQuery({});
     window_.SetCloseRefusal({});
+    main_.Session().Commands().SetPreview({});
     main_.Session().Manager().SetWindows(nullptr);
     task_.reset();
     sheet_.reset();
@@ -728,14 +731,43 @@ void cuiMain::CloneWrite()
 {
     Globals::EvMan().Send(ev::FinishEdit);
     main_.Session().Commands().SetBackupFolder(settings_.backupBeforeWrite ? BackupFolder() : std::string());
-    main_.Session().Commands().Write([this](FlowResult result) {
+    main_.Session().Commands().Write([this](FlowResult result) { AfterWrite(result); });
+}
+
+// The radio is asked first who it is: its serial number picks its backups.
+void cuiMain::RestoreBackup()
+{
+    CloneCommands& commands = main_.Session().Commands();
+    commands.Info([this, &commands](FlowResult result) {
         if (!result.Ok())
             return;
-        CloseSheet();
-        // The radio is read back at once: only that shows what it really holds.
-        CloneCommands& commands = main_.Session().Commands();
-        commands.Verify([&commands](FlowResult verified) { ShowResult(VerifyResult(verified, commands)); });
+        const std::string folder = BackupFolder();
+        const std::optional<std::string> path =
+            AskBackup(&window_, ListBackups(folder, commands.InfoRecord()), RecordSerial(commands.InfoRecord()), folder);
+        if (!path)
+            return;
+        restoring_ = std::make_unique<DocumentImages>();
+        if (!OpenComparedFile(*restoring_, *path, ProgramDirectory(), main_.ModelType()).Ok())
+            return;
+        commands.SetBackupFolder(settings_.backupBeforeWrite ? folder : std::string());
+        commands.Restore(*restoring_, [this](FlowResult written) { AfterWrite(written); });
     });
+}
+
+void cuiMain::AfterWrite(FlowResult result)
+{
+    if (!result.Ok())
+        return;
+    CloseSheet();
+    // The radio is read back at once: only that shows what it really holds.
+    CloneCommands& commands = main_.Session().Commands();
+    commands.Verify([&commands](FlowResult verified) { ShowResult(VerifyResult(verified, commands)); });
+}
+
+bool cuiMain::ShowWritePreview(const PendingWrite& write)
+{
+    return AskWritePreview(&window_, PreviewWrite(write.radio, write.sent, write.range, ProgramDirectory()),
+                           main_.Session().Commands().LastBackup());
 }
 
 // A read stops at once; a write asks first, since it leaves the radio partly written.
@@ -747,6 +779,18 @@ void cuiMain::CancelClone()
     if (commands.IsWriting() && !questions_.Confirm("GI_Mess_SafeWrite_ConfirmCancel"))
         return;
     commands.Cancel();
+}
+
+// Closing the window while the radio is busy offers the progress window's Cancel; the window
+// stays, so that what the operation leaves is seen. A write asks its own question.
+void cuiMain::OfferCancel()
+{
+    if (!main_.Session().Manager().IsBusy())
+        return;
+    if (main_.Session().Commands().IsWriting())
+        CancelClone();
+    else if (questions_.Confirm("GI_Mess_Close_CloneRunning"))
+        main_.Session().Commands().Cancel();
 }
 
 // The two steps of a write that keeps a backup; nothing for any other operation.

@@ -85,6 +85,7 @@ public:
     void PageOptionChanged() override;
     void CloneRead() override;
     void CloneWrite() override;
+    void RestoreBackup() override;
     void CloneInfo() override;
     int ModelType() const override;
     void ChoosePort(int dialogKind) override;
@@ -160,6 +161,11 @@ private:
     void RestoreDocument(const RecoveryRecord& record);
     RecoveryRecord CurrentRecovery();
     void CancelClone();
+    void OfferCancel();
+    // After Clone Write or a restore: the read-back when the write succeeded.
+    void AfterWrite(FlowResult result);
+    // The changes a write brings to the radio, shown before it sends; true: write.
+    bool ShowWritePreview(const PendingWrite& write);
     std::string CloneStepText() const;
 
     indMain& main_;
@@ -184,6 +190,7 @@ private:
     iuiTree* tree_ = nullptr;
     std::unique_ptr<cuiSheet> sheet_;
     std::unique_ptr<ComparisonWindow> comparison_;
+    std::unique_ptr<DocumentImages> restoring_; // the backup a restore writes
     std::unique_ptr<cuiPrinter> printer_;
     QtCloneWindows cloneWindows_; // the progress window, the main window disabled meanwhile
     ToolkitTranslations toolkit_;

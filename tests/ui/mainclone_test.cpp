@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <deque>
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -17,11 +22,15 @@
 #include "clone/ComPortSettings.h"
 #include "clone/ui/CloneProgressWindow.h"
 #include "core/CloneCommands.h"
+#include "core/RadioBackups.h"
 #include "core/indMain.h"
+#include "core/ui/BackupListDialog.h"
+#include "core/ui/WritePreviewWindow.h"
 #include "core/ui/cuiMain.h"
 #include "core/ui/frmMain.h"
 #include "model/BankQueries.h"
 #include "model/InitialImage.h"
+#include "model/MemoryMap.h"
 #include "sheets/ui/cuiInformation.h"
 #include "sheets/ui/cuiSheet.h"
 #include "support/MapComPortOverrides.h"
@@ -47,6 +56,64 @@ protected:
         WithRadio([&](TestRadio& r) { std::memcpy(r.Memory().data(), image.Data(), TestRadio::MemorySize); });
         program.settings.comPort = UnusedPort;
         program.Start();
+        QObject::connect(&modalTimer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && !modalAnswers.empty() && modalAnswers.front()(modal))
+                modalAnswers.pop_front();
+        });
+        modalTimer.start(ModalPollMs);
+    }
+
+    // The program's own modal windows are answered in turn by these, each of which says whether
+    // the window was its own.
+    template <typename Window>
+    void OnModal(std::function<void(Window&)> answer)
+    {
+        modalAnswers.push_back([answer](QWidget* modal) {
+            auto* window = dynamic_cast<Window*>(modal);
+            if (window)
+                answer(*window);
+            return window != nullptr;
+        });
+    }
+    // The next preview of a write: its lines kept in `lines` when given, then Write or Cancel.
+    void AnswerPreview(bool write, std::vector<std::string>* lines = nullptr, std::string* note = nullptr)
+    {
+        OnModal<WritePreviewWindow>([=, this](WritePreviewWindow& window) {
+            if (lines)
+                *lines = ListLines(window.List());
+            if (note)
+                *note = window.Note().text().toStdString();
+            radioRequestsAtPreview = RadioRequests();
+            QTest::mouseClick(write ? window.WriteButton() : window.CancelButton(), Qt::LeftButton);
+        });
+    }
+    // Every item of the list, the rows under their page indented: "  setting | before | after".
+    static std::vector<std::string> ListLines(QTreeWidget& list)
+    {
+        std::vector<std::string> lines;
+        for (int top = 0; top < list.topLevelItemCount(); ++top) {
+            QTreeWidgetItem* item = list.topLevelItem(top);
+            lines.push_back(item->text(0).toStdString());
+            for (int n = 0; n < item->childCount(); ++n) {
+                QTreeWidgetItem* row = item->child(n);
+                lines.push_back("  " + row->text(0).toStdString() + " | " + row->text(1).toStdString() + " | " +
+                                row->text(2).toStdString());
+            }
+        }
+        return lines;
+    }
+    int RadioRequests()
+    {
+        int requests = 0;
+        WithRadio([&](TestRadio& r) { requests = r.Requests(); });
+        return requests;
+    }
+    int RadioWrittenCount()
+    {
+        int written = 0;
+        WithRadio([&](TestRadio& r) { written = static_cast<int>(std::count(r.Written().begin(), r.Written().end(), true)); });
+        return written;
     }
 
     void WithRadio(const std::function<void(TestRadio&)>& use)
@@ -135,6 +202,10 @@ protected:
         TempFolder folder;
     } data;
     ProgramWindow program;
+    static constexpr int ModalPollMs = 20;
+    QTimer modalTimer;
+    std::deque<std::function<bool(QWidget*)>> modalAnswers;
+    int radioRequestsAtPreview = -1;
 };
 
 TEST_F(MainClone, ReadOfALockedRadioAsksThePasswordAndGivesAnUntitledModifiedDocument)
@@ -157,18 +228,53 @@ TEST_F(MainClone, ReadOfALockedRadioAsksThePasswordAndGivesAnUntitledModifiedDoc
     EXPECT_EQ(program.window->windowTitle().toStdString(), "Untitled[*] - RT5064N Radio Programmer");
 }
 
-TEST_F(MainClone, ClosingDuringAReadSaysWhyAndKeepsTheWindow)
+// Closing the window during a read offers the progress window's Cancel; either way the window
+// stays, so that the end of the operation is seen.
+TEST_F(MainClone, ClosingDuringAReadOffersItsCancelAndKeepsTheWindow)
 {
     ChooseRadioPort();
-    ASSERT_TRUE(program.Choose("Clone", "Read from radio..."));
-    ASSERT_TRUE(program.main->Session().Manager().IsBusy());
-    EXPECT_FALSE(program.window->close());
-    EXPECT_TRUE(program.window->isVisible());
-    ASSERT_EQ(program.messages.shown.size(), 1u);
-    EXPECT_EQ(program.messages.shown[0].text, Body("GI_Mess_Close_CloneRunning"));
+    const cmcEeprom& current = program.main->Document().current;
+    const std::vector<uint8_t> before(current.Data(), current.Data() + current.Size());
+    const struct {
+        const char* name;
+        int answer;
+        bool read;
+    } cases[] = {
+        {"stop it", mb::IdOk, false},
+        {"let it run", mb::IdCancel, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        program.messages.shown.clear();
+        program.messages.QueueAnswer(c.answer);
+        ASSERT_TRUE(program.Choose("Clone", "Read from radio..."));
+        ASSERT_NE(MovingProgress(""), nullptr);
+        EXPECT_FALSE(program.window->close());
+        EXPECT_TRUE(program.window->isVisible());
+        ASSERT_TRUE(program.WaitUntil([&] { return !program.main->Session().Manager().IsBusy(); }));
+        ASSERT_EQ(program.messages.shown.size(), 1u) << testing::PrintToString(Texts());
+        EXPECT_EQ(program.messages.shown[0].text, Body("GI_Mess_Close_CloneRunning"));
+        EXPECT_EQ(RadioRegionIs(RadioMemory()), c.read);
+        EXPECT_EQ(std::equal(before.begin(), before.end(), current.Data()), !c.read);
+        EXPECT_TRUE(program.window->isVisible());
+    }
+}
 
+TEST_F(MainClone, ClosingDuringAWriteAsksTheWritesOwnQuestion)
+{
+    program.shell->ChangeModel(RIva446);
+    program.settings.backupBeforeWrite = 0;
+    ChooseRadioPort();
+    program.messages.shown.clear();
+    ASSERT_TRUE(program.Choose("Clone", "Write to radio..."));
+    ASSERT_NE(MovingProgress(""), nullptr);
+    program.messages.QueueAnswer(mb::IdOk);
+    EXPECT_FALSE(program.window->close());
     ASSERT_TRUE(program.WaitUntil([&] { return !program.main->Session().Manager().IsBusy(); }));
-    EXPECT_TRUE(RadioRegionIs(RadioMemory())) << "the read went on to its end";
+    EXPECT_TRUE(Shown(Body("GI_Mess_SafeWrite_ConfirmCancel")));
+    EXPECT_FALSE(Shown(Body("GI_Mess_Close_CloneRunning")));
+    EXPECT_FALSE(Shown(Body("GI_Mess_CloneWrite_Succeeded")));
+    EXPECT_LT(RadioWrittenCount(), 0x7000) << "stopped before the end";
 }
 
 TEST_F(MainClone, InformationShowsTheRadiosRecordInTheInformationWindow)
@@ -216,13 +322,15 @@ TEST_F(MainClone, WriteAsksSendsAndLeavesTheRadioHoldingTheNormalizedImage)
     });
     ChooseRadioPort();
     program.AnswerDialog("cuiClonePasswordDialog", Password);
+    AnswerPreview(true);
     Clone("Write to radio...");
 
     const std::vector<std::string> texts = Texts();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), Body("GI_Mess_SafeWrite_Verified")) << "read back after the write";
     EXPECT_TRUE(Shown(Body("GI_Mess_CloneWrite_Succeeded")));
-    EXPECT_NE(std::find(texts.begin(), texts.end(), Body("GI_Mess_Confirm_CloneWrite")), texts.end());
+    EXPECT_FALSE(Shown(Body("GI_Mess_Confirm_CloneWrite"))) << "the preview asks instead";
+    EXPECT_TRUE(modalAnswers.empty()) << "the preview was shown";
     EXPECT_EQ(Backups().size(), 1u) << "the radio's memory is kept before the write";
     InfoRecordBytes record{};
     WithRadio([&](TestRadio& r) {
@@ -293,6 +401,7 @@ TEST_F(MainClone, ACancelledWriteAsksFirstAndNamesTheBackupOfTheRadio)
     const std::vector<uint8_t> original = RadioMemory();
     ChooseRadioPort();
     program.messages.shown.clear();
+    AnswerPreview(true);
     ASSERT_TRUE(program.Choose("Clone", "Write to radio..."));
     ASSERT_NE(MovingProgress(program.lang.Line("GI_Mess_SafeWrite_Steps", 0)), nullptr) << "the backup read first";
     CloneProgressWindow* writing = MovingProgress(program.lang.Line("GI_Mess_SafeWrite_Steps", 1));
@@ -338,11 +447,97 @@ TEST_F(MainClone, AReadBackThatFindsAnotherByteNamesItsAddress)
     WithRadio([](TestRadio& r) { r.SetFault(TestRadio::Fault::CorruptStoredByte); });
     ChooseRadioPort();
     program.messages.shown.clear();
+    AnswerPreview(true);
     Clone("Write to radio...");
     std::string differs = Body("GI_Mess_SafeWrite_Differs");
     differs.replace(differs.find("%s"), 2, "0200");
     ASSERT_FALSE(Texts().empty());
     EXPECT_EQ(Texts().back(), differs);
+}
+
+// Before anything is sent the preview lists what the write changes in the radio, against the
+// memory the backup read found: nothing for the document read from it, the edited setting once
+// it is edited. Cancel leaves the radio as the backup read found it; each write kept a backup.
+TEST_F(MainClone, ThePreviewListsWhatChangesInTheRadioAndCancelSendsNothing)
+{
+    ChooseRadioPort();
+    Clone("Read from radio...");
+    program.messages.shown.clear();
+    std::vector<std::string> lines;
+    std::string note;
+    AnswerPreview(true, &lines, &note);
+    Clone("Write to radio...");
+    EXPECT_EQ(lines, std::vector<std::string>{program.lang.Line("GI_Mess_SafeWrite_Preview", 8)});
+    ASSERT_EQ(Backups().size(), 1u);
+    std::string unchanged = program.lang.Line("GI_Mess_SafeWrite_Preview", 2);
+    unchanged.replace(unchanged.find("%s"), 2, Backups().front().string());
+    EXPECT_EQ(note, unchanged);
+    ASSERT_FALSE(Texts().empty());
+    EXPECT_EQ(Texts().back(), Body("GI_Mess_SafeWrite_Verified"));
+
+    const std::vector<uint8_t> before = RadioMemory();
+    const int written = RadioWrittenCount();
+    program.main->Document().current.SetByte(MemMap::TimeOutTimer, 90);
+    program.messages.shown.clear();
+    AnswerPreview(false, &lines);
+    Clone("Write to radio...");
+    EXPECT_EQ(lines, (std::vector<std::string>{"Common settings", "  Timers / Time-out time | 60.000 s | 90.000 s"}));
+    EXPECT_TRUE(program.messages.shown.empty()) << testing::PrintToString(Texts());
+    EXPECT_EQ(RadioRequests(), radioRequestsAtPreview) << "nothing reached the radio after the preview";
+    EXPECT_EQ(RadioWrittenCount(), written);
+    EXPECT_EQ(RadioMemory(), before);
+    EXPECT_EQ(Backups().size(), 2u) << "a backup for each write";
+}
+
+// Restore lists the backups of the radio on the port, newest first (another radio's only under
+// the switch), and writes the one chosen after its preview: the radio holds again what it held
+// when that backup was taken.
+TEST_F(MainClone, RestoreWritesTheChosenBackupOfTheRadioBack)
+{
+    program.messages.QueueAnswer(mb::IdOk);
+    program.shell->ChangeModel(RIva446);
+    ChooseRadioPort();
+    AnswerPreview(true);
+    Clone("Write to radio...");
+    const std::vector<uint8_t> programmed = RadioMemory();
+    ASSERT_EQ(Backups().size(), 1u);
+    const std::string older = Backups().front().filename().string();
+    program.main->Document().current.SetByte(MemMap::TimeOutTimer, 90);
+    AnswerPreview(true);
+    Clone("Write to radio...");
+    ASSERT_NE(RadioMemory(), programmed);
+    std::string newer;
+    for (const std::filesystem::path& backup : Backups())
+        if (backup.filename() != older)
+            newer = backup.filename().string();
+    ASSERT_FALSE(newer.empty());
+    const std::string other = "OTHER_1_29991231-235959.icf";
+    std::filesystem::copy_file(BackupsFolder() / older, BackupsFolder() / other);
+
+    std::vector<std::string> mine;
+    std::vector<std::string> all;
+    OnModal<BackupListDialog>([&](BackupListDialog& list) {
+        for (int n = 0; n < list.List().topLevelItemCount(); ++n)
+            mine.push_back(list.List().topLevelItem(n)->text(1).toStdString());
+        QTest::mouseClick(&list.ShowAll(), Qt::LeftButton, {}, QPoint(4, list.ShowAll().height() / 2));
+        for (int n = 0; n < list.List().topLevelItemCount(); ++n)
+            all.push_back(list.List().topLevelItem(n)->text(1).toStdString());
+        QTest::mouseClick(&list.ShowAll(), Qt::LeftButton, {}, QPoint(4, list.ShowAll().height() / 2));
+        list.List().setCurrentItem(list.List().topLevelItem(0));
+        QTest::mouseClick(list.WriteButton(), Qt::LeftButton);
+    });
+    std::vector<std::string> lines;
+    AnswerPreview(true, &lines);
+    program.messages.shown.clear();
+    Clone("Restore a backup...");
+
+    EXPECT_EQ(mine, (std::vector<std::string>{newer, older}));
+    EXPECT_EQ(all, (std::vector<std::string>{other, newer, older}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Common settings", "  Timers / Time-out time | 90.000 s | 60.000 s"}));
+    ASSERT_FALSE(Texts().empty());
+    EXPECT_EQ(Texts().back(), Body("GI_Mess_SafeWrite_Verified"));
+    EXPECT_EQ(RadioMemory(), programmed) << "byte for byte";
+    EXPECT_EQ(Backups().size(), 4u) << "the restore kept a backup of its own";
 }
 
 } // namespace
