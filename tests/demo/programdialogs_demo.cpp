@@ -1,7 +1,8 @@
 // The program's main window with each of its file and clone dialogs in turn, against the test
 // radio behind a pseudo-terminal (paced, so that the progress window stays a while), to look
-// at: the port dialog, the clone password, the progress window, the information window and the
-// file error. Each is saved as a picture of the screen into the folder given (default: here)
+// at: the port dialog, the clone password, the progress window, the information window, the
+// two steps of a write with the preview of its changes between them, the list of backups to
+// restore and the file error. Each is saved as a picture of the screen into the folder given (default: here)
 // before it is answered.
 #include <QApplication>
 #include <QPushButton>
@@ -18,12 +19,15 @@
 
 #include "clone/ComPortSettings.h"
 #include "clone/ui/CloneProgressWindow.h"
+#include "core/ui/BackupListDialog.h"
+#include "core/ui/WritePreviewWindow.h"
 #include "core/ui/cuiClonePasswordDialog.h"
 #include "core/ui/cuiPortDialog.h"
 #include "core/indMain.h"
 #include "core/ui/cuiMain.h"
 #include "core/ui/frmMain.h"
 #include "model/InitialImage.h"
+#include "model/MemoryMap.h"
 #include "platform/ui/QtMessageSink.h"
 #include "sheets/ui/cuiInformation.h"
 #include "support/MapComPortOverrides.h"
@@ -139,6 +143,23 @@ int main(int argc, char** argv)
                 [](QWidget* w) { QTest::keyClick(static_cast<cuiInformation*>(w)->OkButton(), Qt::Key_Return); });
     shell.CloneInfo();
     program.WaitUntil([&] { return watcher.Idle(); });
+
+    const auto clickButton = [](QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); };
+    const auto pressEnter = [](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); };
+    program.main->Document().current.SetByte(MemMap::TimeOutTimer, 90);
+    watcher.Add<cuiClonePasswordDialog>("write-password.png", [](QWidget* w) { TypeAndEnter(w, Password); });
+    watcher.Add<CloneProgressWindow>("progress-backup.png", [](QWidget*) {});
+    watcher.Add<WritePreviewWindow>("write-preview.png",
+                                    [&](QWidget* w) { clickButton(static_cast<WritePreviewWindow*>(w)->WriteButton()); });
+    watcher.Add<CloneProgressWindow>("progress-write.png", [](QWidget*) {});
+    watcher.Add<QMessageBox>("written.png", pressEnter);
+    watcher.Add<QMessageBox>("verified.png", pressEnter);
+    shell.CloneWrite();
+    program.WaitUntil([&] { return watcher.Idle() && !program.main->Session().Manager().IsBusy(); });
+
+    watcher.Add<BackupListDialog>("restore-list.png", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    shell.RestoreBackup();
+    program.WaitUntil([&] { return watcher.Idle() && !program.main->Session().Manager().IsBusy(); });
 
     const std::string bad = folder + "/not-a-clone-file.icf";
     if (FILE* file = std::fopen(bad.c_str(), "w")) {

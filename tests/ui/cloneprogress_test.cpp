@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
 #include "clone/ui/CloneProgressWindow.h"
 #include "clone/ui/QtCloneWindows.h"
+#include "support/TestOverlay.h"
 
 namespace {
 
@@ -129,6 +131,22 @@ TEST_F(CloneProgressUi, TheStepLineFollowsTheProgram)
     windows.RepaintProgress();
     EXPECT_EQ(windows.Progress()->Step(), "second");
     windows.CloseProgress();
+}
+
+// The step lines of a write that keeps a backup fit the line above the bar, in every language.
+TEST_F(CloneProgressUi, TheStepsOfAWriteFitTheirLine)
+{
+    CloneProgressWindow window([] { return 0; }, {}, "Cancel");
+    const QLabel* line = window.findChild<QLabel*>();
+    ASSERT_NE(line, nullptr);
+    for (const char* overlay : {"RT5064N_EN.OVL", "RT5064N_DE.OVL"}) {
+        ScopedLanguage language(overlay);
+        for (int step = 0; step < 2; ++step) {
+            const QString text = QString::fromLatin1(language.store().Line("GI_Mess_SafeWrite_Steps", step));
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_LE(line->fontMetrics().horizontalAdvance(text), line->width());
+        }
+    }
 }
 
 } // namespace
