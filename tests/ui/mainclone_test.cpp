@@ -173,6 +173,16 @@ protected:
         });
         return moving;
     }
+    // A write without its backup read, once its data moves.
+    CloneProgressWindow* WritingWithoutBackup()
+    {
+        program.shell->ChangeModel(RIva446);
+        program.settings.backupBeforeWrite = 0;
+        ChooseRadioPort();
+        program.messages.shown.clear();
+        EXPECT_TRUE(program.Choose("Clone", "Write to radio..."));
+        return MovingProgress("");
+    }
     std::vector<std::filesystem::path> Backups()
     {
         std::vector<std::filesystem::path> found;
@@ -262,12 +272,7 @@ TEST_F(MainClone, ClosingDuringAReadOffersItsCancelAndKeepsTheWindow)
 
 TEST_F(MainClone, ClosingDuringAWriteAsksTheWritesOwnQuestion)
 {
-    program.shell->ChangeModel(RIva446);
-    program.settings.backupBeforeWrite = 0;
-    ChooseRadioPort();
-    program.messages.shown.clear();
-    ASSERT_TRUE(program.Choose("Clone", "Write to radio..."));
-    ASSERT_NE(MovingProgress(""), nullptr);
+    ASSERT_NE(WritingWithoutBackup(), nullptr);
     program.messages.QueueAnswer(mb::IdOk);
     EXPECT_FALSE(program.window->close());
     ASSERT_TRUE(program.WaitUntil([&] { return !program.main->Session().Manager().IsBusy(); }));
@@ -426,12 +431,7 @@ TEST_F(MainClone, ACancelledWriteAsksFirstAndNamesTheBackupOfTheRadio)
 
 TEST_F(MainClone, CancelOfAWriteAnsweredNoGoesOnWriting)
 {
-    program.shell->ChangeModel(RIva446);
-    program.settings.backupBeforeWrite = 0;
-    ChooseRadioPort();
-    program.messages.shown.clear();
-    ASSERT_TRUE(program.Choose("Clone", "Write to radio..."));
-    CloneProgressWindow* writing = MovingProgress("");
+    CloneProgressWindow* writing = WritingWithoutBackup();
     ASSERT_NE(writing, nullptr);
     program.messages.QueueAnswer(mb::IdCancel);
     QTest::mouseClick(writing->CancelButton(), Qt::LeftButton);
