@@ -525,4 +525,30 @@ TEST_F(CloneCommandsTest, RestoreWritesTheImagesGivenWithoutTheWarningCheck)
     EXPECT_EQ(Run(&CloneCommands::Verify), FlowResult::Done()) << "the read-back compares what the restore sent";
 }
 
+// A second Write while one sends its data is refused and leaves the running one as it was: it
+// still names its backup and is verified as written.
+TEST_F(CloneCommandsTest, AWriteWhileAnotherRunsIsRefusedAndChangesNothing)
+{
+    ASSERT_EQ(Run(&CloneCommands::Read), FlowResult::Done());
+    TempFolder backups;
+    commands.SetBackupFolder(backups.Path());
+    FlowResult first = FlowResult::FromLink(99);
+    FlowResult second = FlowResult::FromLink(99);
+    bool finished = false;
+    ASSERT_TRUE(commands.Write([&](FlowResult ended) {
+        first = ended;
+        finished = true;
+    }));
+    RunWhile(time, [&] { return WrittenCount() == 0; });
+    ASSERT_TRUE(manager.IsBusy());
+    EXPECT_FALSE(commands.Write([&](FlowResult ended) { second = ended; }));
+    RunWhile(time, [&] { return !finished; });
+
+    EXPECT_EQ(first, FlowResult::Done());
+    EXPECT_EQ(second, FlowResult::FromLink(99)) << "the refused write never ends";
+    EXPECT_FALSE(commands.LastBackup().empty());
+    EXPECT_TRUE(std::filesystem::exists(commands.LastBackup()));
+    EXPECT_EQ(Run(&CloneCommands::Verify), FlowResult::Done());
+}
+
 } // namespace
