@@ -257,18 +257,28 @@ void EncodeMarks(const datCh& r)
 
 } // namespace
 
-void DecodeChannel(datCh& record)
+void DecodeChannelBytes(datCh& record)
 {
     DecodeMain(record, MainOf(record));
     DecodeExtension(record, ExtOf(record));
+}
+
+void EncodeChannelBytes(const datCh& record)
+{
+    EncodeMain(record, MainOf(record));
+    EncodeExtension(record, ExtOf(record));
+}
+
+void DecodeChannel(datCh& record)
+{
+    DecodeChannelBytes(record);
     DecodeMembership(record);
     DecodeMarks(record);
 }
 
 void EncodeChannel(const datCh& record)
 {
-    EncodeMain(record, MainOf(record));
-    EncodeExtension(record, ExtOf(record));
+    EncodeChannelBytes(record);
     EncodeMembership(record);
     EncodeMarks(record);
 }

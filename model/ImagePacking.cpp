@@ -1,6 +1,7 @@
 #include "model/ImagePacking.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -77,14 +78,21 @@ int CopyDirectory(uint8_t* image)
     return copied;
 }
 
-const uint8_t* FindEntry(const uint8_t* image, int entries, uint16_t id)
+// The first directory entry of every block id the unpacking asks for (null for none), found in
+// one pass instead of one search per block.
+using EntryIndex = std::array<const uint8_t*, TrailerBlock + 1>;
+static_assert(std::ranges::max(UnpackOrder) < EntryIndex{}.size());
+
+EntryIndex IndexEntries(const uint8_t* image, int entries)
 {
-    for (int k = 0; k < entries; ++k) {
+    EntryIndex index{};
+    for (int k = entries - 1; k >= 0; --k) {
         const uint8_t* entry = image + WorkDirectory + k * EntrySize;
-        if (GetWord(entry, 0) == id)
-            return entry;
+        const uint16_t id = GetWord(entry, 0);
+        if (id < index.size())
+            index[id] = entry;
     }
-    return nullptr;
+    return index;
 }
 
 // The records of a directory entry as the radio wrote them.
@@ -120,8 +128,9 @@ UnpackReport UnpackBlocks(cmcEeprom& image, SourceOf sourceOf)
     }
     const int entries = CopyDirectory(p);
     report.lostEntries = GetWord(p, DirCount) - entries;
+    const EntryIndex index = IndexEntries(p, entries);
     for (const uint16_t id : UnpackOrder) {
-        const uint8_t* entry = FindEntry(p, entries, id);
+        const uint8_t* entry = index[id];
         const Block* block = FindBlock(id);
         if (!block)
             continue;

@@ -10,6 +10,7 @@
 #include "model/MemoryMap.h"
 #include "model/ModelType.h"
 #include "model/NormalizeSteps.h"
+#include "model/RecordCodecs.h"
 #include "model/cmcEeprom.h"
 #include "model/datCh.h"
 
@@ -34,13 +35,15 @@ bool AllSpaces(const uint8_t* text, int length)
 // The slot a walk over count channel slots from first picks, as a position from first: the
 // first slot in use with its channel-inhibit flag clear (or, with anyInUse, the first slot in
 // use at all), else the first slot in use; -1 when no slot is in use. The walk ends at the last
-// channel slot whatever the count.
+// channel slot whatever the count. Both flags sit in the channel's own bytes.
 int PickChannel(uint8_t* image, uint32_t kind, int first, int count, bool anyInUse)
 {
     datCh record(image);
+    record.kind = kind;
     int picked = -1;
     for (int pos = 0; pos < count && first + pos < ChannelSlots; ++pos) {
-        record.LoadRecord(kind, first + pos);
+        record.index = first + pos;
+        DecodeChannelBytes(record);
         if (!record.inUse)
             continue;
         if (picked < 0)

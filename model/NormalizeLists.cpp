@@ -6,6 +6,7 @@
 #include "model/ImageBytes.h"
 #include "model/MemoryMap.h"
 #include "model/NormalizeSteps.h"
+#include "model/RecordCodecs.h"
 #include "model/datCh.h"
 
 using namespace MemMap;
@@ -17,7 +18,8 @@ struct ByteRange {
     int length;
 };
 
-// Loads entry i, overwrites the given bytes of the entry from the defaults, stores it.
+// Loads entry i, overwrites the given bytes of the entry from the defaults, stores it. The
+// record is not read back: nothing looks at it afterwards.
 void Reassert(uint8_t* p, const uint8_t* defaults, uint32_t kind, int i,
               std::initializer_list<ByteRange> ranges)
 {
@@ -25,7 +27,7 @@ void Reassert(uint8_t* p, const uint8_t* defaults, uint32_t kind, int i,
     record.LoadRecord(kind, i);
     for (const ByteRange& r : ranges)
         std::memcpy(p + r.offset, defaults + r.offset, r.length);
-    record.StoreRecord();
+    EncodeListEntry(record);
 }
 
 // Decode bounds two percent either side of a tone, rounded.
@@ -34,19 +36,23 @@ uint16_t Bound(uint16_t tone, double factor)
     return static_cast<uint16_t>(std::min(factor * tone + 0.5, 65535.0));
 }
 
+// A channel's scan-list membership and marks sit in shared tables that storing its record
+// would only write back unchanged, so each channel goes through its own bytes alone.
 void NormalizeChannels(uint8_t* p, const uint8_t* defaults, ModelType m)
 {
     FromDefaults d(p, defaults);
-    datCh record(p);
     for (int i = 0; i < ChannelSlots; ++i) {
         const int main = ChannelTable + ChannelRecordSize * i;
         const int ext = ExtensionTable + ExtensionSize * i;
-        record.LoadRecord(ChannelKindOf(m), i);
+        datCh record(p);
+        record.kind = ChannelKindOf(m);
+        record.index = i;
+        DecodeChannelBytes(record);
         d.Bytes(main, ChannelRecordSize);
         d.Bytes(ext, ExtensionSize);
         std::memset(p + main, 0, 8);
         if (record.inUse)
-            record.StoreRecord();
+            EncodeChannelBytes(record);
 
         d.Bits(main + 20, 0x80);
         if (IsLmrLike(m)) {
@@ -86,7 +92,7 @@ void NormalizeDecodeTable(uint8_t* p, const uint8_t* defaults, ModelType m)
             t.low2 = Bound(t.frequency2, 0.98);
             t.high2 = Bound(t.frequency2, 1.02);
         }
-        record.StoreRecord();
+        EncodeListEntry(record);
         d.Bits(entry + 14, 0x08);
         if (m == ModelType::Lmr) {
             d.Bytes(entry + 12);

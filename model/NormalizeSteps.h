@@ -1,6 +1,7 @@
 #pragma once
 // Pieces of the normalization shared by its source files.
 #include <cstdint>
+#include <cstring>
 
 #include "model/ModelType.h"
 
@@ -11,8 +12,7 @@ public:
 
     void Bytes(int offset, int count = 1)
     {
-        for (int i = 0; i < count; ++i)
-            image_[offset + i] = defaults_[offset + i];
+        std::memcpy(image_ + offset, defaults_ + offset, static_cast<size_t>(count));
     }
 
     void Bits(int offset, uint8_t mask)

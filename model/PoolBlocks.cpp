@@ -1,12 +1,15 @@
 #include "model/PoolBlocks.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace pool {
 
 namespace {
 
 using namespace MemMap;
 
-// Working tables, record sizes and slots of every block id.
+// Working tables, record sizes and slots of every block id, in id order (searched by halves).
 constexpr Block Blocks[] = {
     {2, ChannelTable, ChannelRecordSize, ChannelSlots, true},
     {3, ExtensionTable, ExtensionSize, ChannelSlots, true},
@@ -51,15 +54,15 @@ constexpr Block Blocks[] = {
     {43, Aliases, 12, AliasSlots, true},
     {48, Trailer, 36, 1, false},
 };
+static_assert(std::ranges::is_sorted(Blocks, {}, &Block::id));
 
 } // namespace
 
 const Block* FindBlock(uint16_t id)
 {
-    for (const Block& block : Blocks)
-        if (block.id == id)
-            return &block;
-    return nullptr;
+    const Block* block = std::lower_bound(std::begin(Blocks), std::end(Blocks), id,
+                                          [](const Block& b, uint16_t key) { return b.id < key; });
+    return block != std::end(Blocks) && block->id == id ? block : nullptr;
 }
 
 std::span<const Block> AllBlocks()

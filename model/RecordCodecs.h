@@ -8,6 +8,10 @@ class datCh;
 // marks kept outside the records.
 void DecodeChannel(datCh& record);
 void EncodeChannel(const datCh& record);
+// The channel's own bytes only, main record and extension: the fields a record of its kind
+// holds there, without the membership and marks of the shared tables.
+void DecodeChannelBytes(datCh& record);
+void EncodeChannelBytes(const datCh& record);
 
 // Every other kind with record data.
 void DecodeListEntry(datCh& record);

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "model/ImagePacking.h"
+#include "model/InitialImage.h"
 #include "model/NormalizeImage.h"
 #include "model/cmcEeprom.h"
 
@@ -490,4 +492,92 @@ TEST_F(Normalize, OverflowIsReported)
     EXPECT_EQ(NormalizeImage(image, defaults, 3, NormalizeMode::BeforeSend), NormalizeResult::PoolOverflow);
     PutWord(image.Data(), BankSizes, 16);
     EXPECT_EQ(NormalizeImage(image, defaults, 3, NormalizeMode::BeforeSend), NormalizeResult::Done);
+}
+
+namespace {
+
+// FNV-1a over the whole image: one number per normalized image.
+uint64_t Digest(const cmcEeprom& image)
+{
+    uint64_t hash = 0xCBF2'9CE4'8422'2325u;
+    for (int i = 0; i < image.Size(); ++i)
+        hash = (hash ^ image.Data()[i]) * 0x0000'0100'0000'01B3u;
+    return hash;
+}
+
+// Images to normalize, over the model's unpacked factory settings as defaults.
+enum class Source {
+    Factory,    // the factory settings themselves: free channels, a few in use
+    Patterned,  // every byte a different step of one pattern: most channels in use, 3 banks
+    Random,     // bytes of a fixed random sequence
+};
+
+void Fill(cmcEeprom& image, Source source, int modelType)
+{
+    BuildInitialImage(image, modelType);
+    uint8_t* p = image.Data();
+    if (source == Source::Patterned) {
+        for (int i = 0; i < image.Size(); ++i)
+            p[i] = static_cast<uint8_t>(i * 7 + (i >> 8));
+        std::memset(p + BankSizes, 0, 16);
+        PutWord(p, BankSizes, 100);
+        PutWord(p, BankSizes + 2, 40);
+        PutWord(p, BankSizes + 4, 100);
+    } else if (source == Source::Random) {
+        std::mt19937 rng(4711);
+        for (int i = 0; i < image.Size(); ++i)
+            p[i] = static_cast<uint8_t>(rng());
+    }
+}
+
+// What the normalization gave when each channel still went through its whole record,
+// membership and marks included: the faster steps must leave every byte as it was.
+struct StableCase {
+    int modelType;
+    Source source;
+    NormalizeMode mode;
+    uint64_t digest;
+};
+
+const StableCase StableCases[] = {
+    {0, Source::Factory, NormalizeMode::AfterLoad, 0x9B18999672875742u},
+    {0, Source::Factory, NormalizeMode::BeforeSave, 0x9B18999672875742u},
+    {0, Source::Patterned, NormalizeMode::AfterLoad, 0x9AB74B0FEF11A3E5u},
+    {0, Source::Patterned, NormalizeMode::BeforeSave, 0xF63C46866B3FD0E4u},
+    {0, Source::Random, NormalizeMode::AfterLoad, 0x7FEC146AE132B36Du},
+    {0, Source::Random, NormalizeMode::BeforeSave, 0xAB7C7C79C34D00ECu},
+    {1, Source::Factory, NormalizeMode::AfterLoad, 0xD19ABE94168153B2u},
+    {1, Source::Factory, NormalizeMode::BeforeSave, 0xD19ABE94168153B2u},
+    {1, Source::Patterned, NormalizeMode::AfterLoad, 0xD878DF33BB29B864u},
+    {1, Source::Patterned, NormalizeMode::BeforeSave, 0xC5F1A9ADA5551440u},
+    {1, Source::Random, NormalizeMode::AfterLoad, 0x4D6E45C0C8C48FEDu},
+    {1, Source::Random, NormalizeMode::BeforeSave, 0x8696EED881EB5000u},
+    {2, Source::Factory, NormalizeMode::AfterLoad, 0x4593A0C257F76B95u},
+    {2, Source::Factory, NormalizeMode::BeforeSave, 0x4593A0C257F76B95u},
+    {2, Source::Patterned, NormalizeMode::AfterLoad, 0x1CFB8CD0CAE68032u},
+    {2, Source::Patterned, NormalizeMode::BeforeSave, 0x4F12854DD000CAE1u},
+    {2, Source::Random, NormalizeMode::AfterLoad, 0x944F4BCB6092C9CDu},
+    {2, Source::Random, NormalizeMode::BeforeSave, 0x56428148FD02DA1Au},
+    {3, Source::Factory, NormalizeMode::AfterLoad, 0xA7316D036BFC3419u},
+    {3, Source::Factory, NormalizeMode::BeforeSave, 0xA7316D036BFC3419u},
+    {3, Source::Patterned, NormalizeMode::AfterLoad, 0xF311A90D01915A1Bu},
+    {3, Source::Patterned, NormalizeMode::BeforeSave, 0x06552BECD7BE37D5u},
+    {3, Source::Random, NormalizeMode::AfterLoad, 0x4DB232C21489C9FDu},
+    {3, Source::Random, NormalizeMode::BeforeSave, 0xE4E779E316F8420Au},
+};
+
+} // namespace
+
+TEST_F(Normalize, ResultsStayByteForByte)
+{
+    for (const auto& c : StableCases) {
+        SCOPED_TRACE(testing::Message() << "model type " << c.modelType << ", source "
+                                        << static_cast<int>(c.source) << ", mode "
+                                        << static_cast<int>(c.mode));
+        BuildInitialImage(defaults, c.modelType);
+        UnpackDefaults(defaults);
+        Fill(image, c.source, c.modelType);
+        NormalizeImage(image, defaults, c.modelType, c.mode);
+        EXPECT_EQ(Digest(image), c.digest);
+    }
 }

@@ -41,7 +41,9 @@ const cmcEeprom& BaseImage()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    cmcEeprom image;
+    // Kept between runs: the copies below reuse their buffers instead of fresh pages.
+    static cmcEeprom image;
+    static cmcEeprom defaults;
     image.Assign(BaseImage());
     uint8_t* p = image.Data();
     const size_t header = std::min<size_t>(size, HeaderLength);
@@ -56,7 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)CheckImage(image, true);
     (void)CheckImage(image, false);
 
-    cmcEeprom defaults;
     defaults.Assign(image);
     UnpackDefaults(defaults);
 
