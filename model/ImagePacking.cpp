@@ -146,9 +146,13 @@ UnpackReport UnpackBlocks(cmcEeprom& image, SourceOf sourceOf)
         }
         if (id == SettingsBlock)
             std::memset(p + block->table, 0, block->recordSize);
-        for (long long r = 0; r < source.count; ++r)
-            std::memcpy(p + block->table + r * block->recordSize, p + source.offset + r * source.stride,
-                        source.copyLength);
+        if (source.stride == block->recordSize && source.copyLength == block->recordSize)
+            std::memcpy(p + block->table, p + source.offset,
+                        static_cast<size_t>(source.count * block->recordSize));
+        else
+            for (long long r = 0; r < source.count; ++r)
+                std::memcpy(p + block->table + r * block->recordSize,
+                            p + source.offset + r * source.stride, source.copyLength);
         if (id == AliasBlock)
             SetAliasCount(p, static_cast<int>(source.count));
     }

@@ -37,15 +37,16 @@ uint16_t Bound(uint16_t tone, double factor)
 }
 
 // A channel's scan-list membership and marks sit in shared tables that storing its record
-// would only write back unchanged, so each channel goes through its own bytes alone.
+// would only write back unchanged, so each channel goes through its own bytes alone. One record
+// serves every slot: decoding a channel's bytes sets every field that encoding them reads.
 void NormalizeChannels(uint8_t* p, const uint8_t* defaults, ModelType m)
 {
     FromDefaults d(p, defaults);
+    datCh record(p);
+    record.kind = ChannelKindOf(m);
     for (int i = 0; i < ChannelSlots; ++i) {
         const int main = ChannelTable + ChannelRecordSize * i;
         const int ext = ExtensionTable + ExtensionSize * i;
-        datCh record(p);
-        record.kind = ChannelKindOf(m);
         record.index = i;
         DecodeChannelBytes(record);
         d.Bytes(main, ChannelRecordSize);

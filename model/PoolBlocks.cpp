@@ -1,6 +1,7 @@
 #include "model/PoolBlocks.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace pool {
@@ -9,7 +10,7 @@ namespace {
 
 using namespace MemMap;
 
-// Working tables, record sizes and slots of every block id, in id order (searched by halves).
+// Working tables, record sizes and slots of every block id, in id order.
 constexpr Block Blocks[] = {
     {2, ChannelTable, ChannelRecordSize, ChannelSlots, true},
     {3, ExtensionTable, ExtensionSize, ChannelSlots, true},
@@ -56,13 +57,23 @@ constexpr Block Blocks[] = {
 };
 static_assert(std::ranges::is_sorted(Blocks, {}, &Block::id));
 
+// The row of each id up to the last one in Blocks; -1 for an id the pool does not know. Looked
+// up for every block of every packing and unpacking.
+constexpr auto RowOfId = [] {
+    std::array<int, std::size(Blocks) == 0 ? 0 : Blocks[std::size(Blocks) - 1].id + 1> rows{};
+    rows.fill(-1);
+    for (size_t row = 0; row < std::size(Blocks); ++row)
+        rows[Blocks[row].id] = static_cast<int>(row);
+    return rows;
+}();
+
 } // namespace
 
 const Block* FindBlock(uint16_t id)
 {
-    const Block* block = std::lower_bound(std::begin(Blocks), std::end(Blocks), id,
-                                          [](const Block& b, uint16_t key) { return b.id < key; });
-    return block != std::end(Blocks) && block->id == id ? block : nullptr;
+    if (id >= RowOfId.size() || RowOfId[id] < 0)
+        return nullptr;
+    return &Blocks[RowOfId[id]];
 }
 
 std::span<const Block> AllBlocks()
