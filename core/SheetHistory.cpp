@@ -4,14 +4,14 @@
 
 void SheetHistory::Remember(const SheetPosition& position)
 {
-    entries_.remove_if([&](const SheetPosition& entry) { return entry.name == position.name; });
+    entries_.remove_if([&](const SheetPosition& entry) { return entry.descriptor == position.descriptor; });
     entries_.push_front(position);
 }
 
-std::optional<SheetPosition> SheetHistory::Find(const std::string& name) const
+std::optional<SheetPosition> SheetHistory::Find(const std::string& descriptor) const
 {
-    const auto found =
-        std::find_if(entries_.begin(), entries_.end(), [&](const SheetPosition& entry) { return entry.name == name; });
+    const auto found = std::find_if(entries_.begin(), entries_.end(),
+                                    [&](const SheetPosition& entry) { return entry.descriptor == descriptor; });
     if (found == entries_.end())
         return std::nullopt;
     return *found;

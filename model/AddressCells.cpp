@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Globals.h"
 #include "cells/CellIds.h"
 #include "cells/cmcCellObj.h"
 #include "model/CellBehaviours.h"
@@ -9,17 +10,18 @@
 #include "model/CellValue.h"
 #include "model/NumberEditorValue.h"
 #include "model/datVeltAdr.h"
+#include "overlay/cmcGTex.h"
 
 namespace {
 
 constexpr const char* NoRangeText = "----";
 constexpr const char* ErrorText = "error";
-constexpr const char* NoEditSuffix = " (No Edit)";
+constexpr const char* NoEditNote = "GI_AdrRange_NoEdit";
 const EditPadded AddressDigits(4, 0, datVeltAdr::HighestAddress);
 
 std::string NoEdit(int address)
 {
-    return AddressDigits.Format(address) + NoEditSuffix;
+    return AddressDigits.Format(address) + " " + Globals::Lang().Line(NoEditNote);
 }
 
 void IndividualRange(CellRequest& request)

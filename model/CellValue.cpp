@@ -2,6 +2,7 @@
 
 #include "model/CellEvents.h"
 #include "model/CellRequest.h"
+#include "model/EveryTextQuery.h"
 #include "model/cmcCellCapsule.h"
 #include "cells/cmcCellObj.h"
 
@@ -48,6 +49,9 @@ void ShowReadOnly(CellRequest& request, Editability mode)
 
 namespace {
 
+// More than the longest selection list has items.
+constexpr int MaxShownSteps = 256;
+
 // Input and stepping keys; true when the value changed.
 bool TakeInput(CellRequest& request, EditableValue& value, std::int32_t& working)
 {
@@ -84,11 +88,31 @@ void TakeEditorKey(CellRequest& request, EditableValue& value, std::int32_t work
     }
 }
 
+// The texts of the value and of the values it steps to, one a line, until the steps come back
+// round or stand still; a number that steps on without end is cut off.
+std::string EveryText(CellRequest& request, EditableValue& value, std::int32_t start)
+{
+    std::string lines = value.Format(request, start);
+    std::int32_t at = start;
+    for (int step = 0; step < MaxShownSteps; ++step) {
+        const std::int32_t next = value.Step(request, at, +1);
+        if (next == start || next == at)
+            break;
+        lines += '\n' + value.Format(request, next);
+        at = next;
+    }
+    return lines;
+}
+
 } // namespace
 
 void RunValueProtocol(CellRequest& request, EditableValue& value)
 {
     std::int32_t working = value.Read(request);
+    if (AsksEveryText(request.capsule)) {
+        request.capsule.text = EveryText(request, value, working);
+        return;
+    }
     const Editability mode = value.Mode(request);
     if (mode != Editability::Editable) {
         ShowReadOnly(request, mode);

@@ -12,6 +12,7 @@
 #include "model/CellRequest.h"
 #include "model/ChannelMarkRules.h"
 #include "model/DigitSetValue.h"
+#include "model/EveryTextQuery.h"
 #include "model/ImageBytes.h"
 #include "model/ListValue.h"
 #include "model/MemoryMap.h"
@@ -185,6 +186,9 @@ bool MskOn(const CellRequest& request)
     return request.veltPmr && request.record.channel.mskSignalling;
 }
 
+// A new row shows nothing; the query for every text is answered as a channel would show it.
+bool ShowsNothing(const CellRequest& request) { return request.newRow && !AsksEveryText(request.capsule); }
+
 // A row cell that is not shown on this channel.
 void ShowHidden(CellRequest& request, const char* text)
 {
@@ -266,10 +270,11 @@ const char* ListKeyOf(const CellRequest& request, const OptionCell& option)
 
 void OptionBehaviour(CellRequest& request)
 {
-    if (request.newRow)
+    if (ShowsNothing(request))
         return;
     const OptionCell& option = *Find(request.cell.cell);
-    if (const auto hidden = HiddenBy(request, option)) {
+    // A hidden option shows its placeholder, but any item once the option is in force.
+    if (const auto hidden = HiddenBy(request, option); hidden && !AsksEveryText(request.capsule)) {
         ShowHidden(request, *hidden);
         return;
     }
@@ -332,12 +337,13 @@ private:
 
 void DigitSetBehaviour(CellRequest& request)
 {
-    if (request.newRow)
+    if (ShowsNothing(request))
         return;
     const std::uint32_t cell = request.cell.cell;
     const DigitSetCell& entry = *std::find_if(std::begin(DigitSets), std::end(DigitSets), [cell](const DigitSetCell& d) { return d.cell == cell; });
-    if ((entry.flags & FiveTone && MskOn(request)) ||
-        (entry.flags & MskOnly && request.veltPmr && !request.record.channel.mskSignalling)) {
+    const bool hidden = (entry.flags & FiveTone && MskOn(request)) ||
+                        (entry.flags & MskOnly && request.veltPmr && !request.record.channel.mskSignalling);
+    if (hidden && !AsksEveryText(request.capsule)) {
         ShowHidden(request, HiddenText);
         return;
     }
@@ -367,7 +373,7 @@ private:
 
 void ScramblerCodeBehaviour(CellRequest& request)
 {
-    if (request.newRow)
+    if (ShowsNothing(request))
         return;
     ScramblerCode value;
     RunValueProtocol(request, value);
@@ -396,7 +402,7 @@ public:
 
 void MskRepeaterBehaviour(CellRequest& request)
 {
-    if (request.newRow)
+    if (ShowsNothing(request))
         return;
     if (request.veltPmr && !request.record.channel.mskSignalling) {
         ShowHidden(request, HiddenText);

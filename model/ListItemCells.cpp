@@ -59,16 +59,21 @@ void AliasNumberBehaviour(CellRequest& request)
 constexpr int AutodialRow = 0;
 constexpr int EmergencyRow = 6;
 constexpr int LogIdRow = 7;
+// The lines of the row labels in the language overlay.
+constexpr const char* DtmfRowLabels = "GI_Dtmf_RowLabels";
+constexpr int AutodialLabel = 0;
+constexpr int EmergencyLabel = 1;
+constexpr int LogIdLabel = 2;
 
 void DtmfNumberBehaviour(CellRequest& request)
 {
     const int row = request.index;
     if (row == AutodialRow)
-        request.capsule.text = "Autodial";
+        request.capsule.text = Globals::Lang().Line(DtmfRowLabels, AutodialLabel);
     else if (request.lmr && row == EmergencyRow)
-        request.capsule.text = "Emergency";
+        request.capsule.text = Globals::Lang().Line(DtmfRowLabels, EmergencyLabel);
     else if (request.lmr && row == LogIdRow)
-        request.capsule.text = "Log/ID";
+        request.capsule.text = Globals::Lang().Line(DtmfRowLabels, LogIdLabel);
     else
         request.capsule.text = std::to_string(row + 1);
 }

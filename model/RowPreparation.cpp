@@ -6,6 +6,7 @@
 #include "model/CategoryKind.h"
 #include "model/CellRequest.h"
 #include "model/CellServices.h"
+#include "model/EveryTextQuery.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ bool IsNumberCell(std::uint32_t cell)
 void PrepareChannelRow(CellRequest& request, std::uint32_t attribute, std::uint32_t frequency)
 {
     const std::uint32_t cell = request.cell.cell;
-    if (IsNumberCell(cell) && request.key == CellKey::None)
+    // The query for every text asks what the cells of a channel in use would show.
+    if ((IsNumberCell(cell) && request.key == CellKey::None) || AsksEveryText(request.capsule))
         return;
     const bool characterOrNone = request.key == CellKey::None || IsCharacterKey(request.key);
     if (!request.handled && !request.record.inUse && cell != attribute && characterOrNone) {

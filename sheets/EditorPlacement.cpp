@@ -1,27 +1,22 @@
 #include "sheets/EditorPlacement.h"
 
+#include <algorithm>
+
+#include "sheets/TextPlacement.h"
+
 namespace {
 
-constexpr int BottomGap = 1;
+constexpr double ScreenScale = 1.0; // the editor is a screen control
 
 } // namespace
 
-GridRect EditorBox(const GridRect& cell, int lineHeight, VAlign align)
+GridRect EditorBox(const GridRect& cell, int lineHeight, VAlign align, bool bottomLine)
 {
     if (lineHeight >= cell.Height())
         return cell;
     GridRect box = cell;
-    switch (align) {
-    case VAlign::Top:
-        box.top = cell.top;
-        break;
-    case VAlign::Middle:
-        box.top = cell.top + (cell.Height() - lineHeight) / 2;
-        break;
-    case VAlign::Bottom:
-        box.top = cell.bottom - BottomGap - lineHeight + 1;
-        break;
-    }
+    const int textTop = CellTextTop(align, bottomLine, cell.top, cell.bottom, lineHeight, ScreenScale);
+    box.top = std::clamp(textTop, cell.top, cell.bottom - lineHeight + 1);
     box.bottom = box.top + lineHeight - 1;
     return box;
 }

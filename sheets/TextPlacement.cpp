@@ -5,6 +5,7 @@
 namespace {
 
 constexpr double TextInset = 4.0; // pixels between a side edge and left- or right-aligned text
+constexpr int LineWidth = 1;      // a cell's top or bottom line, on screen and on paper
 
 int Truncate(double value) { return static_cast<int>(value); }
 
@@ -21,6 +22,20 @@ int TextTop(VAlign align, int top, int bottom, int height, double scale)
         break;
     }
     return Truncate(top + scale + 0.5);
+}
+
+int CellTextTop(VAlign align, bool bottomLine, int top, int bottom, int height, double scale)
+{
+    return TextTop(align, top, bottom, height, scale) - (bottomLine ? LineWidth : 0);
+}
+
+int SegmentPenWidth(double scale) { return scale < 1.0 ? 1 : Truncate(scale); }
+
+GridRect SegmentTextBox(const GridRect& cell, bool topLine, bool bottomLine, double scale)
+{
+    const int pen = SegmentPenWidth(scale);
+    return {cell.left + Truncate(TextInset * scale + 0.5), cell.top + (topLine ? LineWidth : 0) + pen,
+            cell.right - pen, cell.bottom - (bottomLine ? LineWidth : 0) - pen};
 }
 
 int LineLeft(HAlign align, int left, int right, int width, double scale)

@@ -90,14 +90,31 @@ TEST(CellInput, RepeatsWaitLessEachTimeAndEndWithoutAMove)
     EXPECT_FALSE(ActionRepeat::Continues('5', true, ActionRepeat::MaxRepeats)) << "capped";
 }
 
-TEST(CellInput, EditorCoversTheCellOrOneLineAfterTheAlignment)
+// The editor lies over the line the painter draws the old text on, so none of it shows.
+TEST(CellInput, EditorCoversTheCellOrTheLineOfItsText)
 {
     const GridRect cell{10, 20, 109, 59}; // 40 high
-    EXPECT_EQ(EditorBox(cell, 40, VAlign::Middle), cell);
-    EXPECT_EQ(EditorBox(cell, 50, VAlign::Bottom), cell) << "a line higher than the cell: the whole cell";
-    EXPECT_EQ(EditorBox(cell, 16, VAlign::Top), (GridRect{10, 20, 109, 35}));
-    EXPECT_EQ(EditorBox(cell, 16, VAlign::Middle), (GridRect{10, 32, 109, 47}));
-    EXPECT_EQ(EditorBox(cell, 16, VAlign::Bottom), (GridRect{10, 43, 109, 58})) << "one pixel above the edge";
+    const struct {
+        const char* name;
+        int lineHeight;
+        VAlign align;
+        bool bottomLine;
+        GridRect expected;
+    } cases[] = {
+        {"a line as high as the cell: the whole cell", 40, VAlign::Middle, false, cell},
+        {"a line higher than the cell: the whole cell", 50, VAlign::Bottom, true, cell},
+        {"top: one pixel below the top", 16, VAlign::Top, false, {10, 21, 109, 36}},
+        {"top above a bottom line", 16, VAlign::Top, true, {10, 20, 109, 35}},
+        {"middle", 16, VAlign::Middle, false, {10, 32, 109, 47}},
+        {"middle above a bottom line", 16, VAlign::Middle, true, {10, 31, 109, 46}},
+        {"bottom: one pixel above the edge", 16, VAlign::Bottom, false, {10, 42, 109, 57}},
+        {"bottom above a bottom line", 16, VAlign::Bottom, true, {10, 41, 109, 56}},
+        {"nearly as high as the cell stays inside it", 39, VAlign::Top, false, {10, 21, 109, 59}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EditorBox(cell, c.lineHeight, c.align, c.bottomLine), c.expected);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Placement.h"
+#include "base/WindowFit.h"
 
 namespace {
 const ScreenRect Work{0, 0, 1920, 1040};
@@ -59,4 +60,27 @@ TEST(Placement, CornersMoveOntoTheNearestMonitor)
     EXPECT_EQ(KeepCornersInside({4000, 200, 4800, 800}, workAreaOf), (ScreenPoint{3040, 200}));
     EXPECT_EQ(KeepCornersInside({100, -50, 900, 500}, workAreaOf), (ScreenPoint{100, 0}));
     EXPECT_EQ(KeepCornersInside({100, 100, 900, 700}, workAreaOf), (ScreenPoint{100, 100}));
+}
+
+TEST(Placement, AWindowOpensInsideTheWorkArea)
+{
+    const ScreenRect screen{0, 0, 1280, 970}; // a 1000-pixel-high screen less its panel
+    struct Case {
+        const char* name;
+        ScreenRect frame;
+        ScreenRect expected;
+    } cases[] = {
+        {"inside stays", {100, 100, 600, 500}, {100, 100, 600, 500}},
+        {"higher than the screen shrinks to its height", {0, 0, 900, 1180}, {0, 0, 900, 970}},
+        {"higher and lower down shrinks and moves up", {200, 150, 1100, 1330}, {200, 0, 1100, 970}},
+        {"wider than the screen shrinks to its width", {50, 10, 1450, 510}, {0, 10, 1280, 510}},
+        {"past the bottom right moves back", {1000, 800, 1400, 1000}, {880, 770, 1280, 970}},
+        {"before the top left moves on", {-40, -30, 460, 370}, {0, 0, 500, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScreenRect fitted = FitInside(c.frame, screen);
+        EXPECT_EQ((ScreenPoint{fitted.left, fitted.top}), (ScreenPoint{c.expected.left, c.expected.top}));
+        EXPECT_EQ((ScreenPoint{fitted.right, fitted.bottom}), (ScreenPoint{c.expected.right, c.expected.bottom}));
+    }
 }

@@ -50,6 +50,37 @@ TEST(TextPlacement, FirstLineTopByVerticalAlignment)
     }
 }
 
+TEST(TextPlacement, ABottomLineLiftsTheTextOnePixel)
+{
+    EXPECT_EQ(CellTextTop(VAlign::Bottom, false, 10, 29, 13, 1.0), 15);
+    EXPECT_EQ(CellTextTop(VAlign::Bottom, true, 10, 29, 13, 1.0), 14);
+    EXPECT_EQ(CellTextTop(VAlign::Middle, true, 10, 29, 13, 1.0), 12);
+}
+
+// Segment characters keep the gap a text keeps from the left edge and stay clear of the lines.
+TEST(TextPlacement, SegmentTextsStayInsideTheCellsLines)
+{
+    const GridRect cell{100, 20, 199, 39};
+    const struct {
+        const char* name;
+        bool topLine, bottomLine;
+        double scale;
+        GridRect expected;
+    } cases[] = {
+        {"no lines", false, false, 1.0, {104, 21, 198, 38}},
+        {"above a bottom line", false, true, 1.0, {104, 21, 198, 37}},
+        {"between two lines", true, true, 1.0, {104, 22, 198, 37}},
+        {"printing widens the gaps by the pen", false, true, 4.0, {116, 24, 195, 34}},
+        {"a preview smaller than the screen keeps one pixel", true, false, 0.5, {102, 22, 198, 38}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GridRect box = SegmentTextBox(cell, c.topLine, c.bottomLine, c.scale);
+        EXPECT_EQ(box, c.expected);
+        EXPECT_EQ(box.left, LineLeft(HAlign::Left, cell.left, cell.right, 0, c.scale)) << "where a text starts";
+    }
+}
+
 TEST(TextPlacement, OnlyLinesThatDoNotFitAreClipped)
 {
     EXPECT_TRUE(LineFits(104, 94, 200));

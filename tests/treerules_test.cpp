@@ -134,7 +134,7 @@ TEST(SheetHistory, NewestFirstAndOneEntryPerSheet)
     ASSERT_TRUE(history.Find("A"));
     EXPECT_EQ(history.Find("A")->col, 5);
     EXPECT_EQ(history.Find("A")->topRow, 3);
-    EXPECT_EQ(history.Newest()->name, "A");
+    EXPECT_EQ(history.Newest()->descriptor, "A");
     EXPECT_EQ(history.Find("B")->row, 4);
     EXPECT_FALSE(history.Find("C"));
 }

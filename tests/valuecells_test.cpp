@@ -12,6 +12,7 @@
 #include "model/AddressCells.h"
 #include "model/CellValue.h"
 #include "model/ImageBytes.h"
+#include "model/ListItemCells.h"
 #include "model/MemoryMap.h"
 #include "model/NumericCells.h"
 #include "model/RecordCodeCells.h"
@@ -23,6 +24,7 @@
 #include "support/FileFaults.h"
 #include "support/FlowResultPrint.h"
 #include "support/TempFolder.h"
+#include "support/TestOverlay.h"
 
 namespace {
 
@@ -291,6 +293,37 @@ TEST_F(ValueCellsTest, AddressRangesFollowTheIndividualCount)
     EXPECT_EQ(Show(CL_Msk_AdrRange_Individual, 2), "error");
     // Beyond the highest address the count is refused.
     EXPECT_EQ(Type(CL_Msk_AdrRange_Group, "5000"), "4095");
+}
+
+// Words a page shows beside its values come from the language overlay, not from the program.
+TEST_F(ValueCellsTest, LabelsBesideValuesSpeakTheLanguage)
+{
+    AddListItemCells(bench.behaviours);
+    const struct {
+        const char* name;
+        const char* overlay;
+        std::uint32_t category;
+        std::uint32_t id;
+        std::int32_t argument;
+        const char* shown;
+    } cases[] = {
+        {"English fixed range end", "RT5064N_EN.OVL", CT_MSK_AdrRange, CL_Msk_AdrRange_Individual, 0, "0000 (No Edit)"},
+        {"German fixed range end", "RT5064N_DE.OVL", CT_MSK_AdrRange, CL_Msk_AdrRange_Individual, 0,
+         "0000 (nicht \xE4nderbar)"},
+        {"German highest group address", "RT5064N_DE.OVL", CT_MSK_AdrRange, CL_Msk_AdrRange_Group, 1,
+         "4095 (nicht \xE4nderbar)"},
+        {"English autodial row", "RT5064N_EN.OVL", CT_DTMF, CL_Dtmf_ChNo, 0, "Autodial"},
+        {"German autodial row", "RT5064N_DE.OVL", CT_DTMF, CL_Dtmf_ChNo, 0, "Autowahl"},
+        {"German emergency row", "RT5064N_DE.OVL", CT_DTMF, CL_Dtmf_ChNo, 6, "Notruf"},
+        {"German log row", "RT5064N_DE.OVL", CT_DTMF, CL_Dtmf_ChNo, 7, "Log/ID"},
+        {"German numbered row", "RT5064N_DE.OVL", CT_DTMF, CL_Dtmf_ChNo, 3, "4"},
+    };
+    Type(CL_Msk_AdrRange_Group, "1");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedLanguage language(c.overlay);
+        EXPECT_EQ(Show(c.id, c.argument, c.category), c.shown);
+    }
 }
 
 TEST_F(ValueCellsTest, RadioTextsArePaddedToTheirField)

@@ -347,7 +347,7 @@ void cuiMain::ShowSheet(const std::string& descriptor)
 {
     CloseSheet();
     sheet_ = CreateSheet(panes_->SheetHost(), descriptor, Lang(), &window_.Images().tree);
-    if (const std::optional<SheetPosition> left = main_.History().Find(sheet_->Name()))
+    if (const std::optional<SheetPosition> left = main_.History().Find(descriptor))
         sheet_->SetRememberedFocus(left->col, left->row, left->leftCol, left->topRow);
     panes_->SheetHost()->layout()->addWidget(sheet_.get());
     const PageKind kind = KindOfPage(descriptor);
@@ -369,7 +369,7 @@ void cuiMain::CloseSheet()
         return;
     if (sheet_->Grid().isVisible()) {
         cuiGrid& grid = sheet_->Grid();
-        main_.History().Remember({sheet_->Name(), grid.Col(), grid.Row(), grid.LeftCol(), grid.TopRow()});
+        main_.History().Remember({sheet_->Descriptor(), grid.Col(), grid.Row(), grid.LeftCol(), grid.TopRow()});
     }
     focusOffTree_ = !(tree_ && tree_->hasFocus());
     sheet_.reset();
@@ -381,7 +381,7 @@ void cuiMain::Tick()
         if (cmcCellObj* cell = tree_ ? tree_->SelectedCell() : nullptr)
             OnTreeChange(*cell);
         else if (const std::optional<SheetPosition> newest = main_.History().Newest())
-            ShowSheet(newest->name);
+            ShowSheet(newest->descriptor);
     }
     if (main_.TakeDueWarningCheck()) {
         WarningCheck();

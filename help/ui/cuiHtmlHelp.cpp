@@ -13,6 +13,7 @@
 #include "help/ui/cuiHelpWindow.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Screens.h"
 #include "sheets/FocusedCellQuery.h"
 
@@ -115,8 +116,10 @@ void cuiHtmlHelp::PlaceAtPointer(bool inWindow)
     const QSize size = inWindow ? window_->size() : FloatingSize();
     const ScreenPoint at = PlaceHelpAtPointer({pointer.x(), pointer.y()}, size.width(), size.height(),
                                               WorkAreaNearest(pointer.x(), pointer.y()));
-    if (inWindow)
+    if (inWindow) {
         window_->move(at.x, at.y);
+        KeepInsideWorkArea(*window_);
+    }
     state_.floatingPosition = at;
     if (pane_)
         Globals::EvMan().Send(ev::HelpPaneMoveAndLoad);

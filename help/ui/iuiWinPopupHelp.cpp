@@ -10,6 +10,7 @@
 #include "help/ui/cuiHtmlHelp.h"
 #include "overlay/cmcGTex.h"
 #include "platform/ui/Cp1252.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Screens.h"
 #include "sheets/PopupOpen.h"
 #include "sheets/SheetServices.h"
@@ -61,6 +62,7 @@ void iuiWinPopupHelp::PlaceFloating(ScreenPoint position)
                                       WorkAreaNearest(start.x, start.y));
     Frame().resize(size);
     Frame().move(at.x, at.y);
+    KeepInsideWorkArea(Frame()); // a size saved on a larger screen
 }
 
 // A closed pane is gone for the controller at once, though Qt deletes it later: a new pane may

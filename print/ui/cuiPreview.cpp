@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Screens.h"
 #include "print/ui/PageView.h"
 #include "print/ui/PreviewSetting.h"
@@ -166,6 +167,7 @@ bool cuiPreview::Run()
     const ScreenRect work = PrimaryWorkArea();
     const PreviewSize offset = PreviewWindowOffset({width(), height()}, {work.Width(), work.Height()});
     move(work.left + offset.width, work.top + offset.height);
+    KeepInsideWorkArea(*this);
     printChosen_ = false;
     pageBox_->setFocus();
     return exec() == QDialog::Accepted && printChosen_;

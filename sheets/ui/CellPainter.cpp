@@ -11,6 +11,7 @@
 #include "sheets/MarkShapes.h"
 #include "sheets/TextPlacement.h"
 #include "sheets/ui/CellFontCache.h"
+#include "sheets/ui/QtGridRect.h"
 #include "sheets/ui/SegmentTextPainter.h"
 #include "sheets/ui/cuiGrid.h"
 
@@ -139,10 +140,8 @@ int DrawText(const CellDraw& draw, const CachedFont& font, const QString& text)
     const QRect& r = draw.rect;
     const QStringList lines = text.split(QLatin1Char('\n'));
     const int lineHeight = font.metrics.height();
-    int y = TextTop(look.vAlign, r.top(), r.bottom(), lineHeight * static_cast<int>(lines.size()),
-                    draw.target.scale);
-    if (look.bottomLine)
-        --y;
+    const int height = lineHeight * static_cast<int>(lines.size());
+    int y = CellTextTop(look.vAlign, look.bottomLine, r.top(), r.bottom(), height, draw.target.scale);
     painter.setFont(font.font);
     painter.setPen(TextPen(draw));
     int end = r.left();
@@ -247,11 +246,13 @@ void DrawContent(CellDraw& draw)
     }
     // A radio text is drawn in the segment font instead of its text.
     int textEnd = draw.rect.right();
-    if (segments)
-        DrawSegmentText(*draw.target.painter, *segments, draw.rect, TextPen(draw),
-                        draw.target.scale);
-    else
+    if (segments) {
+        const CellLook& look = cell.look;
+        const GridRect box = SegmentTextBox(ToGridRect(draw.rect), look.topLine, look.bottomLine, draw.target.scale);
+        DrawSegmentText(*draw.target.painter, *segments, ToQRect(box), TextPen(draw), draw.target.scale);
+    } else {
         textEnd = DrawText(draw, draw.target.fonts->Get(font), FromCp1252(text));
+    }
     if (bound)
         DrawMarks(draw, capsule, textEnd);
 }

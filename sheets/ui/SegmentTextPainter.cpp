@@ -5,6 +5,7 @@
 #include <QPolygon>
 
 #include "cells/SharedSegmentFont.h"
+#include "sheets/TextPlacement.h"
 
 void DrawSegmentText(QPainter& painter, const Segchar& font, const SegmentTextRequest& text, const QRect& rect,
                      const QColor& color, double scale)
@@ -12,7 +13,7 @@ void DrawSegmentText(QPainter& painter, const Segchar& font, const SegmentTextRe
     const SegmentRect area{rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1};
     const std::vector<SegmentPolygon> polygons = SegmentTextPolygons(font, text, area);
     painter.save();
-    painter.setPen(QPen(color, scale < 1.0 ? 1.0 : static_cast<int>(scale)));
+    painter.setPen(QPen(color, SegmentPenWidth(scale)));
     painter.setBrush(color);
     for (const SegmentPolygon& triangle : polygons) {
         QPolygon polygon;

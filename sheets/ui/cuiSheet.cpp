@@ -13,6 +13,7 @@
 #include "cells/SheetCellLines.h"
 #include "cells/ui/CellQtLook.h"
 #include "model/CellServices.h"
+#include "model/EveryTextQuery.h"
 #include "model/HandleCell.h"
 #include "overlay/cmcGTex.h"
 #include "platform/ui/Cp1252.h"
@@ -51,6 +52,16 @@ std::vector<std::string_view> TextLines(std::string_view text)
     }
     lines.push_back(text);
     return lines;
+}
+
+// Every text a bound cell could show, one a line, asked as painting asks (EveryTextQuery.h).
+std::string EveryText(cuiSheet& sheet, cmcCellObj& cell)
+{
+    cmcCellCapsule capsule;
+    capsule.cell = &cell;
+    capsule.flags = CapsuleFlag::EveryText;
+    sheet.HandlePaint(capsule);
+    return capsule.text;
 }
 
 } // namespace
@@ -438,8 +449,12 @@ void cuiSheet::FitCell(GridCell at)
     // The top page's title is the program's name, which only its cell knows, in a font large
     // enough to decide the page's width at any font size.
     const QSize extent = TextExtent(cell, name_ == TopPageCells ? ShownText(at) : cell.displayText);
-    // A bound cell's sample text may be narrower than the value it shows in this language.
-    const int shownWidth = cell.category == CategoryNone ? 0 : TextExtent(cell, PaintedText(at)).width();
+    // A bound cell's sample text may be narrower than the value it shows in this language, or
+    // than another item of its list chosen later.
+    const bool bound = cell.category != CategoryNone;
+    const int shownWidth = bound ? std::max(TextExtent(cell, PaintedText(at)).width(),
+                                            TextExtent(cell, EveryText(*this, CellAt(at))).width())
+                                 : 0;
     if (cell.look.fitWidth)
         grid_->SetColWidth(at.col, std::max(grid_->ColWidth(at.col), FittedWidth(std::max(extent.width(), shownWidth))));
     if (cell.look.fitHeight)

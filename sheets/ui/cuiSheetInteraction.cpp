@@ -23,6 +23,7 @@
 #include "sheets/FocusStep.h"
 #include "sheets/PopupOpen.h"
 #include "sheets/ui/KeyRoles.h"
+#include "sheets/ui/QtGridRect.h"
 
 namespace {
 
@@ -30,10 +31,6 @@ constexpr int PageSteps = 10;
 constexpr Qt::KeyboardModifiers ShiftState = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
 
 void ClearStatus() { ShowStatusText({}); }
-
-GridRect ToGridRect(const QRect& r) { return {r.left(), r.top(), r.right(), r.bottom()}; }
-
-QRect ToQRect(const GridRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 int Direction(int steps) { return steps > 0 ? 1 : -1; }
 
@@ -318,7 +315,7 @@ void cuiSheet::ShowEditor(GridCell cell, const cmcCellCapsule& capsule)
     const cmcCellObj& shown = CellAt(cell);
     const QFont font = CellFontToQFont(shown.Font() ? *shown.Font() : *basic_.Font());
     const GridRect box = EditorBox(ToGridRect(grid_->CellRect(cell.col, cell.row)), QFontMetrics(font).height(),
-                                   shown.look.vAlign);
+                                   shown.look.vAlign, shown.look.bottomLine);
     edited_ = cell;
     editor_->Open(ToQRect(box), font, FromCp1252(capsule.text), capsule.caretStart, capsule.caretLength);
     grid_->viewport()->update(); // the selection is not drawn under an open editor

@@ -113,7 +113,8 @@ protected:
         const char* const suffix[] = {"Lmr", "Pmr", "PmrV", "RIva446"};
         return "[St_ChBank]GI_Sheet_Mch_" + std::string(suffix[model]) + ",Bank 0";
     }
-    void OpenPage(const std::string& descriptor)
+    // Clicks the page's node in the tree and waits for the page.
+    void ClickPage(const std::string& descriptor)
     {
         QTreeWidgetItem* node = run.shell->Tree()->FindPage(descriptor);
         ASSERT_NE(node, nullptr);
@@ -121,6 +122,12 @@ protected:
         QTest::mouseClick(run.shell->Tree()->viewport(), Qt::LeftButton, {},
                           run.shell->Tree()->visualItemRect(node).center());
         QTest::qWait(ChangeDelayMs + 100);
+        ASSERT_NE(run.shell->Sheet(), nullptr);
+        ASSERT_EQ(run.shell->Sheet()->Descriptor(), descriptor);
+    }
+    void OpenPage(const std::string& descriptor)
+    {
+        ASSERT_NO_FATAL_FAILURE(ClickPage(descriptor));
         ASSERT_NE(Page(), nullptr);
     }
     iuiSh_ChBank* Page() { return dynamic_cast<iuiSh_ChBank*>(run.shell->Sheet()); }
@@ -261,6 +268,37 @@ TEST_F(BankPage, NewChannelTypedSavedAndReopenedHasExactlyItsBytesInTheCloneFile
     EXPECT_EQ(std::vector<std::uint8_t>(Image() + (raw - Image()), Image() + (raw - Image()) + record.size()), record)
         << "reopened, the same bytes";
     EXPECT_EQ(BankSize(Image(), 0), added + 1);
+}
+
+// A page opened again starts on the cell the user left it on, clicked or reached by keys, whatever
+// page was shown in between; each bank keeps its own.
+TEST_F(BankPage, ReturningToABankPageFocusesTheCellLeftOnIt)
+{
+    const std::string bank1 = "[St_ChBank]GI_Sheet_Mch_Lmr,Bank 1";
+    const std::string common = "[St_Common]GI_Sheet_Common";
+    const struct {
+        const char* name;
+        std::string between;
+    } cases[] = {
+        {"another page", common},
+        {"another bank", bank1},
+    };
+    TwoBanks();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(OpenBank0());
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, Centre(NameCell(2)));
+        QTest::keyClick(&Grid(), Qt::Key_Right);
+        const GridCell left{Grid().Col(), Grid().Row()};
+        ASSERT_EQ(FocusedChannel(), 2);
+        ASSERT_NE(left.col, NameCell(2).col) << "the key moved on from the clicked cell";
+        ASSERT_NO_FATAL_FAILURE(ClickPage(c.between));
+        if (Page())
+            QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, Centre(NameCell(BankFirst(Image(), 1) + 1)));
+        ASSERT_NO_FATAL_FAILURE(OpenBank0());
+        EXPECT_EQ((GridCell{Grid().Col(), Grid().Row()}), left);
+        EXPECT_EQ(FocusedChannel(), 2);
+    }
 }
 
 TEST_F(BankPage, ChannelWindowFollowsThePageAndStepsIt)

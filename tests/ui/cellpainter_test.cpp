@@ -284,6 +284,35 @@ TEST_F(CellPainterTest, ARadioTextIsDrawnInSegmentsInsteadOfItsText)
     SegmentFonts::Forget();
 }
 
+// A long radio text keeps the gap a text keeps from the left edge and stays off the cell's lines,
+// as the character table's cells and the bank pages' names show them.
+TEST_F(CellPainterTest, SegmentTextsKeepClearOfTheEdgeAndTheLines)
+{
+    ScopedLanguage english;  // the segment font
+    SegmentFonts::Forget();
+    cmcCellObj& cell = sheet.Cell(1, 1);
+    cell.cell = 7;
+    cell.look.bottomLine = true;
+    cell.look.topLine = true;
+    sheet.handler = [&](cmcCellCapsule& capsule) {
+        capsule.canvas->fontColor = RgbColor(0, 160, 0);
+        SegmentTextRequest segments;
+        segments.bytes = {'8', '8', '8', '8', '8', '8', '8', '8'};
+        segments.length = 8;
+        segments.perRow = 8;
+        capsule.canvas->segments = segments;
+    };
+    const auto green = [](QColor c) { return c.green() > 100 && c.red() < 80; };
+    grid.viewport()->repaint();
+    const QImage image = Grab();
+    const QRect r = Rect(1, 1);
+    EXPECT_GT(Count(image, r, green), 40) << "the eights are drawn";
+    EXPECT_EQ(Count(image, QRect(r.left(), r.top(), 4, r.height()), green), 0) << "the gap before a text";
+    EXPECT_EQ(Count(image, QRect(r.left(), r.bottom() - 1, r.width(), 2), green), 0) << "the bottom line and a pen";
+    EXPECT_EQ(Count(image, QRect(r.left(), r.top(), r.width(), 2), green), 0) << "the top line and a pen";
+    SegmentFonts::Forget();
+}
+
 TEST_F(CellPainterTest, ACellTiedToTheFocusedCellSharesItsSelection)
 {
     sheet.Cell(1, 0).look.selectable = true;

@@ -215,7 +215,7 @@ TEST_F(SheetInteractionTest, TypingOpensTheEditorThatEnterCommitsAndEscapeCancel
     EXPECT_EQ(EditorText(), "7");
     const QRect cell = sheet.Grid().CellRect(0, 0);
     const QRect box = sheet.InPlaceEditor()->geometry();
-    EXPECT_EQ(box.topLeft(), cell.topLeft()) << "over the cell, one line high at its top";
+    EXPECT_EQ(box.left(), cell.left()) << "over the cell, one line high";
     EXPECT_EQ(box.width(), cell.width());
     EXPECT_EQ(box.height(), sheet.InPlaceEditor()->fontMetrics().height());
     // The window's shortcut for Return must not take it from the editor.
@@ -249,6 +249,71 @@ TEST_F(SheetInteractionTest, TypingOpensTheEditorThatEnterCommitsAndEscapeCancel
     EXPECT_EQ(Inputs().back(), "9") << "clicking elsewhere commits";
     EXPECT_EQ(acts.back().at, (GridCell{0, 1}));
     EXPECT_EQ(Inputs().size(), 3u);
+}
+
+// The rows of dark pixels inside `area`: first and last, or an empty range.
+std::pair<int, int> InkRows(const QImage& image, const QRect& area)
+{
+    std::pair<int, int> rows{area.bottom() + 1, area.top() - 1};
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (QColor(image.pixel(x, y)).lightness() < 128) {
+                rows.first = std::min(rows.first, y);
+                rows.second = std::max(rows.second, y);
+            }
+    return rows;
+}
+
+// Whatever the cell's alignment and lines, the editor opens over the line its text was painted
+// on: the text keeps its height, and no part of the old text shows above or below the new.
+TEST_F(SheetInteractionTest, TheEditorOpensOverTheLineOfTheOldText)
+{
+    const struct {
+        const char* name;
+        VAlign align;
+        bool bottomLine;
+    } cases[] = {
+        {"top", VAlign::Top, false},
+        {"middle", VAlign::Middle, false},
+        {"bottom", VAlign::Bottom, false},
+        {"bottom above a bottom line", VAlign::Bottom, true},
+        {"middle above a bottom line", VAlign::Middle, true},
+        {"top above a bottom line", VAlign::Top, true},
+    };
+    cuiSheet& sheet = Build("GI_Sheet_Edit");
+    Record(sheet);
+    answer = [](cmcCellCapsule& capsule) {
+        if (!CellKey::IsPrintable(capsule.key))
+            return CellResult::Nothing;
+        capsule.text = capsule.cell->displayText; // the old text, as a cell opens its editor on it
+        capsule.caretStart = 0;
+        return CellResult::OpenEditor;
+    };
+    sheet.Grid().SetRowHeight(0, 3 * sheet.Grid().fontMetrics().height());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cmcCellObj& cell = sheet.CellAt({0, 0});
+        cell.displayText = "8888";
+        cell.look.hAlign = HAlign::Left;
+        cell.look.vAlign = c.align;
+        cell.look.bottomLine = c.bottomLine;
+        sheet.FocusCell({0, 1});
+        Viewport()->repaint();
+        const QRect rect = sheet.Grid().CellRect(0, 0);
+        const QRect inside(rect.left(), rect.top(), rect.width() - 1, rect.height() - 1); // no lines
+        const std::pair<int, int> before = InkRows(Viewport()->grab().toImage(), inside);
+        ASSERT_LE(before.first, before.second) << "the old text is drawn";
+        sheet.FocusCell({0, 0});
+        QTest::keyClick(&sheet.Grid(), '7');
+        ASSERT_NE(sheet.InPlaceEditor(), nullptr);
+        QTest::qWait(10);
+        // The caret stands before the text; the columns of the first character are left out.
+        const int skip = sheet.Grid().fontMetrics().horizontalAdvance('8');
+        const std::pair<int, int> after =
+            InkRows(Viewport()->grab().toImage(), inside.adjusted(skip, 0, 0, 0));
+        EXPECT_EQ(after, before);
+        QTest::keyClick(sheet.InPlaceEditor(), Qt::Key_Escape);
+    }
 }
 
 TEST_F(SheetInteractionTest, FinishEditEventCommitsAndTheEditorStaysWithinItsLimit)
