@@ -21,7 +21,6 @@
 #include "model/RecordKinds.h"
 #include "model/datCh.h"
 #include "sheets/ui/cuiSheet.h"
-#include "sheets/ui/iuiTree.h"
 #include "support/ManualTime.h"
 #include "support/MessageCapture.h"
 #include "support/TempFolder.h"
@@ -32,7 +31,6 @@ namespace {
 
 constexpr const char* Bank0 = "[St_ChBank]GI_Sheet_Mch_Lmr,Bank 0";
 constexpr const char* AddressRanges = "GI_Sheet_Msk_AdrRange";
-constexpr int ChangeDelayMs = 150;
 constexpr int VeltPmr = 2;
 constexpr std::uint32_t FirstChannelHz = 246'000'000;
 const QString KillerReason = QStringLiteral("This must be one of the individual addresses (none: the number of "
@@ -49,12 +47,8 @@ protected:
 
     void OpenPage(const std::string& descriptor)
     {
-        QTreeWidgetItem* node = run.shell->Tree()->FindPage(descriptor);
-        ASSERT_NE(node, nullptr) << descriptor;
-        run.shell->Tree()->scrollToItem(node);
-        QTest::mouseClick(run.shell->Tree()->viewport(), Qt::LeftButton, {},
-                          run.shell->Tree()->visualItemRect(node).center());
-        QTest::qWait(ChangeDelayMs + 100);
+        run.shell->ShowSheet(descriptor);
+        QApplication::processEvents();
         ASSERT_NE(Page(), nullptr);
     }
     cuiSheet* Page() { return run.shell->Sheet(); }
