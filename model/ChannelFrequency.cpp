@@ -9,6 +9,7 @@ constexpr std::size_t TypedLimit = 9;
 constexpr double HzPerMHz = 1'000'000.0;
 constexpr std::int32_t CoarsestPrecision = 100'000;
 constexpr int TenFold = 10;
+constexpr std::size_t ShortDecimals = 3;  // kHz are always shown
 
 // The length of "0:136000000-174000000": shorter or longer lines are not read.
 constexpr std::size_t CoverageLineLength = 21;
@@ -32,7 +33,7 @@ std::int32_t Precision(std::int32_t hz)
 
 } // namespace
 
-std::optional<std::int32_t> TypedHz(std::string_view text, std::int32_t lowHz, std::int32_t highHz)
+TypedNumber TypedHz(std::string_view text, std::int32_t lowHz, std::int32_t highHz)
 {
     std::string kept;
     bool digit = false;
@@ -45,13 +46,8 @@ std::optional<std::int32_t> TypedHz(std::string_view text, std::int32_t lowHz, s
         }
     }
     if (!digit)
-        return std::nullopt;
-    double hz = std::strtod(kept.c_str(), nullptr) * HzPerMHz + 0.5;
-    if (hz < lowHz + 0.5)
-        hz = lowHz + 0.5;
-    if (hz > highHz + 0.5)
-        hz = highHz + 0.5;
-    return static_cast<std::int32_t>(hz);
+        return Refused(TypedFit::Unreadable);
+    return HeldWithin(static_cast<std::int64_t>(std::strtod(kept.c_str(), nullptr) * HzPerMHz + 0.5), lowHz, highHz);
 }
 
 std::optional<std::int32_t> SnapToRaster(std::int32_t hz, ChannelRaster raster)
@@ -87,6 +83,15 @@ std::string FrequencyText(std::int32_t hz)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%d.%06d", hz / 1'000'000, hz % 1'000'000);
+    return text;
+}
+
+std::string ShortFrequencyText(std::int32_t hz)
+{
+    std::string text = FrequencyText(hz);
+    const std::size_t shortest = text.find('.') + 1 + ShortDecimals;
+    while (text.size() > shortest && text.back() == '0')
+        text.pop_back();
     return text;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/TypedNumber.h"
+
 // A raster: candidates are base steps apart and must be a multiple of one of two spacings.
 struct ChannelRaster {
     std::int32_t baseStep;
@@ -22,8 +24,8 @@ constexpr std::int32_t BandHighHz = 250'995'000;
 constexpr std::int32_t FreeBandTypedHighHz = 799'999'999;
 
 // Digits and "." of the text (at most nine characters) read as MHz, rounded to Hz and held
-// within low ... high; nothing when no digit was typed.
-std::optional<std::int32_t> TypedHz(std::string_view text, std::int32_t lowHz, std::int32_t highHz);
+// within low ... high; refused when no digit was typed.
+TypedNumber TypedHz(std::string_view text, std::int32_t lowHz, std::int32_t highHz);
 
 // The first raster point at or above f that lies within the precision f was typed with (the
 // largest power of ten up to 100 kHz dividing f); nothing when there is none.
@@ -36,6 +38,8 @@ bool CoverageAllows(std::span<const std::string> lines, std::int32_t hz);
 
 // "MHz.decimals" with six decimals.
 std::string FrequencyText(std::int32_t hz);
+// The same without the trailing zeros past the kHz, as messages quote it: "250.995".
+std::string ShortFrequencyText(std::int32_t hz);
 
 // The licence-free band's 24 channels: eight 12.5 kHz channels, then sixteen 6.25 kHz ones.
 constexpr int FreeBandChannels = 24;

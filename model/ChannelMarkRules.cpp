@@ -4,7 +4,6 @@
 #include "model/ImageBytes.h"
 #include "model/MemoryMap.h"
 #include "model/ModelType.h"
-#include "model/cmcCellCapsule.h"
 #include "model/datCh.h"
 
 namespace {
@@ -22,27 +21,24 @@ bool ExtraBandwidth(std::int32_t value)
 
 } // namespace
 
-std::uint8_t ChannelOptionMarks(std::uint32_t cell, std::int32_t value, int model, const datCh& record, MarkUse use)
+std::optional<MarkRule> ChannelOptionMark(std::uint32_t cell, std::int32_t value, int model, const datCh& record,
+                                          MarkUse use)
 {
     const bool veltPmr = model == static_cast<int>(ModelType::VeltPmr);
     const bool msk = veltPmr && record.channel.mskSignalling;
-    bool first = false;
-    bool second = false;
+    const auto when = [](bool broken, MarkRule rule) { return broken ? std::optional<MarkRule>(rule) : std::nullopt; };
     switch (cell) {
     case CL_Mch_WNM:
     case CL_Mch_WNM_Pmr:
-        first = (use == MarkUse::Cell || model == static_cast<int>(ModelType::Pmr)) && ExtraBandwidth(value) &&
-                !GetBit(record.Image()[MemMap::BandwidthFlags], WideNarrowAllowedBit);
-        break;
-    case CL_Mch_CH_Mute_Pmr:
-        first = use == MarkUse::Cell && msk && value == MutedAlways;
-        break;
-    case CL_Mch_CH_Mute: first = msk && value == MutedAlways; break;
-    case CL_Mch_Moni_Pmr: first = msk && value != MskMonitorA && value != MskMonitorB; break;
-    case CL_Mch_Sel_Pmr: second = msk && value != MskSelectiveCall; break;
+        return when((use == MarkUse::Cell || model == static_cast<int>(ModelType::Pmr)) && ExtraBandwidth(value) &&
+                        !GetBit(record.Image()[MemMap::BandwidthFlags], WideNarrowAllowedBit),
+                    MarkRule::BandwidthNotEnabled);
+    case CL_Mch_CH_Mute_Pmr: return when(use == MarkUse::Cell && msk && value == MutedAlways, MarkRule::MuteOffWithMsk);
+    case CL_Mch_CH_Mute: return when(msk && value == MutedAlways, MarkRule::MuteOffWithMsk);
+    case CL_Mch_Moni_Pmr: return when(msk && value != MskMonitorA && value != MskMonitorB, MarkRule::MonitorWithMsk);
+    case CL_Mch_Sel_Pmr: return when(msk && value != MskSelectiveCall, MarkRule::SelectiveCallWithMsk);
     case CL_Mch_Call_Pmr:
-    case CL_Mch_PTT_Pmr: second = msk && value != 0; break;
-    default: break;
+    case CL_Mch_PTT_Pmr: return when(msk && value != 0, MarkRule::OptionOnWithMsk);
+    default: return std::nullopt;
     }
-    return static_cast<std::uint8_t>((first ? CapsuleFlag::Mismatch : 0) | (second ? CapsuleFlag::OutOfRange : 0));
 }

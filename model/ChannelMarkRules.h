@@ -3,6 +3,9 @@
 // bandwidth option, MSK signalling) do not support gets the first or second mark. The option
 // cells mark their own value; the items of their popup lists mark the value they would set.
 #include <cstdint>
+#include <optional>
+
+#include "model/MarkReason.h"
 
 class datCh;
 
@@ -11,5 +14,6 @@ enum class MarkUse {
     PopupItem,  // an item of the list opened from the cell, with the item's value
 };
 
-// CapsuleFlag mark bits for `value` of option `cell` on the channel `record` (bound to its image).
-std::uint8_t ChannelOptionMarks(std::uint32_t cell, std::int32_t value, int model, const datCh& record, MarkUse use);
+// The rule that `value` of option `cell` breaks on the channel `record` (bound to its image), if any.
+std::optional<MarkRule> ChannelOptionMark(std::uint32_t cell, std::int32_t value, int model, const datCh& record,
+                                          MarkUse use);

@@ -281,7 +281,9 @@ void OptionBehaviour(CellRequest& request)
     OptionValue value(option, ListKeyOf(request, option));
     RunValueProtocol(request, value);
     if (option.flags & Marked)
-        request.capsule.flags |= ChannelOptionMarks(option.cell, option.get(request.record), request.model, request.record, MarkUse::Cell);
+        if (const auto rule = ChannelOptionMark(option.cell, option.get(request.record), request.model, request.record,
+                                                MarkUse::Cell))
+            SetMark(request.capsule, *rule);
     if (Greyed(request, option.cell))
         Grey(request);
 }

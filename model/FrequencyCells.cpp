@@ -14,6 +14,7 @@
 #include "model/CellValue.h"
 #include "model/ChannelFrequency.h"
 #include "model/ListValue.h"
+#include "model/TypedEntryNote.h"
 #include "overlay/cmcGTex.h"
 
 namespace {
@@ -52,19 +53,27 @@ std::vector<std::string> CoverageLines()
 }
 
 // Typed MHz as the band takes it; nothing leaves the frequency as it was.
-std::optional<std::int32_t> TypedFrequency(const std::string& text, Band band)
+TypedNumber TypedFrequency(const std::string& text, Band band)
 {
-    if (band == Band::Free) {
-        const auto hz = TypedHz(text, 0, FreeBandTypedHighHz);
-        return hz ? SnapToRaster(*hz, FreeBandRaster) : std::nullopt;
-    }
-    const auto hz = TypedHz(text, BandLowHz, BandHighHz);
-    if (!hz)
-        return std::nullopt;
-    const auto snapped = SnapToRaster(*hz, FullBandRaster);
-    if (!snapped || !CoverageAllows(CoverageLines(), *snapped))
-        return std::nullopt;
-    return std::clamp(*snapped, BandLowHz, BandHighHz);
+    const bool free = band == Band::Free;
+    TypedNumber typed = free ? TypedHz(text, 0, FreeBandTypedHighHz) : TypedHz(text, BandLowHz, BandHighHz);
+    if (!typed.value)
+        return typed;
+    const auto snapped = SnapToRaster(*typed.value, free ? FreeBandRaster : FullBandRaster);
+    if (!snapped)
+        return Refused(TypedFit::OffRaster);
+    if (!free && !CoverageAllows(CoverageLines(), *snapped))
+        return Refused(TypedFit::NotCovered);
+    typed.value = free ? *snapped : std::clamp(*snapped, BandLowHz, BandHighHz);
+    return typed;
+}
+
+// What the status line says about a typed frequency; the cell shows `hz` afterwards.
+void TellTyped(const CellRequest& request, const TypedNumber& typed, std::int32_t hz)
+{
+    const bool receive = IsReceiveCell(request.cell.cell);
+    TellTypedEntry({receive ? TypedSubject::ReceiveFrequency : TypedSubject::TransmitFrequency, typed.fit,
+                    request.capsule.input, ShortFrequencyText(hz), {}, {}});
 }
 
 // The receive frequency takes the transmit frequency along when they were equal; a channel not
@@ -174,8 +183,10 @@ void FullBandBehaviour(CellRequest& request)
     if ((receive && !BringIntoUse(request)) || request.newRow)
         return;
     if (request.capsule.inputKind == CellInput::Typed) {
-        if (const auto hz = TypedFrequency(request.capsule.input, Band::Full); hz && (*hz != ShownFrequency(request) || !request.record.inUse))
-            Commit(request, *hz);
+        const TypedNumber hz = TypedFrequency(request.capsule.input, Band::Full);
+        if (hz.value && (*hz.value != ShownFrequency(request) || !request.record.inUse))
+            Commit(request, *hz.value);
+        TellTyped(request, hz, ShownFrequency(request));
     }
     ShowText(request);
     if (Acting(request))
@@ -209,10 +220,13 @@ void FreeBandBehaviour(CellRequest& request)
     if (!BringIntoUse(request) || request.newRow)
         return;
     switch (request.capsule.inputKind) {
-    case CellInput::Typed:
-        if (const auto hz = TypedFrequency(request.capsule.input, Band::Free))
-            Commit(request, *hz);
+    case CellInput::Typed: {
+        const TypedNumber hz = TypedFrequency(request.capsule.input, Band::Free);
+        if (hz.value)
+            Commit(request, *hz.value);
+        TellTyped(request, hz, ShownFrequency(request));
         break;
+    }
     case CellInput::Popup: TakeFreeBandChoice(request); break;
     default: break;
     }

@@ -94,6 +94,7 @@ std::int32_t HandleCell(void*, cmcCellCapsule& capsule, int notify)
 
     capsule.text.clear();
     capsule.flags &= static_cast<std::uint8_t>(~CapsuleFlag::Marks);
+    capsule.markReason.clear();
     if (request.kind != RecordKind::None)
         request.record.LoadRecord(request.kind, request.index);
 

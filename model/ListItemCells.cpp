@@ -40,7 +40,8 @@ void MarkedItemBehaviour(CellRequest& request)
     const cmcCellObj& row = *opener->cell;
     datCh record(request.image);
     record.LoadRecord(RecordKindOfCategory(row.category, request.model), row.argument);
-    request.capsule.flags |= ChannelOptionMarks(row.cell, request.cell.argument, request.model, record, MarkUse::PopupItem);
+    if (const auto rule = ChannelOptionMark(row.cell, request.cell.argument, request.model, record, MarkUse::PopupItem))
+        SetMark(request.capsule, *rule);
 }
 
 void NumberedItemBehaviour(CellRequest& request)

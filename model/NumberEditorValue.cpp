@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/CellRequest.h"
+#include "model/TypedEntryNote.h"
 
 std::string NumberEditorValue::Format(CellRequest& request, std::int32_t value)
 {
@@ -23,10 +24,13 @@ int NumberEditorValue::OpenEditor(CellRequest& request, std::int32_t value)
 
 bool NumberEditorValue::Parse(CellRequest& request, const std::string& text, std::int32_t& value)
 {
-    const auto parsed = Editor(request).Parse(text);
-    if (parsed)
-        value = *parsed;
-    return parsed.has_value();
+    const NumberEditor& editor = Editor(request);
+    const TypedNumber parsed = editor.Parse(text);
+    if (parsed.value)
+        value = *parsed.value;
+    TellTypedEntry({TypedSubject::Setting, parsed.fit, text, Format(request, value), Format(request, editor.Lowest()),
+                    Format(request, editor.Highest())});
+    return parsed.value.has_value();
 }
 
 bool NumberEditorValue::BeginsValue(std::int32_t key) const

@@ -43,12 +43,10 @@ std::optional<double> ReadReal(std::string_view text, bool withSign = true)
     return value;
 }
 
-std::optional<std::int32_t> ReadRounded(std::string_view text)
+// Typed reals far beyond any range are held here, so that they still count as too high.
+double Bounded(double real)
 {
-    const auto real = ReadReal(text);
-    if (!real || std::fabs(*real) > DecimalLimit)
-        return std::nullopt;
-    return static_cast<std::int32_t>(std::lround(*real));
+    return std::clamp(real, -DecimalLimit, DecimalLimit);
 }
 
 std::int32_t Wrap(std::int32_t value, std::int32_t minimum, std::int32_t maximum)
@@ -102,15 +100,15 @@ EditNumber::EditNumber(std::int32_t minimum, std::int32_t maximum, std::int32_t 
 {
 }
 
-std::optional<std::int32_t> EditNumber::Parse(std::string_view text) const
+TypedNumber EditNumber::Parse(std::string_view text) const
 {
-    auto value = ReadRounded(text);
-    if (!value)
-        return std::nullopt;
-    std::int32_t raw = *value - offset_;
+    const auto real = ReadReal(text);
+    if (!real)
+        return Refused(TypedFit::Unreadable);
+    std::int64_t raw = std::llround(Bounded(*real)) - offset_;
     if (step_ != 1)
-        raw = static_cast<std::int32_t>(std::lround(static_cast<double>(raw) / step_)) * step_;
-    return std::clamp(raw, minimum_, maximum_);
+        raw = std::llround(static_cast<double>(raw) / step_) * step_;
+    return HeldWithin(raw, minimum_, maximum_);
 }
 
 std::string EditNumber::Format(std::int32_t raw) const
@@ -139,14 +137,13 @@ EditDecimal::EditDecimal(int scale, int decimals, double minimum, double maximum
 {
 }
 
-std::optional<std::int32_t> EditDecimal::Parse(std::string_view text) const
+TypedNumber EditDecimal::Parse(std::string_view text) const
 {
     const auto real = ReadReal(text);
     if (!real)
-        return std::nullopt;
-    const double scaled = std::clamp(*real * PowerOfTen(scale_), -DecimalLimit, DecimalLimit);
-    const auto raw = static_cast<std::int32_t>(std::lround(scaled)) / step_ * step_;
-    return std::clamp(raw, minimum_, maximum_);
+        return Refused(TypedFit::Unreadable);
+    const auto raw = static_cast<std::int32_t>(std::lround(Bounded(*real * PowerOfTen(scale_)))) / step_ * step_;
+    return HeldWithin(raw, minimum_, maximum_);
 }
 
 // The integer part right-aligned in three places, then the fraction with `decimals` digits: a
@@ -177,16 +174,15 @@ EditSeconds::EditSeconds(std::int32_t unitsPerSecond, std::int32_t minimum, std:
 
 // "of..." means 0; a cell whose range starts above 0 and has no off form keeps its value, so
 // that no value below its minimum is smuggled in that way.
-std::optional<std::int32_t> EditSeconds::Parse(std::string_view text) const
+TypedNumber EditSeconds::Parse(std::string_view text) const
 {
     if (text.size() > 1 && std::tolower(static_cast<unsigned char>(text[0])) == 'o' &&
         std::tolower(static_cast<unsigned char>(text[1])) == 'f')
-        return offAllowed_ || (minimum_ <= 0 && maximum_ >= 0) ? std::optional<std::int32_t>(0) : std::nullopt;
+        return offAllowed_ ? TypedNumber{0, TypedFit::Taken} : TakenWithin(0, minimum_, maximum_);
     const auto seconds = ReadReal(text, false);
     if (!seconds)
-        return std::nullopt;
-    const double raw = std::clamp((*seconds + SecondsRounding) * units_, double(minimum_), double(maximum_));
-    return static_cast<std::int32_t>(raw);
+        return Refused(TypedFit::Unreadable);
+    return HeldWithin(static_cast<std::int64_t>(Bounded((*seconds + SecondsRounding) * units_)), minimum_, maximum_);
 }
 
 std::string EditSeconds::Format(std::int32_t raw) const
@@ -215,18 +211,20 @@ EditMinSec::EditMinSec(std::int32_t minimumSeconds, std::int32_t maximumSeconds,
 {
 }
 
-std::optional<std::int32_t> EditMinSec::Parse(std::string_view text) const
+TypedNumber EditMinSec::Parse(std::string_view text) const
 {
     const std::string kept = Filter(text, [](char c) { return IsDigit(c) || c == ':'; }, text.size());
-    if (kept.empty() || kept.size() > MaxMinSecChars)
-        return std::nullopt;
+    if (kept.empty())
+        return Refused(TypedFit::Unreadable);
+    if (kept.size() > MaxMinSecChars)
+        return Refused(TypedFit::OutOfRange);
     const std::size_t colon = kept.find(':');
     const std::int32_t minutes = std::atoi(kept.substr(0, colon).c_str());
     const std::int32_t seconds = colon == std::string::npos ? 0 : std::atoi(kept.substr(colon + 1).c_str());
     std::int32_t raw = seconds / unit_ + minutes * (60 / unit_);
     if (2 * (seconds % unit_) >= unit_)
         ++raw;
-    return std::clamp(raw, minimum_, maximum_);
+    return HeldWithin(raw, minimum_, maximum_);
 }
 
 std::string EditMinSec::Format(std::int32_t raw) const
@@ -245,12 +243,12 @@ EditPadded::EditPadded(int width, std::int32_t minimum, std::int32_t maximum)
 {
 }
 
-std::optional<std::int32_t> EditPadded::Parse(std::string_view text) const
+TypedNumber EditPadded::Parse(std::string_view text) const
 {
-    const auto value = ReadRounded(text);
-    if (!value || *value < minimum_ || *value > maximum_)
-        return std::nullopt;
-    return value;
+    const auto real = ReadReal(text);
+    if (!real)
+        return Refused(TypedFit::Unreadable);
+    return TakenWithin(std::llround(Bounded(*real)), minimum_, maximum_);
 }
 
 std::string EditPadded::Format(std::int32_t raw) const
@@ -265,16 +263,16 @@ bool EditPadded::BeginsValue(char key) const
 
 EditHex::EditHex(int digits, bool letters) : digits_(digits), letters_(letters) {}
 
-std::optional<std::int32_t> EditHex::Parse(std::string_view text) const
+TypedNumber EditHex::Parse(std::string_view text) const
 {
     std::string kept = Filter(text, [&](char c) { return letters_ ? HexDigitValue(c) >= 0 : IsDigit(c); }, text.size());
     if (kept.empty())
-        return std::nullopt;
+        return Refused(TypedFit::Unreadable);
     kept = PadLeft(kept, static_cast<std::size_t>(digits_), '0').substr(0, static_cast<std::size_t>(digits_));
     std::int32_t raw = 0;
     for (const char c : kept)
         raw = raw << 4 | HexDigitValue(c);
-    return raw;
+    return {raw, TypedFit::Taken};
 }
 
 std::string EditHex::Format(std::int32_t raw) const
@@ -292,11 +290,12 @@ bool EditHex::BeginsValue(char key) const
 
 EditHexDigit::EditHexDigit(bool fAllowed) : highest_(fAllowed ? 15 : 14) {}
 
-std::optional<std::int32_t> EditHexDigit::Parse(std::string_view text) const
+TypedNumber EditHexDigit::Parse(std::string_view text) const
 {
-    if (text.empty() || !BeginsValue(text[0]))
-        return std::nullopt;
-    return HexDigitValue(text[0]);
+    const int digit = text.empty() ? -1 : HexDigitValue(text[0]);
+    if (digit < 0)
+        return Refused(TypedFit::Unreadable);
+    return TakenWithin(digit, 0, highest_);
 }
 
 std::string EditHexDigit::Format(std::int32_t raw) const

@@ -7,11 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "model/TypedNumber.h"
+
 class NumberEditor {
 public:
     virtual ~NumberEditor() = default;
-    // Typed text; nothing when the text leaves the value as it was.
-    virtual std::optional<std::int32_t> Parse(std::string_view text) const = 0;
+    // Typed text: the raw value to store, or nothing when the text leaves the value as it was,
+    // and how the text fared against the range.
+    virtual TypedNumber Parse(std::string_view text) const = 0;
+    // The raw range, named when a typed value is refused.
+    virtual std::int32_t Lowest() const = 0;
+    virtual std::int32_t Highest() const = 0;
     virtual std::string Format(std::int32_t raw) const = 0;
     // Keys 32 (+1) and 8 (-1).
     virtual std::int32_t Step(std::int32_t raw, int direction) const = 0;
@@ -28,6 +34,8 @@ class WrappingEditor : public NumberEditor {
 public:
     std::int32_t Step(std::int32_t raw, int direction) const override;
     bool OffAllowed() const override { return offAllowed_; }
+    std::int32_t Lowest() const override { return minimum_; }
+    std::int32_t Highest() const override { return maximum_; }
 
 protected:
     WrappingEditor(std::int32_t minimum, std::int32_t maximum, bool offAllowed)
@@ -43,10 +51,12 @@ class EditNumber final : public NumberEditor {
 public:
     EditNumber(std::int32_t minimum, std::int32_t maximum, std::int32_t offset = 0, std::int32_t step = 1,
                bool saturate = false);
-    std::optional<std::int32_t> Parse(std::string_view text) const override;
+    TypedNumber Parse(std::string_view text) const override;
     std::string Format(std::int32_t raw) const override;
     std::int32_t Step(std::int32_t raw, int direction) const override;
     bool BeginsValue(char key) const override;
+    std::int32_t Lowest() const override { return minimum_; }
+    std::int32_t Highest() const override { return maximum_; }
 
 private:
     std::int32_t minimum_, maximum_, offset_, step_;
@@ -57,10 +67,12 @@ private:
 class EditDecimal final : public NumberEditor {
 public:
     EditDecimal(int scale, int decimals, double minimum, double maximum, std::int32_t step = 1);
-    std::optional<std::int32_t> Parse(std::string_view text) const override;
+    TypedNumber Parse(std::string_view text) const override;
     std::string Format(std::int32_t raw) const override;
     std::int32_t Step(std::int32_t raw, int direction) const override;
     bool BeginsValue(char key) const override;
+    std::int32_t Lowest() const override { return minimum_; }
+    std::int32_t Highest() const override { return maximum_; }
 
 private:
     int scale_, decimals_;
@@ -73,7 +85,7 @@ class EditSeconds final : public WrappingEditor {
 public:
     EditSeconds(std::int32_t unitsPerSecond, std::int32_t minimum, std::int32_t maximum, bool offAllowed = false,
                 int trim = 0);
-    std::optional<std::int32_t> Parse(std::string_view text) const override;
+    TypedNumber Parse(std::string_view text) const override;
     std::string Format(std::int32_t raw) const override;
     bool BeginsValue(char key) const override;
 
@@ -87,7 +99,7 @@ class EditMinSec final : public WrappingEditor {
 public:
     EditMinSec(std::int32_t minimumSeconds, std::int32_t maximumSeconds, std::int32_t unitSeconds,
                bool offAllowed = false);
-    std::optional<std::int32_t> Parse(std::string_view text) const override;
+    TypedNumber Parse(std::string_view text) const override;
     std::string Format(std::int32_t raw) const override;
     bool BeginsValue(char key) const override;
 
@@ -99,7 +111,7 @@ private:
 class EditPadded final : public WrappingEditor {
 public:
     EditPadded(int width, std::int32_t minimum, std::int32_t maximum);
-    std::optional<std::int32_t> Parse(std::string_view text) const override;
+    TypedNumber Parse(std::string_view text) const override;
     std::string Format(std::int32_t raw) const override;
     bool BeginsValue(char key) const override;
 
@@ -118,9 +130,11 @@ public:
 class EditHex final : public CodeEditor {
 public:
     EditHex(int digits, bool letters);
-    std::optional<std::int32_t> Parse(std::string_view text) const override;
+    TypedNumber Parse(std::string_view text) const override;
     std::string Format(std::int32_t raw) const override;
     bool BeginsValue(char key) const override;
+    std::int32_t Lowest() const override { return 0; }
+    std::int32_t Highest() const override { return (1 << (4 * digits_)) - 1; }
 
 private:
     int digits_;
@@ -131,9 +145,11 @@ private:
 class EditHexDigit final : public CodeEditor {
 public:
     explicit EditHexDigit(bool fAllowed);
-    std::optional<std::int32_t> Parse(std::string_view text) const override;
+    TypedNumber Parse(std::string_view text) const override;
     std::string Format(std::int32_t raw) const override;
     bool BeginsValue(char key) const override;
+    std::int32_t Lowest() const override { return 0; }
+    std::int32_t Highest() const override { return highest_; }
 
 private:
     std::int32_t highest_;

@@ -12,6 +12,7 @@
 #include "model/CellRequest.h"
 #include "model/CellValue.h"
 #include "model/ImageBytes.h"
+#include "model/MarkReason.h"
 #include "model/MemoryMap.h"
 #include "model/NumberEditorValue.h"
 #include "model/NumberEditors.h"
@@ -171,7 +172,6 @@ public:
     }
     std::string Format(CellRequest& request, std::int32_t value) override
     {
-        Mark(request, value);
         if (value == 0 && request.key == CellKey::None) {
             if (cell_.special & ZeroIsOff || Editor(request).OffAllowed())
                 return Globals::Lang().Line("GI_AppInd_TimerOff", 0);
@@ -181,16 +181,19 @@ public:
         return NumberEditorValue::Format(request, value);
     }
 
-private:
-    void Mark(CellRequest& request, std::int32_t value) const
+    // The marks of the value the image holds.
+    void Mark(CellRequest& request)
     {
+        const std::int32_t value = Read(request);
         const datVeltAdr addresses(request.image);
         if (cell_.special & ZeroMismatch && value == 0)
-            request.capsule.flags |= CapsuleFlag::Mismatch;
+            SetMark(request.capsule, MarkRule::IdIsZero);
         if ((cell_.special & NotIndividual && !addresses.Individual().Holds(value)) ||
             (cell_.special & NotGroup && value >= addresses.Individuals()))
-            request.capsule.flags |= CapsuleFlag::OutOfRange;
+            SetMark(request.capsule, MarkRule::NotIndividualAddress, addresses.Individual());
     }
+
+private:
     const NumberEditor& Editor(const CellRequest& request) const override
     {
         return request.rIva446 && cell_.smallModelEditor ? *cell_.smallModelEditor : *cell_.editor;
@@ -213,6 +216,7 @@ void NumericBehaviour(CellRequest& request)
     if (cell->editor->StepsOpenEditor() && (request.key == CellKey::Space || request.key == CellKey::Backspace))
         request.key = CellKey::Enter;
     RunValueProtocol(request, value);
+    value.Mark(request);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "model/CellValue.h"
 #include "model/DigitCodes.h"
 #include "model/DigitSetValue.h"
+#include "model/MarkReason.h"
 #include "model/MemoryMap.h"
 #include "model/NumberEditorValue.h"
 #include "model/NumberEditors.h"
@@ -217,16 +218,16 @@ void UserTone(CellRequest& request)
     RecordNumber value(ToneHertz, field);
     RunValueProtocol(request, value);
     if (request.cell.cell != CL_UTone_Encode && tone.highBound < tone.lowBound)
-        request.capsule.flags |= CapsuleFlag::Mismatch;
+        SetMark(request.capsule, MarkRule::DecodeBoundsCrossed);
 }
 
 // An MSK address of the record; the second mark when it lies outside the range of its row.
-void RunAddress(CellRequest& request, std::uint16_t& address, AddressSpan range)
+void RunAddress(CellRequest& request, std::uint16_t& address, AddressSpan range, MarkRule outside)
 {
     RecordNumber value(AddressDigits, address);
     RunValueProtocol(request, value);
     if (!range.Holds(address))
-        request.capsule.flags |= CapsuleFlag::OutOfRange;
+        SetMark(request.capsule, outside, range);
 }
 
 void IdentityGroupAddress(CellRequest& request)
@@ -234,7 +235,8 @@ void IdentityGroupAddress(CellRequest& request)
     if (!HasRecord(request))
         return;
     const int group = std::clamp(request.index, 0, datVeltAdr::IdentityGroups - 1);
-    RunAddress(request, request.record.mskGroup.address, datVeltAdr(request.image).IdentityGroup(group));
+    RunAddress(request, request.record.mskGroup.address, datVeltAdr(request.image).IdentityGroup(group),
+               MarkRule::OutsideIdentityGroup);
 }
 
 constexpr AddressSpan EveryNumber{0, datMskCall::NoNumber};
@@ -248,7 +250,7 @@ void CallListAddress(CellRequest& request)
     const int list = std::clamp(request.index, 0, datVeltAdr::CallLists - 1);
     std::uint16_t& number = request.record.mskCall.number;
     const bool empty = number == datMskCall::NoNumber;
-    RunAddress(request, number, empty ? EveryNumber : datVeltAdr(request.image).CallList(list));
+    RunAddress(request, number, empty ? EveryNumber : datVeltAdr(request.image).CallList(list), MarkRule::OutsideCallList);
     if (number == datMskCall::NoNumber)
         request.capsule.text.clear();
 }

@@ -114,6 +114,7 @@ struct cmcCellCapsule {
     std::string input;
     std::string text;                 // out: lines separated by LF
     std::uint8_t flags = 0;           // CapsuleFlag
+    std::string markReason;           // out: why the marks are set, for the tooltip and status line
     std::int32_t markPosition = 0;    // 0 default, 1 left edge, 2 right edge, 3 after the text
     std::int32_t inputKind = CellInput::None;
     std::int32_t jump = 0;            // out: non-zero moves the focus to the jump target

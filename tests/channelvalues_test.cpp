@@ -13,7 +13,7 @@ namespace {
 
 std::optional<std::int32_t> FullBand(const std::string& text)
 {
-    const auto hz = TypedHz(text, BandLowHz, BandHighHz);
+    const auto hz = TypedHz(text, BandLowHz, BandHighHz).value;
     return hz ? SnapToRaster(*hz, FullBandRaster) : std::nullopt;
 }
 
@@ -55,7 +55,7 @@ TEST(ChannelFrequency, FreeBandRaster)
         {"0", 0},
     };
     for (const auto& c : cases) {
-        const auto hz = TypedHz(c.text, 0, FreeBandTypedHighHz);
+        const auto hz = TypedHz(c.text, 0, FreeBandTypedHighHz).value;
         EXPECT_EQ(hz ? SnapToRaster(*hz, FreeBandRaster) : std::nullopt, c.hz) << c.text;
     }
 }
@@ -95,6 +95,35 @@ TEST(ChannelFrequency, FreeBandListAndText)
     EXPECT_EQ(FreeBandPosition(446'000'000), 0);
     EXPECT_EQ(FrequencyText(245'006'250), "245.006250");
     EXPECT_EQ(FrequencyText(41'000), "0.041000");
+}
+
+TEST(ChannelFrequency, TypedTextTellsWhereItWasHeld)
+{
+    const struct {
+        const char* text;
+        TypedNumber typed;
+    } cases[] = {
+        {"245", {245'000'000, TypedFit::Taken}},
+        {"250.995", {250'995'000, TypedFit::Taken}},
+        {"250.9951", {250'995'000, TypedFit::LoweredToHighest}},
+        {"300", {250'995'000, TypedFit::LoweredToHighest}},
+        {"240.9999", {241'000'000, TypedFit::RaisedToLowest}},
+        {"x.", {std::nullopt, TypedFit::Unreadable}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const TypedNumber typed = TypedHz(c.text, BandLowHz, BandHighHz);
+        EXPECT_EQ(typed.value, c.typed.value);
+        EXPECT_EQ(typed.fit, c.typed.fit);
+    }
+}
+
+TEST(ChannelFrequency, ShortTextKeepsTheKilohertz)
+{
+    EXPECT_EQ(ShortFrequencyText(250'995'000), "250.995");
+    EXPECT_EQ(ShortFrequencyText(241'000'000), "241.000");
+    EXPECT_EQ(ShortFrequencyText(446'006'250), "446.00625");
+    EXPECT_EQ(ShortFrequencyText(245'000'001), "245.000001");
 }
 
 TEST(ChannelTones, TypedTones)

@@ -84,7 +84,63 @@ TEST(NumberEditorsTest, TypedTextRoundsTruncatesAndLimits)
         {"hex digit only the first character", WithF, "x1", std::nullopt},
     };
     for (const ParseCase& c : cases)
-        EXPECT_EQ(c.editor.Parse(c.typed), c.raw) << c.name;
+        EXPECT_EQ(c.editor.Parse(c.typed).value, c.raw) << c.name;
+}
+
+struct FitCase {
+    const char* name;
+    const NumberEditor& editor;
+    const char* typed;
+    std::optional<std::int32_t> raw;
+    TypedFit fit;
+};
+
+TEST(NumberEditorsTest, TypedTextTellsHowItFitsTheRange)
+{
+    const FitCase cases[] = {
+        {"number inside", Plain, "5", 5, TypedFit::Taken},
+        {"number below the minimum", Plain, "0", 1, TypedFit::RaisedToLowest},
+        {"number above the maximum", Plain, "99", 16, TypedFit::LoweredToHighest},
+        {"number at the maximum", Plain, "16", 16, TypedFit::Taken},
+        {"number of no digits", Plain, "-", std::nullopt, TypedFit::Unreadable},
+        {"number below a negative range", Signed, "-200", -115, TypedFit::RaisedToLowest},
+        {"number rounded to a step past the top", Stepped, "104", 100, TypedFit::LoweredToHighest},
+        {"number rounded to the top step", Stepped, "102", 100, TypedFit::Taken},
+        {"decimal below", Tenths, "10", 2500, TypedFit::RaisedToLowest},
+        {"decimal far above", Tenths, "999999999", 33000, TypedFit::LoweredToHighest},
+        {"decimal zero below a minimum of one raw unit", Hundredths, "0", 1, TypedFit::RaisedToLowest},
+        {"seconds above", SecondsOff, "999", 255, TypedFit::LoweredToHighest},
+        {"seconds exactly at the top", SecondsOff, "255", 255, TypedFit::Taken},
+        {"seconds below", Thousandths, "0.01", 100, TypedFit::RaisedToLowest},
+        {"seconds off where allowed", SecondsOff, "off", 0, TypedFit::Taken},
+        {"seconds off below the range", Thousandths, "off", std::nullopt, TypedFit::OutOfRange},
+        {"seconds of no digits", Seconds, "x", std::nullopt, TypedFit::Unreadable},
+        {"minsec above", HalfMinutes, "99:00", 119, TypedFit::LoweredToHighest},
+        {"minsec below", HalfMinutes, "0:00", 1, TypedFit::RaisedToLowest},
+        {"minsec longer than mmm:ss", HalfMinutes, "1000:00", std::nullopt, TypedFit::OutOfRange},
+        {"padded above is refused", Address, "5000", std::nullopt, TypedFit::OutOfRange},
+        {"padded below is refused", Address, "-1", std::nullopt, TypedFit::OutOfRange},
+        {"padded empty", Address, "", std::nullopt, TypedFit::Unreadable},
+        {"hex without digits", Identifier, "xyz", std::nullopt, TypedFit::Unreadable},
+        {"hex digit F where not allowed", NoF, "F", std::nullopt, TypedFit::OutOfRange},
+        {"hex digit of no digit", WithF, "x1", std::nullopt, TypedFit::Unreadable},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TypedNumber typed = c.editor.Parse(c.typed);
+        EXPECT_EQ(typed.value, c.raw);
+        EXPECT_EQ(typed.fit, c.fit);
+    }
+}
+
+TEST(NumberEditorsTest, RangesAsTheyAreRefused)
+{
+    EXPECT_EQ(Address.Lowest(), 0);
+    EXPECT_EQ(Address.Highest(), 4095);
+    EXPECT_EQ(Identifier.Highest(), 0xFFFF);
+    EXPECT_EQ(NoF.Highest(), 14);
+    EXPECT_EQ(Hundredths.Lowest(), 1);
+    EXPECT_EQ(HalfMinutes.Highest(), 119);
 }
 
 struct FormatCase {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sheets/MarkPlacement.h"
 #include "sheets/MarkShapes.h"
 #include "sheets/TextPlacement.h"
 
@@ -108,6 +109,32 @@ TEST(TextPlacement, MarkPositions)
         EXPECT_EQ(MarkLeft(c.position, c.align, 100, 200, 16, c.textEnd), c.expected);
     }
     EXPECT_EQ(MarkLeft(2, HAlign::Left, 100, 110, 16, 100), 100) << "never left of a narrow cell";
+}
+
+TEST(MarkPlacement, ScreenMarksStayInsideTheirCell)
+{
+    const struct {
+        const char* name;
+        int top, bottom, right;  // the cell starts at x = 100
+        int position;
+        MarkBox expected;
+    } cases[] = {
+        {"a high row keeps the image's size above the bottom line", 0, 23, 199, 2, {182, 6, 16}},
+        {"a row as high as the image shrinks it by the bottom line", 0, 15, 199, 2, {183, 0, 15}},
+        {"a low row shrinks it to the row", 40, 51, 199, 1, {101, 40, 11}},
+        {"a narrow cell shrinks it to the cell", 0, 23, 109, 2, {100, 12, 10}},
+        {"the left edge of a narrow cell keeps it inside", 0, 23, 109, 1, {100, 12, 10}},
+        {"no room at all draws nothing", 10, 10, 199, 2, {198, 10, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MarkBox box = ScreenMarkBox(c.position, HAlign::Left, 100, c.top, c.right, c.bottom, 16, 120);
+        EXPECT_EQ(box, c.expected);
+        EXPECT_GE(box.y, c.top);
+        EXPECT_LT(box.y + box.size - 1, c.bottom);
+        EXPECT_GE(box.x, 100);
+        EXPECT_LE(box.x + box.size - 1, c.right);
+    }
 }
 
 TEST(MarkShapes, PrintedMarksFitTheirBox)

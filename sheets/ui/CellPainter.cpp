@@ -8,6 +8,7 @@
 #include "cells/ui/CellQtLook.h"
 #include "model/cmcCellCapsule.h"
 #include "platform/ui/Cp1252.h"
+#include "sheets/MarkPlacement.h"
 #include "sheets/MarkShapes.h"
 #include "sheets/TextPlacement.h"
 #include "sheets/ui/CellFontCache.h"
@@ -209,9 +210,10 @@ void DrawMarks(const CellDraw& draw, cmcCellCapsule& capsule, int textEnd)
         if (index < target.images->size()) {
             const QIcon& icon = (*target.images)[index];
             const QSize size = icon.availableSizes().value(0, QSize(DefaultImageSize, DefaultImageSize));
-            const int x = MarkLeft(capsule.markPosition, draw.content->look.hAlign, r.left(), r.right(),
-                                   size.width(), textEnd);
-            target.painter->drawPixmap(x, r.bottom() - size.height() - 1, icon.pixmap(size));
+            const MarkBox box = ScreenMarkBox(capsule.markPosition, draw.content->look.hAlign, r.left(), r.top(),
+                                              r.right(), r.bottom(), size.width(), textEnd);
+            if (box.size > 0)
+                target.painter->drawPixmap(QRect(box.x, box.y, box.size, box.size), icon.pixmap(size));
         }
     }
     capsule.flags &= static_cast<std::uint8_t>(~CapsuleFlag::Marks);

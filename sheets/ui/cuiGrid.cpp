@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -418,4 +419,18 @@ void cuiGrid::focusOutEvent(QFocusEvent* event)
 {
     FocusChanged(hooks.focusLost, event->reason());
     QAbstractScrollArea::focusOutEvent(event);
+}
+
+bool cuiGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !hooks.toolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    const GridCell cell = MouseCoord(at.x(), at.y());
+    const QString text = cell == NoCell ? QString() : hooks.toolTip(cell);
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text, viewport(), CellRect(cell.col, cell.row));
+    return true;
 }

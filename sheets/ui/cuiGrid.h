@@ -53,6 +53,8 @@ struct cuiGridHooks {
     std::function<void(QMouseEvent&, GridCell)> mouseMove;
     std::function<void(QMouseEvent&, GridCell)> mouseUp;
     std::function<void(QMouseEvent&, GridCell)> doubleClick;
+    // The tooltip of the cell the mouse rests on; empty for none.
+    std::function<QString(GridCell)> toolTip;
 };
 
 class cuiGrid : public QAbstractScrollArea {
@@ -133,6 +135,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     bool Allowed(GridCell cell) const { return !hooks.selectCell || hooks.selectCell(cell); }

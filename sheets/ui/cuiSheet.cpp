@@ -491,6 +491,18 @@ std::string cuiSheet::PaintedText(GridCell at)
     return capsule.text;
 }
 
+std::string cuiSheet::MarkReasonAt(GridCell at)
+{
+    if (cells_.empty() || CellAt(at).cell == CellNone)
+        return {};
+    CellCanvas canvas;
+    cmcCellCapsule capsule;
+    capsule.cell = &CellAt(at);
+    capsule.canvas = &canvas;
+    HandlePaint(capsule);
+    return capsule.flags & CapsuleFlag::Marks ? capsule.markReason : std::string();
+}
+
 std::string cuiSheet::RegistryName()
 {
     return WidthRegistryName(store_, ParseSheetDescriptor(descriptor_).name);
@@ -604,6 +616,7 @@ void cuiSheet::HookGrid()
     hooks.mouseMove = [this](QMouseEvent&, GridCell cell) { MouseMove(cell); };
     hooks.mouseUp = [this](QMouseEvent& event, GridCell cell) { MouseUp(event, cell); };
     hooks.doubleClick = [this](QMouseEvent& event, GridCell cell) { DoubleClick(event, cell); };
+    hooks.toolTip = [this](GridCell cell) { return FromCp1252(MarkReasonAt(cell)); };
 }
 
 void cuiSheet::FocusFirstSelectable()

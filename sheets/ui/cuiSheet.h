@@ -206,6 +206,10 @@ private:
     std::string ShownText(GridCell at);
     // The text the cell paints, which may differ from what it shows to an action.
     std::string PaintedText(GridCell at);
+    // Why the cell carries its marks, as painting finds them; empty for an unmarked cell.
+    std::string MarkReasonAt(GridCell at);
+    // The focused cell's mark reason in the status line.
+    void TellMarkReason(GridCell at);
     int FittedWidth(int textWidth) const;
     void ApplyColumnWidths();
     void HookGrid();
@@ -261,6 +265,7 @@ private:
     GridCell navigation_ = NoCell;   // where keyboard steps left the focus
     MarkedBlock marks_;
     bool programmaticFocus_ = false;
+    bool stepAfterCommit_ = false;  // the status line of a commit outlives the step its key makes
     bool mouseHeld_ = false;         // the left button, which extends the marked block
     QPointer<cuiCellEditor> editor_; // a child of the grid, so it goes with a rebuild
     GridCell edited_ = NoCell;

@@ -102,7 +102,8 @@ bool cuiSheet::FocusMatching(std::uint32_t category, std::uint32_t cell, std::in
 
 bool cuiSheet::AllowFocus(GridCell target)
 {
-    ClearStatus();
+    if (!stepAfterCommit_)
+        ClearStatus();
     if (programmaticFocus_)
         return true;
     if (!IsSelectable(target))
@@ -115,9 +116,19 @@ bool cuiSheet::AllowFocus(GridCell target)
                                         cell.argument};
         Globals::EvMan().PostData(ev::FocusTarget, binding, sizeof binding);
     }
-    if (!building_)
+    if (!building_) {
         FocusChanged(target);
+        if (!stepAfterCommit_)
+            TellMarkReason(target);
+    }
     return true;
+}
+
+void cuiSheet::TellMarkReason(GridCell at)
+{
+    const std::string reason = MarkReasonAt(at);
+    if (!reason.empty())
+        ShowStatusText(reason);
 }
 
 void cuiSheet::FocusMoved(GridCell from, GridCell to)
@@ -344,10 +355,12 @@ void cuiSheet::EditorExit(cuiCellEditor::Exit how)
     if (InPlaceEditor())
         return;
     grid_->setFocus(Qt::OtherFocusReason);
+    stepAfterCommit_ = true;
     if (how == Exit::CommitUp || how == Exit::CommitDown)
         StepFocus(0, how == Exit::CommitUp ? -1 : 1);
     else if (how == Exit::CommitPageUp || how == Exit::CommitPageDown)
         StepFocus(0, how == Exit::CommitPageUp ? -PageSteps : PageSteps);
+    stepAfterCommit_ = false;
 }
 
 void cuiSheet::DetachEditor()

@@ -223,6 +223,25 @@ TEST_F(CellPainterTest, MarksAreImagesEightAndNineAtTheirPositions)
     }
 }
 
+TEST_F(CellPainterTest, AMarkInARowLowerThanItsImageStaysInsideTheRow)
+{
+    sheet.images = SolidMarkImages(MismatchColor, OutOfRangeColor);
+    grid.SetRowHeight(1, 12);
+    cmcCellObj& cell = sheet.Cell(1, 1);
+    cell.cell = 7;
+    sheet.handler = [](cmcCellCapsule& capsule) {
+        capsule.flags |= CapsuleFlag::OutOfRange;
+        capsule.markPosition = 1;
+        capsule.text = "";
+    };
+    const QImage image = Grab();
+    const QRect r = Rect(1, 1);
+    const auto mark = [](QColor p) { return p == OutOfRangeColor; };
+    EXPECT_EQ(Count(image, QRect(0, 0, image.width(), image.height()), mark), Count(image, r, mark))
+        << "nothing of the mark outside its cell";
+    EXPECT_EQ(Count(image, r, mark), 11 * 11) << "shrunk to the row above its bottom line";
+}
+
 TEST_F(CellPainterTest, JoinedCellsShowOneTextAndNoInnerBorders)
 {
     for (int col = 0; col < 3; ++col) {
