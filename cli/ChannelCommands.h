@@ -7,3 +7,6 @@
 #include "cli/CliOptions.h"
 
 int RunExport(const CliOptions& options, const std::string& programDir);
+// Prints every problem on the standard error stream; with an error nothing is written
+// (exitcode::ImportRefused).
+int RunImport(const CliOptions& options, const std::string& programDir);

@@ -84,6 +84,8 @@ int main(int argc, char** argv)
         status = RunDiff(options, programDir);
     else if (options.command == "export")
         status = RunExport(options, programDir);
+    else if (options.command == "import")
+        status = RunImport(options, programDir);
     else if (usable)
         status = options.fleet ? RunFleet(options, programDir) : RunOnPort(options, programDir);
     Globals::Install({});
