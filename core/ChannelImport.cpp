@@ -266,12 +266,12 @@ private:
         entries.PutAllKeepMarks(result_.image->Data(), kind, first, count);
     }
 
+    // Banks grow first, so that the slots are where they stay. A slot that holds a channel
+    // keeps its values where the table has no column or an empty value; replacing all clears
+    // every slot the table does not fill.
     void Fill(const std::vector<Placement>& placed)
     {
         std::uint8_t* image = result_.image->Data();
-        if (target_.placement == ImportPlacement::ReplaceAll)
-            for (const int bank : banks_)
-                Blank(BankFirst(image, bank), BankSize(image, bank));
         std::map<int, int> needed;
         for (const Placement& p : placed)
             needed[p.bank] = std::max(needed[p.bank], p.slot + 1);
@@ -279,13 +279,23 @@ private:
         for (const auto& [bank, size] : needed)
             if (size > BankSize(image, bank))
                 ResizeBank(records, *result_.image, modelType_, bank, size);
+        std::set<int> filled;
+        for (const Placement& p : placed)
+            if (p.slot < BankSize(image, p.bank))
+                filled.insert(BankFirst(image, p.bank) + p.slot);
+        if (target_.placement == ImportPlacement::ReplaceAll)
+            for (const int bank : banks_)
+                for (int index = BankFirst(image, bank); index <= BankLast(image, bank); ++index)
+                    if (!filled.contains(index) && BankSize(image, bank) > 0)
+                        Blank(index, 1);
         for (const Placement& p : placed) {
             if (p.slot >= BankSize(image, p.bank)) {
                 Problem(p.row + 1, BankKey, std::to_string(p.bank + 1), Reason::BankFull);
                 continue;
             }
             const int index = BankFirst(image, p.bank) + p.slot;
-            Blank(index, 1);
+            if (!ChannelInUse(image, index))
+                Blank(index, 1);
             TypeRow(p, index);
             ++result_.channels;
         }
