@@ -18,6 +18,7 @@
 #include "model/MemoryMap.h"
 #include "model/RecordKinds.h"
 #include "model/RecordService.h"
+#include "model/datCh.h"
 #include "model/datClipCh.h"
 #include "overlay/cmcGTex.h"
 #include "platform/Cp1252Codes.h"
@@ -256,38 +257,45 @@ private:
         return -1;
     }
 
-    void Blank(int first, int count)
+    // The slot takes the blank image's entry, out of use, as a channel deleted from the page.
+    void Clear(int index)
     {
-        if (count <= 0)
-            return;
         const std::uint32_t kind = ChannelKindOfModel(modelType_);
-        datClipCh entries;
-        entries.Take(blank_.Data(), kind, first, count);
-        entries.PutAllKeepMarks(result_.image->Data(), kind, first, count);
+        datClipCh entry;
+        entry.Take(blank_.Data(), kind, index, 1);
+        entry.PutAllKeepMarks(result_.image->Data(), kind, index, 1);
+        datCh channel(result_.image->Data());
+        channel.LoadRecord(kind, index);
+        channel.inUse = false;
+        channel.StoreRecord();
     }
 
-    // Banks grow first, so that the slots are where they stay. A slot that holds a channel
-    // keeps its values where the table has no column or an empty value; replacing all clears
-    // every slot the table does not fill.
+    // Banks change size first, so that the slots are where they stay. A slot that holds a
+    // channel keeps its values where the table has no column or an empty value; replacing all
+    // clears every slot the table does not fill.
     void Fill(const std::vector<Placement>& placed)
     {
         std::uint8_t* image = result_.image->Data();
         std::map<int, int> needed;
         for (const Placement& p : placed)
             needed[p.bank] = std::max(needed[p.bank], p.slot + 1);
-        QuietRecords records(blank_);
-        for (const auto& [bank, size] : needed)
-            if (size > BankSize(image, bank))
-                ResizeBank(records, *result_.image, modelType_, bank, size);
         std::set<int> filled;
         for (const Placement& p : placed)
             if (p.slot < BankSize(image, p.bank))
                 filled.insert(BankFirst(image, p.bank) + p.slot);
         if (target_.placement == ImportPlacement::ReplaceAll)
             for (const int bank : banks_)
-                for (int index = BankFirst(image, bank); index <= BankLast(image, bank); ++index)
-                    if (!filled.contains(index) && BankSize(image, bank) > 0)
-                        Blank(index, 1);
+                for (int slot = 0; slot < BankSize(image, bank); ++slot)
+                    if (!filled.contains(BankFirst(image, bank) + slot))
+                        Clear(BankFirst(image, bank) + slot);
+        QuietRecords records(blank_);
+        if (target_.placement == ImportPlacement::ReplaceAll && Growth(needed) > MemMap::ChannelSlots - TotalChannels(image))
+            for (const int bank : banks_)
+                if (BankSize(image, bank) > needed[bank])
+                    ResizeBank(records, *result_.image, modelType_, bank, needed[bank]);
+        for (const auto& [bank, size] : needed)
+            if (size > BankSize(image, bank))
+                ResizeBank(records, *result_.image, modelType_, bank, size);
         for (const Placement& p : placed) {
             if (p.slot >= BankSize(image, p.bank)) {
                 Problem(p.row + 1, BankKey, std::to_string(p.bank + 1), Reason::BankFull);
@@ -295,10 +303,20 @@ private:
             }
             const int index = BankFirst(image, p.bank) + p.slot;
             if (!ChannelInUse(image, index))
-                Blank(index, 1);
+                Clear(index);
             TypeRow(p, index);
             ++result_.channels;
         }
+    }
+
+    // Slots the banks must gain. Replacing all makes room from the banks' cleared slots when the
+    // free slots do not hold them; otherwise the banks keep their sizes.
+    int Growth(const std::map<int, int>& needed) const
+    {
+        int growth = 0;
+        for (const auto& [bank, size] : needed)
+            growth += std::max(0, size - BankSize(result_.image->Data(), bank));
+        return growth;
     }
 
     // Values typed left to right, as a person fills a row in; an empty value keeps the blank

@@ -17,6 +17,7 @@
 #include "core/DocumentImages.h"
 #include "core/ImageComparison.h"
 #include "model/BankQueries.h"
+#include "model/BankResize.h"
 #include "model/ImagePacking.h"
 #include "model/InitialImage.h"
 #include "model/MemoryMap.h"
@@ -55,8 +56,9 @@ void SetChannel(cmcEeprom& image, int modelType, int index)
 }
 
 // The model's new document with channels in banks 1 to 3, with frequencies, tones, powers and
-// names that differ from channel to channel.
-void FixtureDocument(DocumentImages& document, int modelType)
+// names that differ from channel to channel; without `channels` the banks hold the slots of the
+// new document.
+void FixtureDocument(DocumentImages& document, int modelType, bool channels = true)
 {
     document.modelType = modelType;
     BuildInitialImage(document.defaults, modelType);
@@ -67,8 +69,9 @@ void FixtureDocument(DocumentImages& document, int modelType)
     for (int bank = 0; bank < MemMap::Banks; ++bank) {
         const int size = bank < static_cast<int>(std::size(BankSizes)) ? BankSizes[bank] : 0;
         SetBankSize(image.Data(), bank, size);
-        for (int n = 0; n < size; ++n)
-            SetChannel(image, modelType, index++);
+        for (int n = 0; n < size; ++n, ++index)
+            if (channels)
+                SetChannel(image, modelType, index);
     }
     Pack(image, modelType);
 }
@@ -92,8 +95,7 @@ TEST_P(ChannelRoundTrip, ExportImportExportIsByteIdenticalAndTheImageEqualsTheOr
     ASSERT_EQ(std::count(table.begin(), table.end(), '\n'), 1 + 3 + 4 + 2);
 
     DocumentImages target;
-    FixtureDocument(target, GetParam());
-    ResetFromDefaults(target);
+    FixtureDocument(target, GetParam(), false);
     const ChannelImport import = PlanChannelImport(target, ReadCsv(table), {});
     for (const ImportProblem& problem : import.problems)
         ADD_FAILURE() << ProblemLine(problem);
@@ -104,13 +106,15 @@ TEST_P(ChannelRoundTrip, ExportImportExportIsByteIdenticalAndTheImageEqualsTheOr
         ADD_FAILURE() << row.page << " / " << row.row << " / " << row.column << ": " << row.before << " -> " << row.after;
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, ChannelRoundTrip,
-                         testing::Values(static_cast<int>(ModelType::Lmr), static_cast<int>(ModelType::Pmr),
-                                         static_cast<int>(ModelType::VeltPmr), static_cast<int>(ModelType::RIva446)),
-                         [](const testing::TestParamInfo<int>& info) {
-                             const char* names[] = {"Lmr", "Pmr", "VeltPmr", "RIva446"};
-                             return std::string(names[info.param]);
-                         });
+constexpr const char* VariantNames[] = {"Lmr", "Pmr", "VeltPmr", "RIva446"};
+
+std::string VariantName(const testing::TestParamInfo<int>& info)
+{
+    return VariantNames[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, ChannelRoundTrip, testing::Range(0, static_cast<int>(std::size(VariantNames))),
+                         VariantName);
 
 // The exported table of the Lmr fixture, changed by a case before it is imported.
 using Records = std::vector<CsvRecord>;
@@ -125,7 +129,8 @@ struct ImportCase {
     const char* name;
     std::function<std::string(Records&)> table;  // changes the records and gives the file text
     ImportTarget target;
-    std::vector<ImportProblem> problems;         // row, column and value
+    // Row, column and value of every problem, for the document imported into.
+    std::function<std::vector<ImportProblem>(const DocumentImages&)> problems;
     int reason;                                  // the line of ChannelImportReasons of every problem
     bool applied;
     // What the document's export must be afterwards, from the original records; empty: unchanged.
@@ -139,15 +144,25 @@ std::string Text(const Records& records)
 
 constexpr int FirstSlotAdded = 4;
 constexpr int FirstAddedRow = 11;  // the header, nine channels, then the rows added
-constexpr int SlotsLeftToBankOne = MemMap::ChannelSlots - BankSizes[1] - BankSizes[2];
 
-// Bank 1 can grow to the slots the other banks leave; the rows past them are refused.
-std::vector<ImportProblem> RowsPastTheFirstBank()
+// Bank 1 can grow as far as the bank operations let it (the slots the other banks leave, and
+// the room of the list memory); the rows past that are refused.
+std::vector<ImportProblem> RowsPastTheFirstBank(const DocumentImages& document)
 {
+    cmcEeprom image;
+    image.Assign(document.current);
+    const int largest = LimitsOfBank(image.Data(), 0, RecordKind::ChannelLmr).largest;
     std::vector<ImportProblem> problems;
-    for (int slot = SlotsLeftToBankOne + 1; slot <= MemMap::ChannelSlots; ++slot)
+    for (int slot = largest + 1; slot <= MemMap::ChannelSlots; ++slot)
         problems.push_back({FirstAddedRow + slot - FirstSlotAdded, "bank", "1"});
     return problems;
+}
+
+using Problems = std::vector<ImportProblem>;
+
+std::function<Problems(const DocumentImages&)> Just(Problems problems)
+{
+    return [problems](const DocumentImages&) { return problems; };
 }
 
 const ImportCase ImportCases[] = {
@@ -157,22 +172,22 @@ const ImportCase ImportCases[] = {
          std::swap(r[2], r[5]);
          return Text(r);
      },
-     {}, {}, 0, true, nullptr},
-    {"SemicolonWithByteOrderMark", [](Records& r) { return "\xEF\xBB\xBF" + WriteCsv(r, CsvSemicolon); }, {}, {}, 0, true,
+     {}, Just({}), 0, true, nullptr},
+    {"SemicolonWithByteOrderMark", [](Records& r) { return "\xEF\xBB\xBF" + WriteCsv(r, CsvSemicolon); }, {}, Just({}), 0, true,
      nullptr},
     {"FrequencyOutOfBand",
      [](Records& r) {
          r[4][ColumnOf(r, "rx_freq")] = "900.000000";
          return Text(r);
      },
-     {}, {{4 + 1, "rx_freq", "900.000000"}}, 7, false, nullptr},
+     {}, Just({{4 + 1, "rx_freq", "900.000000"}}), 7, false, nullptr},
     {"UnknownColumnIgnored",
      [](Records& r) {
          for (CsvRecord& record : r)
              record.push_back(&record == &r.front() ? "colour" : "red");
          return Text(r);
      },
-     {}, {{1, "colour", ""}}, 0, true, nullptr},
+     {}, Just({{1, "colour", ""}}), 0, true, nullptr},
     {"MissingColumnKeepsTheValues",
      [](Records& r) {
          const std::size_t name = ColumnOf(r, "name");
@@ -180,13 +195,13 @@ const ImportCase ImportCases[] = {
              record.erase(record.begin() + static_cast<std::ptrdiff_t>(name));
          return Text(r);
      },
-     {}, {}, 0, true, nullptr},
+     {}, Just({}), 0, true, nullptr},
     {"QuotesAndCommasInAName",
      [](Records& r) {
          r[1][ColumnOf(r, "name")] = "A,\"B\" C";
          return Text(r);
      },
-     {}, {}, 0, true, [](Records& r) { r[1][ColumnOf(r, "name")] = "A,\"B\" C"; }},
+     {}, Just({}), 0, true, [](Records& r) { r[1][ColumnOf(r, "name")] = "A,\"B\" C"; }},
     {"MoreChannelsThanTheBanksHold",
      [](Records& r) {
          const CsvRecord model = r[1];
@@ -197,13 +212,13 @@ const ImportCase ImportCases[] = {
          }
          return Text(r);
      },
-     {}, RowsPastTheFirstBank(), 6, false, nullptr},
+     {}, RowsPastTheFirstBank, 6, false, nullptr},
     {"AddToTheBanks",
      [](Records& r) {
          r.erase(r.begin() + 2, r.end());
          return Text(r);
      },
-     {ImportPlacement::AddToBanks}, {}, 0, true,
+     {ImportPlacement::AddToBanks}, Just({}), 0, true,
      [](Records& r) {
          CsvRecord added = r[1];
          added[ColumnOf(r, "slot")] = "4";
@@ -234,7 +249,7 @@ TEST_P(ChannelImportCases, GiveTheirProblemsAndChannels)
         problems.push_back({problem.row, problem.column, problem.value, {}, problem.error});
         EXPECT_EQ(problem.reason, Globals::Lang().Line(ChannelImportReasons, c.reason)) << ProblemLine(problem);
     }
-    std::vector<ImportProblem> expected = c.problems;
+    std::vector<ImportProblem> expected = c.problems(document);
     for (ImportProblem& problem : expected)
         problem.error = !c.applied;
     EXPECT_EQ(problems, expected);
