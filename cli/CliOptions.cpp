@@ -3,10 +3,11 @@
 #include <set>
 
 #include "cli/PortChoice.h"
+#include "core/CsvText.h"
 
 namespace {
 
-const std::set<std::string> Commands = {"ports", "info", "read", "write", "diff"};
+const std::set<std::string> Commands = {"ports", "info", "read", "write", "diff", "export", "import"};
 
 // Options that take a value, and the field each fills.
 std::string* ValueField(const std::string& name, CliOptions& options)
@@ -15,6 +16,8 @@ std::string* ValueField(const std::string& name, CliOptions& options)
         return &options.output;
     if (name == "--report")
         return &options.report;
+    if (name == "--delimiter")
+        return &options.delimiter;
     return nullptr;
 }
 
@@ -32,6 +35,8 @@ bool* FlagField(const std::string& name, CliOptions& options)
         return &options.json;
     if (name == "--check")
         return &options.check;
+    if (name == "--add")
+        return &options.add;
     if (name == "--help" || name == "-h")
         return &options.help;
     if (name == "--version")
@@ -92,11 +97,36 @@ std::optional<std::string> CheckDiff(const CliOptions& o)
     return std::nullopt;
 }
 
+// Channel tables read and write files only.
+std::optional<std::string> CheckChannelTable(const CliOptions& o)
+{
+    const bool import = o.command == "import";
+    if (o.file.empty() || (import && o.secondFile.empty()))
+        return import ? std::string("'import' needs the clone file and the channel table")
+                      : std::string("'export' needs the clone file");
+    if (o.output.empty())
+        return "'" + o.command + "' needs -o FILE";
+    if (!o.delimiter.empty() && !DelimiterOf(o.delimiter))
+        return "--delimiter takes ',', ';' or 'tab'";
+    if (o.add && !import)
+        return std::string("--add belongs to 'import'");
+    if (!o.ports.empty() || o.verify || o.fast || o.yes || o.check || o.password || o.json || o.noBackup ||
+        !o.report.empty())
+        return "'" + o.command + "' takes only -o, --delimiter" + (import ? " and --add" : "") + " besides its files";
+    return std::nullopt;
+}
+
 std::optional<std::string> CheckCombination(const CliOptions& o)
 {
     const std::string& c = o.command;
     if (c == "diff")
         return o.secondFile.empty() ? std::optional<std::string>("'diff' needs two clone files") : CheckDiff(o);
+    if (c == "export" || c == "import")
+        return CheckChannelTable(o);
+    if (!o.delimiter.empty())
+        return std::string("--delimiter belongs to 'export' and 'import'");
+    if (o.add)
+        return std::string("--add belongs to 'import'");
     if (c != "ports" && o.ports.empty())
         return "'" + c + "' needs --port";
     if (o.fleet && c != "ports") {
@@ -123,6 +153,17 @@ std::optional<std::string> CheckCombination(const CliOptions& o)
 }
 
 } // namespace
+
+std::optional<char> DelimiterOf(const std::string& name)
+{
+    if (name == "," || name == "comma")
+        return CsvComma;
+    if (name == ";" || name == "semicolon")
+        return CsvSemicolon;
+    if (name == "tab" || name == "\t")
+        return CsvTab;
+    return std::nullopt;
+}
 
 std::optional<std::string> ParseOptions(int argc, const char* const* argv, CliOptions& options)
 {
@@ -155,7 +196,7 @@ std::optional<std::string> ParseOptions(int argc, const char* const* argv, CliOp
             options.command = arg;
         } else if (options.file.empty()) {
             options.file = arg;
-        } else if (options.command == "diff" && options.secondFile.empty()) {
+        } else if ((options.command == "diff" || options.command == "import") && options.secondFile.empty()) {
             options.secondFile = arg;
         } else {
             return "unexpected argument '" + arg + "'";
@@ -180,5 +221,7 @@ std::string UsageText()
            "  several radios at once: --port A --port B ... or --ports 33-40,/dev/ttyACM0\n"
            "       rt5064n-clone read  PORTS -o FOLDER/ [--report FILE] [--fast] [--password PW]\n"
            "       rt5064n-clone write PORTS FILE [--report FILE] [--verify] [--no-backup] [--yes] [--fast] [--password PW]\n"
-           "       rt5064n-clone diff  FILE1 FILE2 [--json]\n";
+           "       rt5064n-clone diff  FILE1 FILE2 [--json]\n"
+           "       rt5064n-clone export FILE -o TABLE.csv [--delimiter ,|;|tab]\n"
+           "       rt5064n-clone import FILE TABLE.csv -o OUT [--delimiter ,|;|tab] [--add]\n";
 }

@@ -17,6 +17,9 @@ constexpr int VerifyMismatch = 67;   // written, but the radio holds other bytes
 constexpr int NotVerified = 68;      // written, but the read-back failed or did not reach it all
 constexpr int FleetIncomplete = 69;  // several radios: not every one was written (or read) and verified
 constexpr int Internal = 70;         // a final code the tool does not know: a fault of the tool
+constexpr int TableUnwritten = 71;   // export: the channel table could not be written
+constexpr int ImportRefused = 72;    // import: the table has errors; nothing was written
+constexpr int TableUnreadable = 73;  // import: the channel table could not be read
 } // namespace exitcode
 
 // The exit status of a command's or a file flow's result.

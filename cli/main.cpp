@@ -7,6 +7,7 @@
 #include "base/Globals.h"
 #include "base/ProgramPath.h"
 #include "base/ProgramVersion.h"
+#include "cli/ChannelCommands.h"
 #include "cli/CliOptions.h"
 #include "cli/CloneTool.h"
 #include "cli/ConsoleHost.h"
@@ -81,6 +82,10 @@ int main(int argc, char** argv)
         status = RunPortList(options);
     else if (options.command == "diff")
         status = RunDiff(options, programDir);
+    else if (options.command == "export")
+        status = RunExport(options, programDir);
+    else if (options.command == "import")
+        status = RunImport(options, programDir);
     else if (usable)
         status = options.fleet ? RunFleet(options, programDir) : RunOnPort(options, programDir);
     Globals::Install({});

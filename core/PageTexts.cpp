@@ -4,12 +4,9 @@
 
 #include "base/Globals.h"
 #include "cells/cmcFCache.h"
-#include "core/ImageCellController.h"
+#include "core/ImageCellScope.h"
 #include "core/PageGrid.h"
-#include "model/CellFamilies.h"
-#include "model/CellServices.h"
 #include "model/HandleCell.h"
-#include "model/ModelType.h"
 #include "model/UnplacedCells.h"
 #include "model/cmcCellCapsule.h"
 #include "sheets/SheetDescriptor.h"
@@ -47,18 +44,9 @@ bool Bound(const cmcCellObj& cell)
 } // namespace
 
 // While a reader lives, the cells see its image.
-class PageTextReader::Controller {
+class PageTextReader::Controller : public ImageCellScope {
 public:
-    Controller(cmcEeprom& image, int modelType, cmcFCache& valueTexts)
-        : controller_(image, static_cast<int>(ModelOf(modelType)), valueTexts),
-          previous_(Cells::Install({&controller_, &ProgramCellBehaviours()}))
-    {
-    }
-    ~Controller() { Cells::Install(previous_); }
-
-private:
-    ImageCellController controller_;
-    CellServices previous_;
+    using ImageCellScope::ImageCellScope;
 };
 
 PageTextReader::PageTextReader(const cmcEeprom& image, int modelType, cmcFCache& valueTexts) : modelType_(modelType)

@@ -247,7 +247,9 @@ public:
     }
     bool Parse(CellRequest& request, const std::string& text, std::int32_t& value) override
     {
-        return (option_.flags & Typed) && MatchTypedItem(request, ListKey(), ItemCell(), MatchMode::Nearest, text, value);
+        if (option_.flags & Typed)
+            return MatchTypedItem(request, ListKey(), ItemCell(), MatchMode::Nearest, text, value);
+        return ListValue::Parse(request, text, value);
     }
     bool BeginsValue(std::int32_t key) const override
     {

@@ -1,5 +1,7 @@
 #include "model/ListValue.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "cells/cmcFCache.h"
@@ -18,6 +20,27 @@ std::string ListValue::Format(CellRequest& request, std::int32_t value)
 std::int32_t ListValue::Step(CellRequest& request, std::int32_t value, int direction)
 {
     return request.controller.ValueTexts().StepValue(listKey_, itemCell_, value, direction);
+}
+
+std::string NormalizedLabel(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    std::string folded =
+        first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    std::transform(folded.begin(), folded.end(), folded.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return folded;
+}
+
+bool ListValue::Parse(CellRequest& request, const std::string& text, std::int32_t& value)
+{
+    const std::string typed = NormalizedLabel(text);
+    for (const cmcFCache::Choice& choice : request.controller.ValueTexts().Choices(listKey_, itemCell_))
+        if (NormalizedLabel(choice.label) == typed) {
+            value = choice.value;
+            return true;
+        }
+    return false;
 }
 
 int OpenPopupList(CellRequest& request, std::uint32_t itemCell, std::int32_t value, const std::string& listKey)

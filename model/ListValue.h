@@ -13,6 +13,9 @@ struct CellRequest;
 // result, or nothing after telling the user that popup lists are not connected.
 int OpenPopupList(CellRequest& request, std::uint32_t itemCell, std::int32_t value, const std::string& listKey);
 
+// A label as typed text is matched against it: blanks around it dropped, upper case.
+std::string NormalizedLabel(const std::string& text);
+
 class ListValue : public ImageFieldValue {
 public:
     ListValue(std::string listKey, ImageField field, std::uint32_t itemCell = Flex0);
@@ -20,6 +23,9 @@ public:
     std::string Format(CellRequest& request, std::int32_t value) override;
     std::int32_t Step(CellRequest& request, std::int32_t value, int direction) override;
     int OpenEditor(CellRequest& request, std::int32_t value) override;
+    // A label of the list, as shown (blanks around it and case aside): what a table of values
+    // hands over. No key opens an in-place editor on such a cell.
+    bool Parse(CellRequest& request, const std::string& text, std::int32_t& value) override;
     std::uint32_t ItemCell() const override { return itemCell_; }
 
 protected:

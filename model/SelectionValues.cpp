@@ -14,21 +14,10 @@ namespace {
 
 constexpr std::int32_t Hundred = 100;
 
-std::string Normalized(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    std::string trimmed = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    std::transform(trimmed.begin(), trimmed.end(), trimmed.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return trimmed;
-}
-
 bool MatchPrefix(const std::vector<cmcFCache::Choice>& choices, const std::string& text, std::int32_t& value)
 {
     for (const auto& choice : choices) {
-        if (Normalized(choice.label.substr(0, text.size())) == text) {
+        if (NormalizedLabel(choice.label.substr(0, text.size())) == text) {
             value = choice.value;
             return true;
         }
@@ -109,7 +98,7 @@ void RecordListValue::Write(CellRequest& request, std::int32_t value)
 bool MatchTypedItem(CellRequest& request, const std::string& listKey, std::uint32_t itemCell,
                     MatchMode mode, const std::string& text, std::int32_t& value)
 {
-    const std::string typed = Normalized(text);
+    const std::string typed = NormalizedLabel(text);
     if (typed.empty())
         return false;
     const auto choices = request.controller.ValueTexts().Choices(listKey, itemCell);

@@ -111,12 +111,22 @@ bool TakeChoice(CellRequest& request, const ToneCell& cell, datTone& tone)
     }
 }
 
+// The tone list's label for no tone, typed as the cell shows it.
+bool TypedOff(CellRequest& request, const ToneCell& cell)
+{
+    const std::string off = request.controller.ValueTexts().ItemText(cell.freeBand ? FreeBandToneList : ToneList, Flex0,
+                                                                      ToneValue::Off);
+    return NormalizedLabel(request.capsule.input) == NormalizedLabel(off);
+}
+
 bool TakeInput(CellRequest& request, const ToneCell& cell, datTone& tone)
 {
     switch (request.capsule.inputKind) {
     case CellInput::Typed: {
         const std::vector<std::string> dtcs = Items(DtcsItems);
-        const auto typed = ParseTypedTone(request.capsule.input, Items(CtcssItems), cell.freeBand ? &dtcs : nullptr);
+        auto typed = ParseTypedTone(request.capsule.input, Items(CtcssItems), cell.freeBand ? &dtcs : nullptr);
+        if (!typed && TypedOff(request, cell))
+            typed = ToneOfListValue(ToneValue::Off);
         if (typed)
             tone = *typed;
         return typed.has_value();

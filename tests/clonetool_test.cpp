@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <algorithm>
 #include <functional>
 #include <unistd.h>
@@ -482,6 +483,48 @@ TEST_F(CloneTool, DiffComparesTwoFilesSettingBySetting)
                         "\"column\": \"\", \"before\": \"60.000 s\", \"after\": \"90.000 s\", \"kind\": \"changed\"}\n]\n");
     const ToolResult emptyJson = Run({"diff", "--json", factory, factory});
     EXPECT_EQ(emptyJson.out, "[]\n");
+}
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(CloneTool, ExportAndImportCarryTheChannelsThroughATable)
+{
+    const std::string factory = FactoryFile(RIva446);
+    const std::string table = files / "channels.csv";
+    const ToolResult exported = Run({"export", factory, "-o", table, "--delimiter", ";"});
+    EXPECT_EQ(exported.status, 0) << exported.err;
+    const std::string text = FileText(table);
+    EXPECT_TRUE(text.starts_with("bank;bank_name;slot;rx_freq;")) << text;
+    EXPECT_TRUE(Contains(text, "\r\n1;BANK 1;1;446.006250;")) << text;
+
+    const std::string imported = files / "imported.icf";
+    const ToolResult import = Run({"import", factory, table, "-o", imported});
+    EXPECT_EQ(import.status, 0) << import.err;
+    EXPECT_EQ(Run({"diff", factory, imported}).status, 0);
+    EXPECT_EQ(Run({"export", imported, "-o", files / "again.csv", "--delimiter", ";"}).status, 0);
+    EXPECT_EQ(FileText(files / "again.csv"), text);
+}
+
+TEST_F(CloneTool, AnImportWithAnErrorNamesItAndWritesNothing)
+{
+    const std::string factory = FactoryFile(RIva446);
+    const std::string table = files / "bad.csv";
+    std::ofstream(table, std::ios::binary) << "bank,slot,rx_freq,colour\r\n1,1,900.0,red\r\n";
+    const std::string output = files / "out.icf";
+    const ToolResult import = Run({"import", factory, table, "-o", output});
+    EXPECT_EQ(import.status, 72) << import.err;
+    EXPECT_TRUE(Contains(import.err, "row 1, colour: \"\": " + language.store().Line("GI_ChannelTable_Reasons", 0)))
+        << import.err;
+    EXPECT_TRUE(Contains(import.err, "row 2, rx_freq: \"900.0\": " + language.store().Line("GI_ChannelTable_Reasons", 7)))
+        << import.err;
+    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_EQ(Run({"import", factory, files / "none.csv", "-o", output}).status, 73);
+    EXPECT_EQ(Run({"import", factory, table}).status, 64);
+    EXPECT_EQ(Run({"export", factory, "-o", files / "x.csv", "--delimiter", "|"}).status, 64);
 }
 
 TEST_F(CloneTool, DiffOfTwoVariantsSaysSoAndDiffers)
