@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -163,18 +164,23 @@ void BM_TreeClickToPagePainted(benchmark::State& state, const char* page, int de
 {
     PageSwitch& program = Program();
     program.SetDelay(delay);
-    std::int64_t gridPainted = 0;
+    double gridPainted = 0;
+    double processorMs = 0;
     for (auto _ : state) {
         program.Open(OtherPage);
+        const std::clock_t processorStart = std::clock();
         const auto [grid, last] = program.Open(page);
         if (grid < 0) {
             state.SkipWithError("no tree node for the page");
             break;
         }
-        gridPainted += grid;
+        processorMs += 1000.0 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC;
+        gridPainted += static_cast<double>(grid);
         state.SetIterationTime(static_cast<double>(last) / 1000.0);
     }
-    state.counters["grid_painted_ms"] = benchmark::Counter(static_cast<double>(gridPainted), benchmark::Counter::kAvgIterations);
+    // The processor time of the process from the click to the end of the quiet time after it.
+    state.counters["cpu_ms"] = benchmark::Counter(processorMs, benchmark::Counter::kAvgIterations);
+    state.counters["grid_painted_ms"] = benchmark::Counter(gridPainted, benchmark::Counter::kAvgIterations);
     program.SetDelay(ConfiguredDelay);
 }
 
