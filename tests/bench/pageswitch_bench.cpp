@@ -31,6 +31,7 @@
 #include "sheets/ui/cuiSheet.h"
 #include "sheets/ui/iuiTree.h"
 #include "support/ui/ProgramWindow.h"
+#include "support/ui/QtBenchmarkMain.h"
 
 namespace {
 
@@ -195,12 +196,4 @@ BENCHMARK_CAPTURE(BM_TreeClickToPagePainted, CommonNoDelay, CommonPage, 0)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    program.reset();
-    return 0;
-}
+int main(int argc, char** argv) { return RunQtBenchmarks(argc, argv, [] { program.reset(); }); }
