@@ -36,6 +36,9 @@ std::string LocalPath(const QUrl& url) { return QFile::encodeName(url.toLocalFil
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent), normalFont_(font())
 {
+    // Laid out once at the width it keeps: a scroll bar that came and went would lay the page
+    // out again at every change of its width.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setOpenLinks(true);
     setOpenExternalLinks(false);
     connect(this, &QTextBrowser::sourceChanged, this, &HelpBrowser::OnSourceChanged);
@@ -94,11 +97,15 @@ void HelpBrowser::doSetSource(const QUrl& name, QTextDocument::ResourceType)
     Show(page, true);
 }
 
-// Pages are Windows-1252 text (plain ASCII with entities reads the same).
+// Pages are Windows-1252 text (plain ASCII with entities reads the same). A page is asked for
+// only to replace the one showing, whose place the history has already taken: that one goes
+// now, since the base address the browser sets next (it keeps the anchor) would lay it out
+// once more.
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
     if (type != QTextDocument::HtmlResource || !name.isLocalFile())
         return QTextBrowser::loadResource(type, name);
+    document()->clear();
     QFile file(name.toLocalFile());
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 
 #include "base/EventNumbers.h"
 #include "base/Globals.h"
@@ -62,6 +63,20 @@ std::string EveryText(cuiSheet& sheet, cmcCellObj& cell)
     capsule.flags = CapsuleFlag::EveryText;
     sheet.HandlePaint(capsule);
     return capsule.text;
+}
+
+// The bound cells of an overlay line by column. A cell's binding is the same text whatever the
+// row counters hold, so the rows a loop makes of one line share these.
+std::vector<RowCell> BoundCells(std::string_view line, CellCounters counters, const cmcCellObj& model)
+{
+    std::vector<RowCell> cells;
+    for (int col = 0; !line.empty(); ++col) {
+        cmcCellObj cell;
+        line = cell.ParseNext(line, &counters, &model);
+        if (cell.cell != CellNone)
+            cells.push_back({col, cell.cell});
+    }
+    return cells;
 }
 
 } // namespace
@@ -289,22 +304,18 @@ void cuiSheet::CountRows(const std::vector<std::string>& lines)
         LeaveOutUnavailableRows(lines);
 }
 
-// Counters are run on a copy, since the cells are parsed again when they are filled. Columns go
+// Counters are run on copies, since the cells are parsed again when they are filled. Columns go
 // only on pages that keep no column widths, whose saved widths count columns as the overlay has
 // them.
 void cuiSheet::LeaveOutUnavailableRows(const std::vector<std::string>& lines)
 {
     std::vector<std::vector<RowCell>> bound;
-    CellCounters counters = counters_;
+    std::map<int, std::vector<RowCell>> ofLine;
     for (const clsSheeRowAtr& row : rows_.rows) {
-        std::vector<RowCell>& cells = bound.emplace_back();
-        std::string_view line = lines[static_cast<std::size_t>(row.line)];
-        for (int col = 0; !line.empty(); ++col) {
-            cmcCellObj cell;
-            line = cell.ParseNext(line, &counters, &basic_);
-            if (cell.cell != CellNone)
-                cells.push_back({col, cell.cell});
-        }
+        auto [cells, first] = ofLine.try_emplace(row.line);
+        if (first)
+            cells->second = BoundCells(lines[static_cast<std::size_t>(row.line)], counters_, basic_);
+        bound.push_back(cells->second);
     }
     UnavailableRows plan = PlanUnavailableRows(bound, style_.fixedCols, style_.fixedRows);
     const bool showAll = Sheets::Controller().ShowUnavailable();

@@ -4,6 +4,7 @@
 
 #include <QCursor>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 
@@ -111,6 +112,32 @@ TEST_F(HelpWindowTest, HelpContentsShowsTheContentsPageAndLinksWork)
 
     browser.backward();
     EXPECT_EQ(browser.Page(), "index.htm");
+}
+
+// A page that replaces another clears the old one first: Back still finds the page it left
+// where it was scrolled to, and Forward the page it came back from.
+TEST_F(HelpWindowTest, BackReturnsToThePageScrolledWhereItWasLeft)
+{
+    bench.access.ShowContents();
+    HelpBrowser& browser = Browser();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bench.access.Window()));
+    const HelpFolder folder = bench.access.Folder();
+    browser.ShowPage(folder, "common.htm");
+    QScrollBar& scroll = *browser.verticalScrollBar();
+    ASSERT_GT(scroll.maximum(), 0) << "a page longer than the window";
+    const int left = scroll.maximum() / 2;
+    scroll.setValue(left);
+
+    browser.ShowPage(folder, "channels.htm");
+    EXPECT_TRUE(browser.toPlainText().contains("Receive frequency"));
+    EXPECT_FALSE(browser.toPlainText().contains("Time-out time"));
+    browser.backward();
+    EXPECT_EQ(browser.Page(), "common.htm");
+    EXPECT_TRUE(browser.toPlainText().contains("Time-out time"));
+    EXPECT_EQ(scroll.value(), left);
+    browser.forward();
+    EXPECT_EQ(browser.Page(), "channels.htm");
+    EXPECT_TRUE(browser.toPlainText().contains("Receive frequency"));
 }
 
 // The German pages are Windows-1252 bytes; on screen their umlauts are letters that can be
