@@ -6,6 +6,7 @@
 DocumentChanges::DocumentChanges(cmcEeprom& image, StepNamer namer) : image_(image), namer_(std::move(namer))
 {
     Restart();
+    MarkSaved();
 }
 
 void DocumentChanges::AddObserver(DocumentObserver& observer) { observers_.push_back(&observer); }
@@ -19,7 +20,6 @@ void DocumentChanges::Restart()
 {
     history_.Start(image_);
     places_.clear();
-    MarkSaved();
     Tell(ChangeKind::Replaced, nullptr);
 }
 

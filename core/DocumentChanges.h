@@ -36,7 +36,8 @@ public:
     void AddObserver(DocumentObserver& observer);
     void RemoveObserver(DocumentObserver& observer);
 
-    // The image was replaced (New, Open, a read, a model change): no steps, saved, not modified.
+    // The image was replaced (New, Open, a read, a model change): no steps. The saved state is
+    // the caller's: a read leaves the document modified.
     void Restart();
     // Ends a user action: what it changed becomes one step. True when anything changed.
     bool Commit();

@@ -585,21 +585,48 @@ ComparisonWindow& cuiMain::Comparison()
 {
     if (!comparison_)
         comparison_ = std::make_unique<ComparisonWindow>(&window_, *fileDialogs_, DefaultFolder(),
-                                                         [this](const DifferenceRow& row) { GoToDifference(row); });
+                                                         [this](const DifferenceRow& row) {
+                                                             GoToCell(row.descriptor, row.category, row.cell, row.argument);
+                                                         });
     return *comparison_;
 }
 
-void cuiMain::GoToDifference(const DifferenceRow& row)
+void cuiMain::GoToCell(const std::string& descriptor, std::uint32_t category, std::uint32_t cell, std::int32_t argument)
 {
-    if (!sheet_ || sheet_->Descriptor() != row.descriptor)
-        ShowSheet(row.descriptor);
-    if (QTreeWidgetItem* node = tree_ ? tree_->FindPage(row.descriptor) : nullptr) {
+    ShowSheet(descriptor);
+    if (QTreeWidgetItem* node = tree_ ? tree_->FindPage(descriptor) : nullptr) {
         const QSignalBlocker quiet(tree_);
         tree_->setCurrentItem(node);
     }
-    sheet_->FocusMatching(row.category, row.cell, row.argument);
+    sheet_->FocusMatching(category, cell, argument);
     window_.activateWindow();
     sheet_->Grid().setFocus();
+}
+
+std::optional<StepPlace> cuiMain::UndoPlace() { return main_.Changes().UndoPlace(); }
+
+std::optional<StepPlace> cuiMain::RedoPlace() { return main_.Changes().RedoPlace(); }
+
+void cuiMain::Undo() { WalkHistory(true); }
+
+void cuiMain::Redo() { WalkHistory(false); }
+
+void cuiMain::WalkHistory(bool undo)
+{
+    Globals::EvMan().Send(ev::FinishEdit);
+    const std::optional<StepPlace> step = undo ? main_.Undo() : main_.Redo();
+    if (!step)
+        return;
+    PostBankNames();
+    WarningCheck();
+    Globals::EvMan().Send(ev::MchWindowRefresh);
+    // Bytes no page shows leave the page showing as it is, built afresh.
+    if (!step->descriptor.empty())
+        GoToCell(step->descriptor, step->category, step->cell, step->argument);
+    else if (sheet_)
+        ShowSheet(std::string(sheet_->Descriptor()));
+    Globals::EvMan().Send(ev::RefreshMenu);
+    Globals::EvMan().Send(ev::RefreshToolbar);
 }
 
 void cuiMain::OpenRecent(int index)
@@ -635,6 +662,7 @@ bool cuiMain::FollowDocumentModel()
 
 void cuiMain::AfterDocumentLoaded()
 {
+    main_.RestartHistory();
     RebuildTree();
     Globals::EvMan().Send(ev::SettingsChanged);
 }
