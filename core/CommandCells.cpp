@@ -76,10 +76,10 @@ void HistoryCommand(CellRequest& request)
     }
     std::optional<StepPlace> place = undo ? host.UndoPlace() : host.RedoPlace();
     SetState(request, false, !place);
-    request.cell.look.SetFlag(MenuFlag::OwnCaption, place.has_value());
-    if (!place)
-        return;
-    place->name = MenuLiteral(place->name);
+    // Without a step the plain caption comes back in place of the last step's.
+    request.cell.look.SetFlag(MenuFlag::OwnCaption, true);
+    if (place)
+        place->name = MenuLiteral(place->name);
     request.cell.displayText = undo ? UndoCaption(place) : RedoCaption(place);
 }
 

@@ -39,7 +39,6 @@ bool DocumentChanges::CanUndo() const { return history_.CanUndo() || history_.Pe
 
 std::optional<StepPlace> DocumentChanges::UndoPlace()
 {
-    Commit();
     const HistoryStep* step = history_.NextUndo();
     if (!step)
         return std::nullopt;
@@ -60,7 +59,11 @@ std::optional<StepPlace> DocumentChanges::RedoPlace()
     return place;
 }
 
-std::optional<StepPlace> DocumentChanges::Undo() { return Walk(true); }
+std::optional<StepPlace> DocumentChanges::Undo()
+{
+    Commit();
+    return Walk(true);
+}
 
 std::optional<StepPlace> DocumentChanges::Redo() { return Walk(false); }
 

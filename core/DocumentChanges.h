@@ -14,13 +14,18 @@
 #include "core/DocumentObserver.h"
 #include "core/ImageHistory.h"
 
-// A step in the words of the pages, and the cell that shows it.
-struct StepPlace {
-    std::string name;       // Windows-1252
+// A cell of a page.
+struct CellTarget {
     std::string descriptor; // the page
     std::uint32_t category = 0;
     std::uint32_t cell = 0;
     std::int32_t argument = 0;
+};
+
+// A step in the words of the pages, and the cells that show it.
+struct StepPlace {
+    std::string name;                // Windows-1252
+    std::vector<CellTarget> targets; // the first changed cell of each page, pages in tree order
 };
 
 class DocumentChanges {
@@ -41,9 +46,11 @@ public:
     void Restart();
     // Ends a user action: what it changed becomes one step. True when anything changed.
     bool Commit();
-    // Undo also takes back a change not yet committed.
+    // Undo also takes back a change not yet committed, after committing it.
     bool CanUndo() const;
     bool CanRedo() const { return history_.CanRedo(); }
+    // A change not yet recorded: none is left once an action has ended.
+    bool Pending() const { return history_.Pending(image_); }
     // The step Undo or Redo would apply; nothing when there is none.
     std::optional<StepPlace> UndoPlace();
     std::optional<StepPlace> RedoPlace();

@@ -16,6 +16,8 @@ constexpr int RedoLine = 1;       // "&Redo: %s"
 constexpr int InsertedLine = 2;   // "%d entries inserted"
 constexpr int DeletedLine = 3;    // "%d entries deleted"
 constexpr int MoreLine = 4;       // "%s and %d more"
+constexpr int NoUndoLine = 5;     // "&Undo"
+constexpr int NoRedoLine = 6;     // "&Redo"
 // Line of ComparisonWords naming bytes no page shows.
 constexpr int BytesWord = 0;
 
@@ -55,17 +57,21 @@ StepPlace NameStep(const cmcEeprom& before, const cmcEeprom& after, int modelTyp
 {
     const std::vector<DifferenceRow> rows = CompareImages(before, after, modelType);
     if (rows.empty())
-        return {Globals::Lang().Line(ComparisonWords, BytesWord), {}, 0, 0, 0};
-    const DifferenceRow& first = rows.front();
-    return {StepName(rows), first.descriptor, first.category, first.cell, first.argument};
+        return {Globals::Lang().Line(ComparisonWords, BytesWord), {}};
+    StepPlace place{StepName(rows), {}};
+    for (const DifferenceRow& row : rows)
+        if (std::none_of(place.targets.begin(), place.targets.end(),
+                         [&row](const CellTarget& target) { return target.descriptor == row.descriptor; }))
+            place.targets.push_back({row.descriptor, row.category, row.cell, row.argument});
+    return place;
 }
 
 std::string UndoCaption(const std::optional<StepPlace>& place)
 {
-    return place ? Word(UndoWords, UndoLine, place->name, 0) : std::string();
+    return place ? Word(UndoWords, UndoLine, place->name, 0) : Globals::Lang().Line(UndoWords, NoUndoLine);
 }
 
 std::string RedoCaption(const std::optional<StepPlace>& place)
 {
-    return place ? Word(UndoWords, RedoLine, place->name, 0) : std::string();
+    return place ? Word(UndoWords, RedoLine, place->name, 0) : Globals::Lang().Line(UndoWords, NoRedoLine);
 }

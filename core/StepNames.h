@@ -11,9 +11,9 @@
 inline constexpr char UndoWords[] = "GI_Undo_Words";
 
 // The setting the step changed ("1-8 / Receive frequency"), or the entries it inserted or
-// deleted, with the count of further settings; the cell is the first difference's.
+// deleted, with the count of further settings; the first difference of each page is its target.
 StepPlace NameStep(const cmcEeprom& before, const cmcEeprom& after, int modelType);
 
-// "&Undo: 1-8 / Receive frequency" for the Edit menu and the toolbar; empty without a step.
+// "&Undo: 1-  3 / RX freq (MHz)" for the Edit menu and the toolbar; "&Undo" without a step.
 std::string UndoCaption(const std::optional<StepPlace>& place);
 std::string RedoCaption(const std::optional<StepPlace>& place);

@@ -128,11 +128,15 @@ TEST_F(CommandCells, UndoNamesItsStepAndIsDisabledWithout)
     capsule.cell = &item;
     HandleCell(nullptr, capsule, 0);
     EXPECT_TRUE(item.look.Flag(MenuFlag::Disabled)) << "nothing to undo";
+    EXPECT_EQ(item.displayText, "&Undo");
     commands.undoPlace = StepPlace{"1-  1 / Name & more"};
     HandleCell(nullptr, capsule, 0);
     EXPECT_FALSE(item.look.Flag(MenuFlag::Disabled));
     EXPECT_TRUE(item.look.Flag(MenuFlag::OwnCaption));
     EXPECT_EQ(item.displayText, "&Undo: 1-  1 / Name && more") << "the step's own & shows as one";
+    commands.undoPlace.reset();
+    HandleCell(nullptr, capsule, 0);
+    EXPECT_EQ(item.displayText, "&Undo") << "the last step's name goes with it";
 }
 
 TEST_F(CommandCells, ItemsShowTheSettingsAndModelTheyChoose)

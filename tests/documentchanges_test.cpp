@@ -261,11 +261,12 @@ TEST_F(StepNaming, ATypedValueNamesItsSettingAndCell)
     const std::optional<StepPlace> place = changes.UndoPlace();
     ASSERT_TRUE(place);
     EXPECT_EQ(place->name, "1-  1 / Name");
-    EXPECT_EQ(place->category, CT_Mch);
-    EXPECT_EQ(place->cell, CL_Mch_Text);
-    EXPECT_EQ(place->argument, 0);
+    ASSERT_EQ(place->targets.size(), 1u) << "one page shows it";
+    EXPECT_EQ(place->targets[0].category, CT_Mch);
+    EXPECT_EQ(place->targets[0].cell, CL_Mch_Text);
+    EXPECT_EQ(place->targets[0].argument, 0);
     EXPECT_EQ(UndoCaption(place), "&Undo: " + place->name);
-    EXPECT_EQ(RedoCaption(changes.RedoPlace()), "") << "nothing to redo";
+    EXPECT_EQ(RedoCaption(changes.RedoPlace()), "&Redo") << "nothing to redo";
     changes.Undo();
     EXPECT_EQ(RedoCaption(changes.RedoPlace()), "&Redo: " + place->name);
 }

@@ -1,5 +1,6 @@
 #include "core/ui/cuiMain.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -620,11 +621,15 @@ void cuiMain::WalkHistory(bool undo)
     PostBankNames();
     WarningCheck();
     Globals::EvMan().Send(ev::MchWindowRefresh);
-    // Bytes no page shows leave the page showing as it is, built afresh.
-    if (!step->descriptor.empty())
-        GoToCell(step->descriptor, step->category, step->cell, step->argument);
+    // The page showing stays when it shows the change; bytes no page shows leave it as it is.
+    const std::string showing = sheet_ ? sheet_->Descriptor() : std::string();
+    const auto here = std::find_if(step->targets.begin(), step->targets.end(),
+                                   [&showing](const CellTarget& target) { return target.descriptor == showing; });
+    const CellTarget* target = here != step->targets.end() ? &*here : step->targets.empty() ? nullptr : &step->targets.front();
+    if (target)
+        GoToCell(target->descriptor, target->category, target->cell, target->argument);
     else if (sheet_)
-        ShowSheet(std::string(sheet_->Descriptor()));
+        ShowSheet(showing);
     Globals::EvMan().Send(ev::RefreshMenu);
     Globals::EvMan().Send(ev::RefreshToolbar);
 }

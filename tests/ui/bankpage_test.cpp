@@ -933,12 +933,12 @@ protected:
         QApplication::processEvents();
     }
     // What the Edit menu's first item says now.
-    QString UndoItem()
+    std::string UndoItem()
     {
         for (QAction* top : run.window->menuBar()->actions())
             if (top->text().remove('&') == "Edit") {
                 top->menu()->aboutToShow();
-                return top->menu()->actions().first()->text().section('\t', 0, 0).remove('&');
+                return top->menu()->actions().first()->text().section('\t', 0, 0).remove('&').toStdString();
             }
         return {};
     }
@@ -953,7 +953,7 @@ TEST_F(UndoOnThePage, ATypedFrequencyUndoneShowsTheOldValueAndSavesTheOriginalFi
     TypeInto(CL_Mch_FreqR, 2, "247.5");
     ASSERT_EQ(Channel(2).rxFrequency, 247'500'000u);
     ASSERT_TRUE(run.main->Modified());
-    EXPECT_EQ(UndoItem(), "Undo: 1-  3 / RX freq.");
+    EXPECT_EQ(UndoItem(), "Undo: 1-  3 / RX freq (MHz)");
 
     QTest::keyClick(&Grid(), Qt::Key_Down);
     Press(Qt::Key_Z);
@@ -980,7 +980,7 @@ TEST_F(UndoOnThePage, UndoingAnInsertOfThreeRowsRestoresTheRowsAndEveryReference
     Mark(1, 3);
     Menu(1, "Insert");
     ASSERT_EQ(BankSize(Image(), 0), 7);
-    EXPECT_EQ(UndoItem().left(18), "Undo: 3 entries in");
+    EXPECT_EQ(UndoItem().substr(0, 24), "Undo: 3 entries inserted");
 
     Press(Qt::Key_Z);
     EXPECT_EQ(BankSize(Image(), 0), 4);
