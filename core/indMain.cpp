@@ -80,8 +80,10 @@ void indMain::MarkModified()
 
 void indMain::CommitAction()
 {
+    const bool was = changes_.Modified();
     changes_.Commit();
-    IsModified();
+    if (changes_.Modified() != was)
+        TitleChanged();
 }
 
 std::optional<StepPlace> indMain::Undo()
