@@ -32,5 +32,6 @@ cmcGTex& LangIndex() { return Require(installed.langIndex, "language index store
 cmcHelpGTex& Help() { return Require(installed.help, "help store"); }
 cmcEvMan& EvMan() { return Require(installed.evMan, "event manager"); }
 indMain& Main() { return Require(installed.main, "main controller"); }
+cmcEvMan* EvManIfInstalled() { return installed.evMan; }
 
 } // namespace Globals

@@ -29,5 +29,8 @@ cmcGTex& LangIndex();
 cmcHelpGTex& Help();
 cmcEvMan& EvMan();
 indMain& Main();
+// The event manager when one is installed: the command-line tool has none, and a status line
+// it would feed does not exist there.
+cmcEvMan* EvManIfInstalled();
 
 } // namespace Globals

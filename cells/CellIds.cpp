@@ -1631,4 +1631,6 @@ const char* const CellNameTable[CellCount] = {
     "CL_WinDA_RXLVA_Vt",
     "CL_Menu_File_Compare",
     "CL_Menu_Clone_Restore",
+    "CL_Menu_Edit_Undo",
+    "CL_Menu_Edit_Redo",
 };

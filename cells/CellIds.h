@@ -1638,7 +1638,9 @@ enum CellId : std::uint32_t {
     CL_WinDA_RXLVA_Vt = 1595,
     CL_Menu_File_Compare = 1596,
     CL_Menu_Clone_Restore = 1597,
-    CellCount = 1598,
+    CL_Menu_Edit_Undo = 1598,
+    CL_Menu_Edit_Redo = 1599,
+    CellCount = 1600,
     CellNone = CellCount, // a cell bound to nothing
 };
 

@@ -10,6 +10,7 @@
 #include "core/LanguageCells.h"
 #include "core/MainCommands.h"
 #include "core/PaneEvents.h"
+#include "core/StepNames.h"
 #include "core/indEnviron.h"
 #include "model/CellBehaviours.h"
 #include "model/CellRequest.h"
@@ -62,6 +63,24 @@ std::string MenuLiteral(const std::string& text)
             literal += c;
     }
     return literal;
+}
+
+// The item names the step it would apply and is disabled without one.
+void HistoryCommand(CellRequest& request)
+{
+    const bool undo = request.cell.cell == CL_Menu_Edit_Undo;
+    MainCommands& host = Commands::Host();
+    if (Executed(request)) {
+        undo ? host.Undo() : host.Redo();
+        return;
+    }
+    std::optional<StepPlace> place = undo ? host.UndoPlace() : host.RedoPlace();
+    SetState(request, false, !place);
+    // Without a step the plain caption comes back in place of the last step's.
+    request.cell.look.SetFlag(MenuFlag::OwnCaption, true);
+    if (place)
+        place->name = MenuLiteral(place->name);
+    request.cell.displayText = undo ? UndoCaption(place) : RedoCaption(place);
 }
 
 // "&%d %s": the item's number from 1 and the file. Without an entry the item is disabled and,
@@ -280,6 +299,7 @@ void AddCommandCells(CellBehaviours& behaviours)
     behaviours.Add(CL_Menu_File_Recent, RecentFile);
     behaviours.Add(CL_PMenu_NoItem, Unavailable);
     behaviours.Add(CL_Menu_Edit_Top, EditTop);
+    behaviours.Add({CL_Menu_Edit_Undo, CL_Menu_Edit_Redo}, HistoryCommand);
     behaviours.Add(CL_Menu_View_MchWin, ChannelView);
     behaviours.Add(CL_Menu_View_HelpWin, HelpView);
     behaviours.Add(CL_Help_Contents, HelpContents);

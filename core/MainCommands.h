@@ -1,7 +1,10 @@
 #pragma once
 // What the command cells of the main menu, the toolbar and the tree ask of the main controller.
 // The GUI's controller implements it; the command cells reach it through Commands::Host.
+#include <optional>
 #include <string>
+
+#include "core/DocumentChanges.h"
 
 class MainCommands {
 public:
@@ -13,6 +16,12 @@ public:
     // Compares the document with a clone file the user picks, in the comparison window.
     virtual void CompareWithFile() = 0;
     virtual void Exit() = 0;
+    // Edit › Undo and Redo: the step each would apply (nothing when there is none), and applying
+    // it, with the page showing the cell it changed.
+    virtual std::optional<StepPlace> UndoPlace() = 0;
+    virtual std::optional<StepPlace> RedoPlace() = 0;
+    virtual void Undo() = 0;
+    virtual void Redo() = 0;
     // Prints the sheet showing, or with `all` every page of the tree.
     virtual void Print(bool all) = 0;
     // A page is showing and it prints.

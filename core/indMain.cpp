@@ -6,13 +6,16 @@
 #include "core/EnvironCloneLink.h"
 #include "core/FileCommands.h"
 #include "core/LanguageSwitch.h"
+#include "core/StepNames.h"
 #include "core/TextStores.h"
 #include "core/indEnviron.h"
 
 indMain::indMain(int savedLanguage, CloneQuestions& questions)
     : language_(OpenTextStores(Globals::LangIndex(), Globals::Lang(), Globals::Help(), savedLanguage,
                                ProgramDirectory())),
-      session_(MakeSystemClonePort, SettingsFromEnviron, questions, ProgramDirectory())
+      session_(MakeSystemClonePort, SettingsFromEnviron, questions, ProgramDirectory()),
+      changes_(session_.Document().current,
+               [this](const cmcEeprom& before, const cmcEeprom& after) { return NameStep(before, after, ModelType()); })
 {
 }
 
@@ -36,6 +39,7 @@ void indMain::NewDocument()
 {
     ResetFromDefaults(Document());
     fileName_.clear();
+    RestartHistory();
     MarkSaved();
 }
 
@@ -56,25 +60,48 @@ void indMain::SetFileName(std::string path)
 
 bool indMain::IsModified()
 {
-    if (!modified_ && Document().current.Differs(saved_))
-        SetModified(true);
-    return modified_;
+    const bool was = changes_.Modified();
+    if (changes_.CheckModified() != was)
+        TitleChanged();
+    return changes_.Modified();
 }
 
 void indMain::MarkSaved()
 {
-    saved_.Assign(Document().current);
-    SetModified(false);
+    changes_.MarkSaved();
+    TitleChanged();
 }
 
 void indMain::MarkModified()
 {
-    SetModified(true);
+    changes_.MarkModified();
+    TitleChanged();
 }
 
-void indMain::SetModified(bool modified)
+void indMain::CommitAction()
 {
-    modified_ = modified;
+    const bool was = changes_.Modified();
+    changes_.Commit();
+    if (changes_.Modified() != was)
+        TitleChanged();
+}
+
+std::optional<StepPlace> indMain::Undo()
+{
+    std::optional<StepPlace> step = changes_.Undo();
+    TitleChanged();
+    return step;
+}
+
+std::optional<StepPlace> indMain::Redo()
+{
+    std::optional<StepPlace> step = changes_.Redo();
+    TitleChanged();
+    return step;
+}
+
+void indMain::TitleChanged()
+{
     if (titleChanged_)
         titleChanged_();
 }

@@ -11,6 +11,7 @@
 
 #include "base/cmcTick.h"
 #include "cells/cmcFCache.h"
+#include "core/DocumentChanges.h"
 #include "core/DocumentSession.h"
 #include "core/SheetHistory.h"
 #include "model/cmcEeprom.h"
@@ -55,9 +56,17 @@ public:
     void SetFileName(std::string path);
     // Sets the flag when the current image differs from the image last saved; returns it.
     bool IsModified();
-    bool Modified() const { return modified_; }
+    bool Modified() const { return changes_.Modified(); }
     void MarkSaved();
     void MarkModified();
+
+    // The document's steps: a user action ends with CommitAction; New, Open and a read start
+    // afresh with RestartHistory. Undo and Redo return the step applied, nothing without one.
+    DocumentChanges& Changes() { return changes_; }
+    void CommitAction();
+    void RestartHistory() { changes_.Restart(); }
+    std::optional<StepPlace> Undo();
+    std::optional<StepPlace> Redo();
 
     // The maintenance snapshot: taken of the defaults at start-up and on request, compared with
     // the current image.
@@ -70,16 +79,15 @@ public:
     bool TakeDueWarningCheck();
 
 private:
-    void SetModified(bool modified);
+    void TitleChanged();
 
     int language_;
     DocumentSession session_;
     std::unique_ptr<cmcFCache> valueTexts_ = std::make_unique<cmcFCache>();
     SheetHistory history_;
-    cmcEeprom saved_;
+    DocumentChanges changes_;
     cmcEeprom snapshot_;
     std::string fileName_;
-    bool modified_ = false;
     cmcTick warningCheck_;
     bool warningCheckPending_ = false;
     std::function<void()> titleChanged_;

@@ -37,14 +37,17 @@ std::optional<BankAnswer> AskChannelWindow()
     return Ask(ev::RequestMchWindowPosition);
 }
 
+// Without windows (the command-line tool) there is no status line to tell.
 void ShowStatusAlert(const std::string& text)
 {
-    Globals::EvMan().SendText(ev::StatusText, AlertText, AlertBackground, text);
+    if (cmcEvMan* events = Globals::EvManIfInstalled())
+        events->SendText(ev::StatusText, AlertText, AlertBackground, text);
 }
 
 void ShowStatusText(const std::string& text)
 {
-    Globals::EvMan().SendText(ev::StatusText, ColorWindowText, ColorBtnFace, text);
+    if (cmcEvMan* events = Globals::EvManIfInstalled())
+        events->SendText(ev::StatusText, ColorWindowText, ColorBtnFace, text);
 }
 
 void NotifyChannelViews(CellRequest& request, ChannelChange change)

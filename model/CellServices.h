@@ -28,8 +28,9 @@ public:
     virtual cmcFCache& ValueTexts() = 0;
     // The deferred refresh after an action: a warning check 250 ms after the last request.
     virtual void RequestWarningCheck() = 0;
-    // Re-evaluates the modified state against the saved image.
-    virtual bool IsModified() = 0;
+    // An action on a cell has ended (nested actions end with the outermost): what it changed
+    // becomes one undo step and the modified state follows.
+    virtual void ActionEnded() = 0;
     // The serial number from the last clone information exchange; empty when there was none.
     virtual std::string CloneSerialNumber() const = 0;
     // The information record of the last clone information exchange; empty when there was none.

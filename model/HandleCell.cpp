@@ -19,6 +19,10 @@
 
 namespace {
 
+// Handler calls in progress: an action may run others (a popup's choice, a jump), and only the
+// outermost one ends the user's action.
+int depth = 0;
+
 void SetModel(CellRequest& request)
 {
     const ModelType m = ModelOf(request.controller.ModelVariant());
@@ -71,7 +75,8 @@ void Finish(CellRequest& request, int notify, bool acted)
         capsule.redraw(capsule.redrawData, request.scope);
     if (acted) {
         request.controller.RequestWarningCheck();
-        request.controller.IsModified();
+        if (depth == 1)
+            request.controller.ActionEnded();
     }
     if (request.editRestricted)
         ShowStatusAlert(Globals::Lang().Line("GI_Botttom_EditRestrected", 0));
@@ -86,6 +91,10 @@ std::int32_t HandleCell(void*, cmcCellCapsule& capsule, int notify)
     const bool acted = capsule.key != CellKey::None || capsule.inputKind != CellInput::None ||
                        capsule.command != CellCommand::None;
 
+    struct Depth {
+        Depth() { ++depth; }
+        ~Depth() { --depth; }
+    } nested;
     CellRequest request(capsule, Cells::Controller());
     SetModel(request);
     request.kind = RecordKindOfCategory(request.cell.category, request.model);

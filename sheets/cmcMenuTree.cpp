@@ -33,7 +33,9 @@ struct LevelBuilder {
             if (line.level < level)
                 break;
             if (line.level > level) {
-                i += Level(*parent.children.back(), i);
+                MenuNode& submenu = *parent.children.back();
+                i += Level(submenu, i);
+                submenu.fixedChildren = submenu.children.size();
                 continue;
             }
             AddItem(parent, line.cellText);
@@ -67,7 +69,7 @@ cmcMenuTree::~cmcMenuTree() = default;
 bool cmcMenuTree::Fill(MenuNode& item, cmcGTex& store, const std::string& prefix, const void* owner,
                        MenuClick click)
 {
-    if (!item.children.empty())
+    if (item.children.size() > item.fixedChildren)
         return false;
     item.basicCell = ReadBasicCell(store, prefix);
     const std::vector<std::string> lines = ReadBodyLines(store, prefix);
@@ -81,9 +83,10 @@ bool cmcMenuTree::Fill(MenuNode& item, cmcGTex& store, const std::string& prefix
 std::unique_ptr<MenuNode> cmcMenuTree::Detach(MenuNode& item)
 {
     auto detached = std::make_unique<MenuNode>();
-    detached->children = std::move(item.children);
+    const auto filled = item.children.begin() + static_cast<std::ptrdiff_t>(item.fixedChildren);
+    detached->children.assign(std::make_move_iterator(filled), std::make_move_iterator(item.children.end()));
     detached->basicCell = std::move(item.basicCell);
-    item.children.clear();
+    item.children.erase(filled, item.children.end());
     return detached;
 }
 

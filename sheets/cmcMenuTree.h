@@ -1,6 +1,7 @@
 #pragma once
 // The items of a menu as the overlay describes them: a tree of cells under a root. The tree
 // knows nothing of the toolkit that shows it; sheets/ui/cuiMenu gives each item an action.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,9 @@ struct MenuNode {
     // The model of the children's cells: the basic cell of the entry they were read from.
     std::unique_ptr<cmcCellObj> basicCell;
     std::vector<std::unique_ptr<MenuNode>> children;
+    // The first children, read with the menu around the item (the Edit menu's Undo and Redo);
+    // a fill adds its items after them and emptying the item keeps them.
+    std::size_t fixedChildren = 0;
 
     bool IsSeparator() const;
 };
@@ -39,14 +43,15 @@ public:
 
     MenuNode& Root() { return *root_; }
 
-    // Fills an empty item with the items of `prefix`'s body, whose cells take the entry's basic
-    // cell as model: a deeper line opens a submenu under the item before it, a shallower one
-    // ends it. An item that has children keeps them: the Edit menu's placeholder is offered on
-    // every refresh and must not pile up. Returns whether the item was filled.
+    // Fills an item that holds only its fixed children with the items of `prefix`'s body, after
+    // them, whose cells take the entry's basic cell as model: a deeper line opens a submenu under
+    // the item before it, a shallower one ends it. An item already filled keeps its items: the
+    // Edit menu's placeholder is offered on every refresh and must not pile up. Returns whether
+    // the item was filled.
     static bool Fill(MenuNode& item, cmcGTex& store, const std::string& prefix, const void* owner,
                      MenuClick click);
-    // Moves the item's children and their basic cell into a node of their own, so that the
-    // caller decides when they die (an item may be running while its menu is emptied).
+    // Moves the item's filled children and their basic cell into a node of their own, so that
+    // the caller decides when they die (an item may be running while its menu is emptied).
     static std::unique_ptr<MenuNode> Detach(MenuNode& item);
 
     // The first item, depth first, bound to this cell number; nullptr when there is none.

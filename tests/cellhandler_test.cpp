@@ -136,7 +136,7 @@ TEST_F(CellHandlerTest, RedrawScopeAddsTheRowForRecordKinds)
     }
 }
 
-TEST_F(CellHandlerTest, ActionsArmTheDeferredRefreshAndModifiedCheck)
+TEST_F(CellHandlerTest, ActionsArmTheDeferredRefreshAndEndAsOneAction)
 {
     cmcCellObj cell = CellTestBench::Cell(CT_DTMF, CL_Dtmf_Text, 1);
     cmcCellCapsule painting;
@@ -152,7 +152,23 @@ TEST_F(CellHandlerTest, ActionsArmTheDeferredRefreshAndModifiedCheck)
     for (cmcCellCapsule* capsule : {&typed, &keyed, &command})
         bench.Act(*capsule);
     EXPECT_EQ(bench.controller.warningChecks, 3);
-    EXPECT_EQ(bench.controller.modifiedChecks, 3);
+    EXPECT_EQ(bench.controller.endedActions, 3);
+
+    // A cell that hands a key to another cell while it acts, as a popup's choice does: the
+    // user's action ends once, when the outer call returns.
+    bench.behaviours.Add(CL_Dtmf_ChNo, [](CellRequest& request) {
+        if (request.key == CellKey::None)
+            return;
+        cmcCellObj other = CellTestBench::Cell(CT_DTMF, CL_Dtmf_Text, 1);
+        cmcCellCapsule inner;
+        inner.cell = &other;
+        inner.key = 'b';
+        HandleCell(nullptr, inner, 0);
+    });
+    cmcCellObj outer = CellTestBench::Cell(CT_DTMF, CL_Dtmf_ChNo, 1);
+    cmcCellCapsule nested = bench.Action(outer, 'a');
+    bench.Act(nested);
+    EXPECT_EQ(bench.controller.endedActions, 4);
 }
 
 TEST_F(CellHandlerTest, KeysAndCommandsReachingTheFamily)

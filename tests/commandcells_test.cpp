@@ -26,6 +26,10 @@ public:
     void SaveDocument(bool askName) override { calls.push_back(askName ? "save as" : "save"); }
     void CompareWithFile() override { calls.push_back("compare"); }
     void Exit() override { calls.push_back("exit"); }
+    std::optional<StepPlace> UndoPlace() override { return undoPlace; }
+    std::optional<StepPlace> RedoPlace() override { return std::nullopt; }
+    void Undo() override { calls.push_back("undo"); }
+    void Redo() override { calls.push_back("redo"); }
     void Print(bool all) override { calls.push_back(all ? "print all" : "print"); }
     bool CurrentPagePrints() const override { return pagePrints; }
     void CloneRead() override { calls.push_back("read"); }
@@ -44,6 +48,7 @@ public:
 
     int model = 2;
     bool pagePrints = true;
+    std::optional<StepPlace> undoPlace;
     std::vector<std::string> calls;
 };
 
@@ -102,6 +107,7 @@ TEST_F(CommandCells, ExecutedCommandsReachTheController)
         {CL_Menu_Port_ComList1, 0, "", "port dialog 1"}, {CL_Menu_Port_ComList2, 0, "", "port dialog 2"},
         {CL_Menu_File_Print_Current, 0, "", "print"}, {CL_Menu_File_Print_All, 0, "", "print all"},
         {CL_Menu_File_Compare, 0, "", "compare"}, {CL_Menu_Clone_Restore, 0, "", "restore"},
+        {CL_Menu_Edit_Undo, 0, "", "undo"}, {CL_Menu_Edit_Redo, 0, "", "redo"},
         {CL_Menu_Lang, 0, "", "language"},
         {CL_Help_Contents, 0, "", "help contents"},
     };
@@ -113,6 +119,24 @@ TEST_F(CommandCells, ExecutedCommandsReachTheController)
         EXPECT_EQ(commands.calls, std::vector<std::string>{c.call});
     }
     EXPECT_EQ(settings.fontSizePercentage, 125);
+}
+
+TEST_F(CommandCells, UndoNamesItsStepAndIsDisabledWithout)
+{
+    cmcCellObj item = CellTestBench::Cell(CT_Null, CL_Menu_Edit_Undo);
+    cmcCellCapsule capsule;
+    capsule.cell = &item;
+    HandleCell(nullptr, capsule, 0);
+    EXPECT_TRUE(item.look.Flag(MenuFlag::Disabled)) << "nothing to undo";
+    EXPECT_EQ(item.displayText, "&Undo");
+    commands.undoPlace = StepPlace{"1-  1 / Name & more"};
+    HandleCell(nullptr, capsule, 0);
+    EXPECT_FALSE(item.look.Flag(MenuFlag::Disabled));
+    EXPECT_TRUE(item.look.Flag(MenuFlag::OwnCaption));
+    EXPECT_EQ(item.displayText, "&Undo: 1-  1 / Name && more") << "the step's own & shows as one";
+    commands.undoPlace.reset();
+    HandleCell(nullptr, capsule, 0);
+    EXPECT_EQ(item.displayText, "&Undo") << "the last step's name goes with it";
 }
 
 TEST_F(CommandCells, ItemsShowTheSettingsAndModelTheyChoose)

@@ -106,6 +106,26 @@ TEST(MenuTree, AnItemIsFilledOnlyWhileEmptyAndDetachedWhole)
     EXPECT_EQ(Captions(edit), (std::vector<std::string>{"Edit...", "Copy", "Paste"}));
 }
 
+TEST(MenuTree, AnItemsOwnChildrenStayWhenItIsFilledAndEmptied)
+{
+    BodyStore body({"+Edit\t{(%CL_Menu_Edit_Top)}", " +Undo\t{(%CL_Menu_Edit_Undo)}", " +-", "+View"});
+    MenuFixtureStore fixture;
+    cmcMenuTree tree;
+    cmcMenuTree::Fill(tree.Root(), body.store, "M", nullptr, {});
+    MenuNode& edit = *tree.FindByCell(CL_Menu_Edit_Top);
+    EXPECT_EQ(edit.fixedChildren, 2u);
+    cmcMenuTree::Fill(edit, fixture.store, MenuKeys::NoItem, nullptr, {});
+    cmcMenuTree::Fill(edit, fixture.store, MenuKeys::RowPopup, nullptr, {});
+    EXPECT_EQ(Captions(edit), (std::vector<std::string>{"Undo", "-", "No item"}));
+
+    const std::unique_ptr<MenuNode> old = cmcMenuTree::Detach(edit);
+    EXPECT_EQ(Captions(edit), (std::vector<std::string>{"Undo", "-"}));
+    EXPECT_EQ(Captions(*old), (std::vector<std::string>{"No item"}));
+    cmcMenuTree::Fill(edit, fixture.store, MenuKeys::RowPopup, nullptr, {});
+    EXPECT_EQ(Captions(edit), (std::vector<std::string>{"Undo", "-", "Edit...", "Copy", "Paste"}));
+    EXPECT_EQ(tree.Root().fixedChildren, 0u) << "a whole menu is built again from nothing";
+}
+
 TEST(MenuTree, LineLevels)
 {
     struct Case {

@@ -195,6 +195,19 @@ def clone(c, direction, body=GREY):
         c.line(1, 15, 4, 18, GREEN)
 
 
+def turn(c, back):
+    """A curved arrow over the top: ending on the left for undo, on the right for redo."""
+    flip = (lambda x: x) if back else (lambda x: 31 - x)
+    points = [(16 + 9 * math.cos(math.pi * i / 12), 19 - 9 * math.sin(math.pi * i / 12)) for i in range(13)]
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        for dy in (0, 1):
+            c.line(flip(round(x0)), round(y0) + dy, flip(round(x1)), round(y1) + dy, BLUE)
+    # The head at the arc's end, pointing down.
+    tip = flip(7)
+    for i in range(6):
+        c.fill(tip - (5 - i), 20 + i, tip + (5 - i), 20 + i, BLUE)
+
+
 ICONS = {
     "imgIcon_Tree_Rig": lambda c: radio(c),
     "imgIcon_Tree_Folder01": folder,
@@ -231,6 +244,8 @@ ICONS = {
     "imgIcon_Bar_IO_Check": lambda c: (c.box(4, 6, 27, 25, PAPER), c.text(7, 11, "IO", GREEN)),
     "imgIcon_Bar_Flash_Write": lambda c: (c.box(6, 8, 25, 24, GREY), c.line(18, 4, 12, 16, YELLOW),
                                           c.line(12, 16, 20, 16, YELLOW), c.line(20, 16, 14, 28, YELLOW)),
+    "imgIcon_Bar_Edit_Undo": lambda c: turn(c, True),
+    "imgIcon_Bar_Edit_Redo": lambda c: turn(c, False),
     "imgIcon_Bar_Mch_Window": lambda c: (c.box(3, 5, 28, 26, WHITE), c.fill(4, 6, 27, 9, BLUE),
                                          c.line(4, 14, 27, 14, GREY), c.line(4, 19, 27, 19, GREY)),
 }

@@ -24,9 +24,9 @@ void GuiCellController::RequestWarningCheck()
     main_.RequestWarningCheck();
 }
 
-bool GuiCellController::IsModified()
+void GuiCellController::ActionEnded()
 {
-    return main_.IsModified();
+    main_.CommitAction();
 }
 
 std::string GuiCellController::CloneSerialNumber() const

@@ -9,13 +9,13 @@ const char* const TreeIconNames[11] = {
     "imgIcon_Tree_WarnW_RB", "imgIcon_Tree_WarnE_RB", "imgIcon_ADJTree_Rig",
 };
 
-const char* const ToolbarIconNames[22] = {
+const char* const ToolbarIconNames[24] = {
     "imgIcon_Bar_File_New",    "imgIcon_Bar_File_Open",     "imgIcon_Bar_File_Save",  "imgIcon_Bar_Com1",
     "imgIcon_Bar_Com2",        "imgIcon_Bar_Com3",          "imgIcon_Bar_Com4",       "imgIcon_Bar_Clone_Read",
     "imgIcon_Bar_Clone_Write", "imgIcon_Bar_Clone_Info",    "imgIcon_Bar_Pcg_Pen",    "imgIcon_Bar_Pcg_Fill",
     "imgIcon_Bar_Pcg_Slider",  "imgIcon_Bar_Page_Top",      "imgIcon_Bar_Page_Previous", "imgIcon_Bar_Page_Next",
     "imgIcon_Bar_Page_Last",   "imgIcon_Bar_Page_Zoom",     "imgIcon_ADJTree_Rig",    "imgIcon_Bar_IO_Check",
-    "imgIcon_Bar_Flash_Write", "imgIcon_Bar_Mch_Window",
+    "imgIcon_Bar_Flash_Write", "imgIcon_Bar_Mch_Window",  "imgIcon_Bar_Edit_Undo",  "imgIcon_Bar_Edit_Redo",
 };
 
 namespace {

@@ -11,7 +11,7 @@ struct ImageLists {
 };
 
 extern const char* const TreeIconNames[11];
-extern const char* const ToolbarIconNames[22];
+extern const char* const ToolbarIconNames[24];
 
 // Loads "<name>.png" and "<name>@2x.png" from the folder; a missing picture leaves an empty icon in its place so
 // that the positions of the others hold.

@@ -1,5 +1,6 @@
 #include "core/ui/cuiMain.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -585,21 +586,52 @@ ComparisonWindow& cuiMain::Comparison()
 {
     if (!comparison_)
         comparison_ = std::make_unique<ComparisonWindow>(&window_, *fileDialogs_, DefaultFolder(),
-                                                         [this](const DifferenceRow& row) { GoToDifference(row); });
+                                                         [this](const DifferenceRow& row) {
+                                                             GoToCell(row.descriptor, row.category, row.cell, row.argument);
+                                                         });
     return *comparison_;
 }
 
-void cuiMain::GoToDifference(const DifferenceRow& row)
+void cuiMain::GoToCell(const std::string& descriptor, std::uint32_t category, std::uint32_t cell, std::int32_t argument)
 {
-    if (!sheet_ || sheet_->Descriptor() != row.descriptor)
-        ShowSheet(row.descriptor);
-    if (QTreeWidgetItem* node = tree_ ? tree_->FindPage(row.descriptor) : nullptr) {
+    ShowSheet(descriptor);
+    if (QTreeWidgetItem* node = tree_ ? tree_->FindPage(descriptor) : nullptr) {
         const QSignalBlocker quiet(tree_);
         tree_->setCurrentItem(node);
     }
-    sheet_->FocusMatching(row.category, row.cell, row.argument);
+    sheet_->FocusMatching(category, cell, argument);
     window_.activateWindow();
     sheet_->Grid().setFocus();
+}
+
+std::optional<StepPlace> cuiMain::UndoPlace() { return main_.Changes().UndoPlace(); }
+
+std::optional<StepPlace> cuiMain::RedoPlace() { return main_.Changes().RedoPlace(); }
+
+void cuiMain::Undo() { WalkHistory(true); }
+
+void cuiMain::Redo() { WalkHistory(false); }
+
+void cuiMain::WalkHistory(bool undo)
+{
+    Globals::EvMan().Send(ev::FinishEdit);
+    const std::optional<StepPlace> step = undo ? main_.Undo() : main_.Redo();
+    if (!step)
+        return;
+    PostBankNames();
+    WarningCheck();
+    Globals::EvMan().Send(ev::MchWindowRefresh);
+    // The page showing stays when it shows the change; bytes no page shows leave it as it is.
+    const std::string showing = sheet_ ? sheet_->Descriptor() : std::string();
+    const auto here = std::find_if(step->targets.begin(), step->targets.end(),
+                                   [&showing](const CellTarget& target) { return target.descriptor == showing; });
+    const CellTarget* target = here != step->targets.end() ? &*here : step->targets.empty() ? nullptr : &step->targets.front();
+    if (target)
+        GoToCell(target->descriptor, target->category, target->cell, target->argument);
+    else if (sheet_)
+        ShowSheet(showing);
+    Globals::EvMan().Send(ev::RefreshMenu);
+    Globals::EvMan().Send(ev::RefreshToolbar);
 }
 
 void cuiMain::OpenRecent(int index)
@@ -635,6 +667,7 @@ bool cuiMain::FollowDocumentModel()
 
 void cuiMain::AfterDocumentLoaded()
 {
+    main_.RestartHistory();
     RebuildTree();
     Globals::EvMan().Send(ev::SettingsChanged);
 }

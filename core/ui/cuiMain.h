@@ -80,6 +80,10 @@ public:
     void SaveDocument(bool askName) override;
     void CompareWithFile() override;
     void Exit() override;
+    std::optional<StepPlace> UndoPlace() override;
+    std::optional<StepPlace> RedoPlace() override;
+    void Undo() override;
+    void Redo() override;
     void Print(bool all) override;
     bool CurrentPagePrints() const override;
     void PageOptionChanged() override;
@@ -136,8 +140,11 @@ private:
     void OnMaintenanceEvent(const cmcEvent& event);
     // The comparison window, made on first use.
     ComparisonWindow& Comparison();
-    // Shows the page of a difference with its cell focused.
-    void GoToDifference(const DifferenceRow& row);
+    // Shows the page with the cell focused, built afresh: the rows may have changed.
+    void GoToCell(const std::string& descriptor, std::uint32_t category, std::uint32_t cell, std::int32_t argument);
+    // Takes a step back or again; the bank names, the marks, the channel window and the page
+    // follow the image, and the page shows the cell the step changed.
+    void WalkHistory(bool undo);
     void OnTreeChange(cmcCellObj& cell);
     void PruneTree();
     void BuildBankBranch();

@@ -113,14 +113,15 @@ QWidget* cuiMenu::MenuWidget(MenuNode& node)
     return action->menu();
 }
 
-void cuiMenu::Populate(MenuNode& parent, QWidget* widget)
+void cuiMenu::Populate(MenuNode& parent, QWidget* widget, std::size_t first)
 {
     if (!widget)
         return;
-    for (auto& child : parent.children) {
-        MakeAction(*child, widget);
-        if (!child->children.empty())
-            Populate(*child, MenuWidget(*child));
+    for (std::size_t i = first; i < parent.children.size(); ++i) {
+        MenuNode& child = *parent.children[i];
+        MakeAction(child, widget);
+        if (!child.children.empty())
+            Populate(child, MenuWidget(child));
     }
     ApplyCaptions(parent);
 }
@@ -213,7 +214,8 @@ void cuiMenu::Retire(MenuNode& item)
         QAction* itemAction = ActionOf(item);
         widget = itemAction ? itemAction->menu() : nullptr;
     }
-    for (const auto& child : item.children) {
+    std::unique_ptr<MenuNode> filled = cmcMenuTree::Detach(item);
+    for (const auto& child : filled->children) {
         QAction* action = ActionOf(*child);
         if (!action)
             continue;
@@ -224,8 +226,8 @@ void cuiMenu::Retire(MenuNode& item)
             submenu->deleteLater(); // with the actions in it
         action->deleteLater();
     }
-    ForgetActions(item);
-    DeleteLater(cmcMenuTree::Detach(item));
+    ForgetActions(*filled);
+    DeleteLater(std::move(filled));
 }
 
 void cuiMenu::OnEvent(void* context, const cmcEvent& event)
@@ -263,6 +265,6 @@ void cuiMenu::FillItem(const cmcEvent& event)
     const void* owner = source == this ? owner_ : source->root_.data();
     if (!cmcMenuTree::Fill(*item, *source->store_, event.Text(), owner, source->click_))
         return;
-    Populate(*item, MenuWidget(*item));
+    Populate(*item, MenuWidget(*item), item->fixedChildren);
     RefreshFrom(*item);
 }

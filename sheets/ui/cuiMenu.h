@@ -49,7 +49,8 @@ private:
 
     QAction* ActionOf(const MenuNode& node) const;
     QWidget* MenuWidget(MenuNode& node);
-    void Populate(MenuNode& parent, QWidget* widget);
+    // Actions for the children from `first` on (a fill leaves the fixed ones before it alone).
+    void Populate(MenuNode& parent, QWidget* widget, std::size_t first = 0);
     void MakeAction(MenuNode& node, QWidget* widget);
     void ApplyShortcut(const MenuNode& node, QAction* action) const;
     void ApplyCaptions(MenuNode& parent);

@@ -29,11 +29,7 @@ public:
     cmcEeprom& CurrentImage() override { return image; }
     cmcFCache& ValueTexts() override { return cache; }
     void RequestWarningCheck() override { ++warningChecks; }
-    bool IsModified() override
-    {
-        ++modifiedChecks;
-        return false;
-    }
+    void ActionEnded() override { ++endedActions; }
     std::string CloneSerialNumber() const override { return serial; }
     std::span<const std::uint8_t> CloneInfo() const override { return info; }
     bool ChannelWindowOpen() const override { return channelWindowOpen; }
@@ -42,7 +38,7 @@ public:
     cmcEeprom image;
     cmcFCache cache;
     int warningChecks = 0;
-    int modifiedChecks = 0;
+    int endedActions = 0;
     std::string serial;
     std::vector<std::uint8_t> info;
     bool channelWindowOpen = false;

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QLabel>
 #include <QPushButton>
@@ -898,5 +899,107 @@ TEST_P(FreeCount, TheTitleCountsTheChannelsNotProgrammed)
 
 INSTANTIATE_TEST_SUITE_P(Banks, FreeCount, ::testing::ValuesIn(FreeCounts),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+std::string FileText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Undo and redo by their keys in the real window, on a document opened from a file as a
+// technician starts: the history begins with the file.
+class UndoOnThePage : public RowsInUse {
+protected:
+    UndoOnThePage()
+    {
+        run.window->activateWindow();
+        original = home / "original.icf";
+        SaveAs(original);
+        EXPECT_TRUE(run.shell->OpenFile(original));
+        OpenBank0();
+    }
+    void SaveAs(const std::string& path)
+    {
+        run.main->SetFileName(path);
+        run.shell->SaveDocument(false);
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        QApplication::processEvents();
+    }
+    // What the Edit menu's first item says now.
+    std::string UndoItem()
+    {
+        for (QAction* top : run.window->menuBar()->actions())
+            if (top->text().remove('&') == "Edit") {
+                top->menu()->aboutToShow();
+                return top->menu()->actions().first()->text().section('\t', 0, 0).remove('&').toStdString();
+            }
+        return {};
+    }
+    std::vector<std::uint8_t> Bytes() { return {Image(), Image() + cmcEeprom::ImageSize}; }
+
+    std::string original;
+};
+
+TEST_F(UndoOnThePage, ATypedFrequencyUndoneShowsTheOldValueAndSavesTheOriginalFile)
+{
+    EXPECT_EQ(UndoItem(), "Undo") << "nothing to undo yet";
+    TypeInto(CL_Mch_FreqR, 2, "247.5");
+    ASSERT_EQ(Channel(2).rxFrequency, 247'500'000u);
+    ASSERT_TRUE(run.main->Modified());
+    EXPECT_EQ(UndoItem(), "Undo: 1-  3 / RX freq (MHz)");
+
+    QTest::keyClick(&Grid(), Qt::Key_Down);
+    Press(Qt::Key_Z);
+    EXPECT_EQ(Channel(2).rxFrequency, FrequencyOf(2));
+    EXPECT_FALSE(run.main->Modified()) << "back where the file was saved";
+    EXPECT_EQ(Page()->CellAt({Grid().Col(), Grid().Row()}).cell, CL_Mch_FreqR) << "the changed cell has the focus";
+    EXPECT_EQ(FocusedChannel(), 2);
+    const std::string undone = home / "undone.icf";
+    SaveAs(undone);
+    EXPECT_EQ(FileText(undone), FileText(original)) << "the original file, byte for byte";
+
+    Press(Qt::Key_Y);
+    EXPECT_EQ(Channel(2).rxFrequency, 247'500'000u);
+    EXPECT_TRUE(run.main->Modified());
+    Press(Qt::Key_Z);
+    Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Channel(2).rxFrequency, 247'500'000u) << "Ctrl+Shift+Z redoes too";
+}
+
+TEST_F(UndoOnThePage, UndoingAnInsertOfThreeRowsRestoresTheRowsAndEveryReference)
+{
+    const std::vector<std::uint8_t> before = Bytes();
+    const int rows = Grid().RowCount();
+    Mark(1, 3);
+    Menu(1, "Insert");
+    ASSERT_EQ(BankSize(Image(), 0), 7);
+    EXPECT_EQ(UndoItem().substr(0, 24), "Undo: 3 entries inserted");
+
+    Press(Qt::Key_Z);
+    EXPECT_EQ(BankSize(Image(), 0), 4);
+    EXPECT_EQ(Grid().RowCount(), rows) << "the page shows the rows it had";
+    EXPECT_EQ(Bytes(), before) << "channels, banks and the lists that refer to channels as they were";
+    Press(Qt::Key_Y);
+    EXPECT_EQ(BankSize(Image(), 0), 7);
+    EXPECT_EQ(Grid().RowCount(), rows + 3);
+}
+
+TEST_F(UndoOnThePage, OpeningAFileStartsTheHistoryAfresh)
+{
+    TypeInto(CL_Mch_Text, 1, "DEPOT");
+    ASSERT_NE(UndoItem(), "Undo");
+    messages.QueueAnswer(mb::IdNo); // the changes are not kept
+    ASSERT_TRUE(run.shell->OpenFile(original));
+    EXPECT_EQ(UndoItem(), "Undo");
+    Press(Qt::Key_Z);
+    EXPECT_FALSE(run.main->Modified()) << "nothing from before the file to take back";
+}
 
 } // namespace

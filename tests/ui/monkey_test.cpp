@@ -1,9 +1,10 @@
 // A random user: a seeded walk through the program's main window, for every model variant, of
 // tree page changes, keys (characters, digits, editing and moving keys, function keys, with
 // Shift and Ctrl), clicks and double-clicks anywhere on the page, popup menu commands, popup
-// list choices and menu commands (not those of files or the radio link). After every step the
-// document must save and open again to the same bytes, and the window's modified mark must be
-// set exactly when the image differs from the image last saved. A failure names the seed and
+// list choices, menu commands (not those of files or the radio link) and undo and redo by their
+// keys. After every step the document must save and open again to the same bytes, the window's
+// modified mark must be set exactly when the image differs from the image last saved, and no
+// change may be left that no action recorded as an undo step. A failure names the seed and
 // the steps since the last page change. RT_MONKEY_STEPS and RT_MONKEY_SEED run longer walks
 // (scripts/monkey.sh).
 #include <gtest/gtest.h>
@@ -151,6 +152,7 @@ protected:
         case 9: case 10: PopupCommand(); break;
         case 11: MenuCommand(); break;
         case 12: NewDocument(); break;
+        case 13: UndoOrRedo(); break;
         default: TypeText(); break;
         }
     }
@@ -295,6 +297,14 @@ protected:
         command->trigger();
     }
 
+    // Edit > Undo or Redo by their keys.
+    void UndoOrRedo()
+    {
+        const char* keys = Pick(3) == 0 ? "Ctrl+Y" : "Ctrl+Z";
+        Log(std::string("history ") + keys);
+        program_.Type(QKeySequence(keys));
+    }
+
     // File > New, the unsaved changes dropped when asked: the new image is the saved one.
     void NewDocument()
     {
@@ -321,6 +331,7 @@ protected:
         if (image != saved_)
             ASSERT_TRUE(modified) << "modified mark missing after " << trail;
         ASSERT_EQ(program_.window->isWindowModified(), modified) << "title mark wrong after " << trail;
+        ASSERT_FALSE(program_.main->Changes().Pending()) << "a change no action recorded after " << trail;
         ASSERT_EQ(SaveAndReopen(), "") << "save and reopen differ after " << trail;
     }
 
