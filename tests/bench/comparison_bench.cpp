@@ -18,36 +18,16 @@
 #include "model/RecordKinds.h"
 #include "model/datCh.h"
 #include "support/CellTestBench.h"
+#include "support/FullBanks.h"
 #include "support/MessageCapture.h"
 
 namespace {
 
 constexpr int Lmr = 0;
-constexpr int BankSlots = MemMap::ChannelSlots / MemMap::Banks;
-constexpr int FirstFrequency = 440'000'000;
-constexpr int ChannelStep = 12'500;
-
-void SetChannel(cmcEeprom& image, int index, int frequency, const std::string& name)
-{
-    datCh channel(image.Data());
-    channel.LoadRecord(RecordKind::ChannelLmr, index);
-    channel.inUse = true;
-    channel.rxFrequency = channel.txFrequency = frequency;
-    std::memset(channel.name, ' ', sizeof channel.name);
-    std::memcpy(channel.name, name.data(), std::min(name.size(), sizeof channel.name));
-    channel.StoreRecord();
-}
-
-// Every slot in use, 30 channels to a bank; `offset` shifts the frequencies and names.
-void FullImage(cmcEeprom& image, int offset)
-{
-    BuildInitialImage(image, Lmr);
-    UnpackDefaults(image);
-    for (int bank = 0; bank < MemMap::Banks; ++bank)
-        SetBankSize(image.Data(), bank, BankSlots);
-    for (int index = 0; index < MemMap::ChannelSlots; ++index)
-        SetChannel(image, index, FirstFrequency + (index + offset) * ChannelStep, "CH" + std::to_string(index + offset));
-}
+using fullbanks::ChannelStep;
+using fullbanks::FirstFrequency;
+using fullbanks::FullImage;
+using fullbanks::SetChannel;
 
 enum Case { Identical, EveryChannelChanged, ChannelInserted };
 

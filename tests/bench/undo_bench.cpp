@@ -3,51 +3,19 @@
 // the memory 1,000 single-cell edits keep.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
-#include <string>
-
 #include "core/DocumentChanges.h"
 #include "core/StepNames.h"
-#include "model/BankQueries.h"
-#include "model/ImagePacking.h"
-#include "model/InitialImage.h"
 #include "model/MemoryMap.h"
-#include "model/RecordKinds.h"
-#include "model/datCh.h"
 #include "support/CellTestBench.h"
+#include "support/FullBanks.h"
 #include "support/MessageCapture.h"
 
 namespace {
 
 constexpr int Lmr = 0;
-constexpr int BankSlots = MemMap::ChannelSlots / MemMap::Banks;
-constexpr int FirstFrequency = 440'000'000;
-constexpr int ChannelStep = 12'500;
 constexpr int SingleEdits = 1000;
-
-// Every slot in use, 30 channels to a bank; `offset` shifts the frequencies and names.
-void FullImage(cmcEeprom& image, int offset)
-{
-    for (int index = 0; index < MemMap::ChannelSlots; ++index) {
-        datCh channel(image.Data());
-        channel.LoadRecord(RecordKind::ChannelLmr, index);
-        channel.inUse = true;
-        channel.rxFrequency = channel.txFrequency = FirstFrequency + (index + offset) * ChannelStep;
-        const std::string name = "CH" + std::to_string(index + offset);
-        std::memset(channel.name, ' ', sizeof channel.name);
-        std::memcpy(channel.name, name.data(), std::min(name.size(), sizeof channel.name));
-        channel.StoreRecord();
-    }
-}
-
-void StartImage(cmcEeprom& image)
-{
-    BuildInitialImage(image, Lmr);
-    UnpackDefaults(image);
-    for (int bank = 0; bank < MemMap::Banks; ++bank)
-        SetBankSize(image.Data(), bank, BankSlots);
-    FullImage(image, 0);
-}
+// A step that rewrites every channel: their frequencies and names shifted this far.
+constexpr int Shifted = 1000;
 
 StepPlace Unnamed(const cmcEeprom&, const cmcEeprom&) { return {}; }
 
@@ -55,9 +23,9 @@ StepPlace Unnamed(const cmcEeprom&, const cmcEeprom&) { return {}; }
 void BM_UndoRedoOf240Rows(benchmark::State& state)
 {
     cmcEeprom image;
-    StartImage(image);
+    fullbanks::FullImage(image, 0);
     DocumentChanges changes(image, Unnamed);
-    FullImage(image, 1000);
+    fullbanks::FillChannels(image, Shifted);
     changes.Commit();
     for (auto _ : state) {
         changes.Undo();
@@ -72,12 +40,12 @@ BENCHMARK(BM_UndoRedoOf240Rows)->Unit(benchmark::kMillisecond);
 void BM_CommitOf240Rows(benchmark::State& state)
 {
     cmcEeprom image;
-    StartImage(image);
+    fullbanks::FullImage(image, 0);
     DocumentChanges changes(image, Unnamed);
     int offset = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        FullImage(image, offset += 1000);
+        fullbanks::FillChannels(image, offset += Shifted);
         state.ResumeTiming();
         changes.Commit();
     }
@@ -91,9 +59,9 @@ void BM_NameOf240RowStep(benchmark::State& state)
     CellTestBench bench;
     cmcEeprom before;
     cmcEeprom after;
-    StartImage(before);
-    StartImage(after);
-    FullImage(after, 1000);
+    fullbanks::FullImage(before, 0);
+    fullbanks::FullImage(after, 0);
+    fullbanks::FillChannels(after, Shifted);
     for (auto _ : state)
         benchmark::DoNotOptimize(NameStep(before, after, Lmr));
 }
@@ -103,7 +71,7 @@ BENCHMARK(BM_NameOf240RowStep)->Unit(benchmark::kMillisecond);
 void BM_ThousandSingleCellEdits(benchmark::State& state)
 {
     cmcEeprom image;
-    StartImage(image);
+    fullbanks::FullImage(image, 0);
     std::size_t kept = 0;
     for (auto _ : state) {
         DocumentChanges changes(image, Unnamed);
