@@ -11,16 +11,15 @@ QList<QKeySequence> ShortcutSequences(const std::string& text)
         QKeySequence::fromString(QString::fromStdString(parts->PortableText()), QKeySequence::PortableText);
     if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown)
         return {};
-    // An item on a key of a standard command answers to all of the platform's keys for it
-    // (Redo: Ctrl+Y and Ctrl+Shift+Z).
-    for (const QKeySequence::StandardKey command : {QKeySequence::Undo, QKeySequence::Redo})
-        if (const QList<QKeySequence> keys = QKeySequence::keyBindings(command); keys.contains(sequence)) {
-            QList<QKeySequence> ordered{sequence};
-            for (const QKeySequence& key : keys)
-                if (key != sequence)
-                    ordered.append(key);
-            return ordered;
-        }
+    // Redo answers to both keys programs use for it, whatever the desktop's own list holds.
+    const QList<QKeySequence> redo{QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
+    if (redo.contains(sequence)) {
+        QList<QKeySequence> both{sequence};
+        for (const QKeySequence& key : redo)
+            if (key != sequence)
+                both.append(key);
+        return both;
+    }
     if (sequence[0].key() != Qt::Key_Return)
         return {sequence};
     return {sequence, QKeySequence(QKeyCombination(sequence[0].keyboardModifiers(), Qt::Key_Enter))};

@@ -4,7 +4,7 @@
 #include <QList>
 #include <string>
 
-// Empty when the text names no key the toolkit knows. The key of Undo or Redo brings the
-// platform's other keys for the command. "Enter" is both Enter keys, the main one
+// Empty when the text names no key the toolkit knows. Ctrl+Y and Ctrl+Shift+Z each bring the
+// other: both are Redo. "Enter" is both Enter keys, the main one
 // and the keypad's, as one key code serves both on the platform the overlays were written for.
 QList<QKeySequence> ShortcutSequences(const std::string& text);
