@@ -51,7 +51,7 @@ TEST_F(MainWindow, TitleMinimumSizeAndIcons)
     EXPECT_EQ(window.font().family(), "Sans Serif");
     EXPECT_EQ(window.font().pixelSize(), 12);
     ASSERT_EQ(window.Images().tree.size(), 11);
-    ASSERT_EQ(window.Images().toolbar.size(), 22);
+    ASSERT_EQ(window.Images().toolbar.size(), 24);
     for (const QIcon& icon : window.Images().tree + window.Images().toolbar)
         EXPECT_FALSE(icon.isNull());
 }

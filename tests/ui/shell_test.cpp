@@ -328,8 +328,12 @@ TEST_F(Shell, PageGridTakingTheFocusFillsTheEditMenuFromItsPopupMenu)
         if (top->text().remove('&') == "Edit")
             edit = top->menu();
     ASSERT_NE(edit, nullptr);
-    ASSERT_FALSE(edit->actions().isEmpty());
-    EXPECT_EQ(edit->actions()[0]->text().section('\t', 0, 0).remove('&'), "Edit...");
+    // Undo and Redo stay first, the page's commands follow.
+    ASSERT_GT(edit->actions().size(), 3);
+    EXPECT_EQ(edit->actions()[0]->text().section('\t', 0, 0).remove('&'), "Undo");
+    EXPECT_EQ(edit->actions()[1]->text().section('\t', 0, 0).remove('&'), "Redo");
+    EXPECT_TRUE(edit->actions()[2]->isSeparator());
+    EXPECT_EQ(edit->actions()[3]->text().section('\t', 0, 0).remove('&'), "Edit...");
 }
 
 TEST_F(Shell, StatusMessagesAndTheAboutBox)
