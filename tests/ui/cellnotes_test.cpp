@@ -83,17 +83,7 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), *c);
         QTest::keyClick(QApplication::focusWidget(), end);
     }
-    void BankWithOneChannel()
-    {
-        SetBankMode(Image(), true);
-        datCh record(Image());
-        record.LoadRecord(ChannelKindOfModel(0), 0);
-        record.rxFrequency = record.txFrequency = FirstChannelHz;
-        record.inUse = true;
-        record.StoreRecord();
-        run.shell->RebuildTree();
-        QApplication::processEvents();
-    }
+    void BankWithOneChannel() { run.BankModeWithFirstChannel(FirstChannelHz); }
     std::int32_t StoredReceiveHz()
     {
         datCh record(Image());

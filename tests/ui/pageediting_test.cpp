@@ -47,15 +47,7 @@ protected:
         run.shell->ConnectServices({.records = &records->Operations()});
         run.window->resize(1000, 700);
         run.window->activateWindow();
-        // Banks 0 and 1 of four channels each, the first channel in use.
-        SetBankMode(Image(), true);
-        datCh record(Image());
-        record.LoadRecord(ChannelKindOfModel(0), 0);
-        record.rxFrequency = record.txFrequency = FirstChannelHz;
-        record.inUse = true;
-        record.StoreRecord();
-        run.shell->RebuildTree();
-        QApplication::processEvents();
+        run.BankModeWithFirstChannel(FirstChannelHz);
     }
     std::uint8_t* Image() { return run.main->Document().current.Data(); }
 

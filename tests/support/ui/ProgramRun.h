@@ -3,6 +3,7 @@
 // the settings written at the end: the global objects in the order start-up makes them (under
 // `home` as the user's folder), the program's cells, the controller with the popup lists, and
 // the main window built and shown.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,10 @@ struct ProgramRun {
     ~ProgramRun();
     ProgramRun(const ProgramRun&) = delete;
     ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // Bank mode (banks 0 and 1 of four channels each) with the first channel in use at `hz`
+    // (receive and transmit), and the tree built again for it.
+    void BankModeWithFirstChannel(std::uint32_t hz);
 
     ProgramGlobals globals;
     indEnviron& settings = globals.settings;
