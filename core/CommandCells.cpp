@@ -16,6 +16,7 @@
 #include "model/CellRequest.h"
 #include "overlay/cmcGTex.h"
 #include "platform/Cp1252Codes.h"
+#include "sheets/MenuItemState.h"
 
 namespace {
 
@@ -74,9 +75,12 @@ void HistoryCommand(CellRequest& request)
         undo ? host.Undo() : host.Redo();
         return;
     }
-    std::optional<StepPlace> place = undo ? host.UndoPlace() : host.RedoPlace();
-    SetState(request, false, !place);
-    // Without a step the plain caption comes back in place of the last step's.
+    SetState(request, false, !(undo ? host.CanUndo() : host.CanRedo()));
+    // The step is named only for a menu about to open; otherwise, and without a step, the plain
+    // caption comes back in place of the last step's.
+    std::optional<StepPlace> place;
+    if (MenuOpening::Now())
+        place = undo ? host.UndoPlace() : host.RedoPlace();
     request.cell.look.SetFlag(MenuFlag::OwnCaption, true);
     if (place)
         place->name = MenuLiteral(place->name);

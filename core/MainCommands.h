@@ -18,6 +18,8 @@ public:
     virtual void Exit() = 0;
     // Edit › Undo and Redo: the step each would apply (nothing when there is none), and applying
     // it, with the page showing the cell it changed.
+    virtual bool CanUndo() const = 0;
+    virtual bool CanRedo() const = 0;
     virtual std::optional<StepPlace> UndoPlace() = 0;
     virtual std::optional<StepPlace> RedoPlace() = 0;
     virtual void Undo() = 0;

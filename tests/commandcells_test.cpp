@@ -12,6 +12,7 @@
 #include "overlay/cmcGTex.h"
 #include "model/HandleCell.h"
 #include "model/ListItemCells.h"
+#include "sheets/MenuItemState.h"
 #include "support/CellTestBench.h"
 #include "support/TempFolder.h"
 
@@ -26,6 +27,8 @@ public:
     void SaveDocument(bool askName) override { calls.push_back(askName ? "save as" : "save"); }
     void CompareWithFile() override { calls.push_back("compare"); }
     void Exit() override { calls.push_back("exit"); }
+    bool CanUndo() const override { return undoPlace.has_value(); }
+    bool CanRedo() const override { return false; }
     std::optional<StepPlace> UndoPlace() override { return undoPlace; }
     std::optional<StepPlace> RedoPlace() override { return std::nullopt; }
     void Undo() override { calls.push_back("undo"); }
@@ -132,6 +135,9 @@ TEST_F(CommandCells, UndoNamesItsStepAndIsDisabledWithout)
     commands.undoPlace = StepPlace{"1-  1 / Name & more"};
     HandleCell(nullptr, capsule, 0);
     EXPECT_FALSE(item.look.Flag(MenuFlag::Disabled));
+    EXPECT_EQ(item.displayText, "&Undo") << "named only for a menu about to open";
+    const MenuOpening opening;
+    HandleCell(nullptr, capsule, 0);
     EXPECT_TRUE(item.look.Flag(MenuFlag::OwnCaption));
     EXPECT_EQ(item.displayText, "&Undo: 1-  1 / Name && more") << "the step's own & shows as one";
     commands.undoPlace.reset();

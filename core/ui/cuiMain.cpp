@@ -604,6 +604,10 @@ void cuiMain::GoToCell(const std::string& descriptor, std::uint32_t category, st
     sheet_->Grid().setFocus();
 }
 
+bool cuiMain::CanUndo() const { return main_.Changes().CanUndo(); }
+
+bool cuiMain::CanRedo() const { return main_.Changes().CanRedo(); }
+
 std::optional<StepPlace> cuiMain::UndoPlace() { return main_.Changes().UndoPlace(); }
 
 std::optional<StepPlace> cuiMain::RedoPlace() { return main_.Changes().RedoPlace(); }

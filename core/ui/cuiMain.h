@@ -80,6 +80,8 @@ public:
     void SaveDocument(bool askName) override;
     void CompareWithFile() override;
     void Exit() override;
+    bool CanUndo() const override;
+    bool CanRedo() const override;
     std::optional<StepPlace> UndoPlace() override;
     std::optional<StepPlace> RedoPlace() override;
     void Undo() override;

@@ -106,6 +106,7 @@ QWidget* cuiMenu::MenuWidget(MenuNode& node)
         // A menu opening shows what its cells say now: the focus may have moved to another row
         // of the same popup menu since the last refresh.
         QObject::connect(menu, &QMenu::aboutToShow, menu, [this, item = &node] {
+            const MenuOpening opening;
             if (IsLive(this))
                 RefreshFrom(*item);
         });
