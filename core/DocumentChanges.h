@@ -68,7 +68,6 @@ public:
     // a user action); returns it.
     bool CheckModified();
 
-    std::size_t Steps() const { return history_.Size(); }
     std::size_t KeptBytes() const { return history_.KeptBytes(); }
 
 private:
