@@ -17,6 +17,7 @@
 #include "model/MemoryMap.h"
 #include "model/NumberEditorValue.h"
 #include "model/NumberEditors.h"
+#include "model/TypedEntryNote.h"
 #include "model/ChannelTones.h"
 #include "overlay/cmcGTex.h"
 
@@ -194,6 +195,8 @@ void ToneBehaviour(CellRequest& request)
     if (changed && !(tone == before))
         Store(request, cell, tone);
     ShowText(request, cell);
+    if (!changed && request.capsule.inputKind == CellInput::Typed)
+        TellTypedEntry({TypedSubject::Setting, TypedFit::Unreadable, request.capsule.input, request.capsule.text});
     if (!changed)
         TakeEditorKey(request, cell, ToneOf(request, cell));
 }

@@ -279,6 +279,7 @@ void cuiSheet::LoadCells()
     grid_->SetDefaultColWidth(builtSize);
     grid_->SetDefaultRowHeight(builtSize);
     firstSelectable_ = {cols_, rows_.Rows()};
+    valueWidths_.assign(static_cast<std::size_t>(cols_), 0);
 
     FillCells(lines);
     if (!popup_)
@@ -466,8 +467,12 @@ void cuiSheet::FitCell(GridCell at)
     const int shownWidth = bound ? std::max(TextExtent(cell, PaintedText(at)).width(),
                                             TextExtent(cell, EveryText(*this, CellAt(at))).width())
                                  : 0;
-    if (cell.look.fitWidth)
+    if (cell.look.fitWidth) {
         grid_->SetColWidth(at.col, std::max(grid_->ColWidth(at.col), FittedWidth(std::max(extent.width(), shownWidth))));
+        if (bound)
+            valueWidths_[static_cast<std::size_t>(at.col)] =
+                std::max(valueWidths_[static_cast<std::size_t>(at.col)], FittedWidth(shownWidth));
+    }
     if (cell.look.fitHeight)
         grid_->SetRowHeight(at.row, std::max(grid_->RowHeight(at.row),
                                              static_cast<int>(extent.height() + FitHeightMargin * printScale_ + FitHeightAddition())));
@@ -563,7 +568,9 @@ void cuiSheet::LoadColumnWidths()
             continue;
         // A damaged settings file must not give a column a negative or huge width.
         const int width = ClampColumnWidth(*saved);
-        grid_->SetColWidth(col, printing_ ? PrintedColumnWidth(width, grid_->ColWidth(col), savedWidthFactor_) : width);
+        const int restored = printing_ ? PrintedColumnWidth(width, grid_->ColWidth(col), savedWidthFactor_) : width;
+        // A width saved while the page spoke another language may be too narrow for this one's values.
+        grid_->SetColWidth(col, std::max(restored, valueWidths_[static_cast<std::size_t>(col)]));
     }
     loadingWidths_ = false;
 }

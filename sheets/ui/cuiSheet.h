@@ -255,6 +255,7 @@ private:
     cuiGrid* grid_ = nullptr;
     std::unique_ptr<cuiCellPopupMenu> popupMenu_;
     bool loadingWidths_ = false;
+    std::vector<int> valueWidths_;  // per column, the width its bound cells' values need
     CellCounters counters_{};
     cmcCellObj basic_;
     std::vector<clsSheetCellId> cells_;

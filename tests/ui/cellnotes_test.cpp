@@ -12,12 +12,14 @@
 #include <QTest>
 #include <QToolTip>
 #include <string>
+#include <vector>
 
 #include "cells/CellIds.h"
 #include "core/indMain.h"
 #include "core/ui/cuiMain.h"
 #include "core/ui/frmMain.h"
 #include "model/BankQueries.h"
+#include "model/MemoryMap.h"
 #include "model/RecordKinds.h"
 #include "model/datCh.h"
 #include "sheets/ui/cuiSheet.h"
@@ -136,6 +138,18 @@ TEST_F(CellNotes, ARefusedEntrySaysSoEvenWhenItsKeyStepsOn)
     EXPECT_EQ(StoredReceiveHz(), FirstChannelHz);
     EXPECT_EQ(Status(), "245.0075 MHz was not taken: no channel step lies that close to it. "
                         "The frequency stays 246.000 MHz.");
+}
+
+TEST_F(CellNotes, ARefusedToneSaysSo)
+{
+    BankWithOneChannel();
+    OpenPage(Bank0);
+    const GridCell tone = Find(CL_Mch_CTone_R, 0);
+    Click(tone);
+    const std::vector<std::uint8_t> before(Image(), Image() + MemMap::ImageSize);
+    TypeThen("D999N", Qt::Key_Return);
+    EXPECT_EQ(std::vector<std::uint8_t>(Image(), Image() + MemMap::ImageSize), before);
+    EXPECT_EQ(Status(), "\"D999N\" is no value for this setting. It stays OFF.");
 }
 
 } // namespace

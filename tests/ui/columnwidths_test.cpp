@@ -18,6 +18,7 @@
 
 #include "cells/CellIds.h"
 #include "cells/CellNames.h"
+#include "base/Globals.h"
 #include "cells/ui/CellQtLook.h"
 #include "core/ControllerRecordService.h"
 #include "core/ui/MainPanes.h"
@@ -26,6 +27,8 @@
 #include "model/ImageBytes.h"
 #include "model/MemoryMap.h"
 #include "platform/ui/Cp1252.h"
+#include "sheets/ColumnWidthNames.h"
+#include "sheets/SheetServices.h"
 #include "sheets/TextPlacement.h"
 #include "sheets/ui/cuiCellEditor.h"
 #include "sheets/ui/cuiSheet.h"
@@ -43,6 +46,8 @@ constexpr std::uint8_t DigitalOption = 0x10;
 constexpr int MaxSteps = 160;
 constexpr int German = 1;
 const char* const Languages[] = {"English", "German"};
+// More columns than any page keeps widths for.
+constexpr int SavedColumns = 64;
 
 class ColumnWidths : public WidgetTest, public ::testing::WithParamInterface<std::tuple<int, int>> {
 protected:
@@ -221,6 +226,30 @@ TEST_P(ColumnWidths, EveryValueOfEveryPageFitsItsColumn)
     EXPECT_GT(pages, 30);
 }
 
+// A saved width narrower than a column's values (saved while the page spoke the other language,
+// dragged narrower, or from a damaged settings file) still shows every value whole.
+class SavedWidths : public ColumnWidths {};
+
+TEST_P(SavedWidths, ANarrowSavedWidthStillShowsEveryValue)
+{
+    const auto [model, language] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Open(model, language));
+    ColumnWidthStore::Widths narrow;
+    for (int col = 0; col < SavedColumns; ++col)
+        narrow.emplace_back(col, MinColumnWidth);
+    const std::vector<std::string> registries = WidthRegistryNames(Globals::Lang());
+    ASSERT_FALSE(registries.empty());
+    for (const std::string& registry : registries)
+        Sheets::Widths()->Write(registry, narrow);
+    for (const std::string& page : run->shell->Tree()->Pages()) {
+        SCOPED_TRACE(page);
+        run->shell->ShowSheet(page);
+        cuiSheet* sheet = run->shell->Sheet();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(Clipped(*sheet), std::vector<std::string>{});
+    }
+}
+
 // Every page that prints has a title to head its printout, in either language.
 class PageTitles : public ColumnWidths {};
 
@@ -248,6 +277,9 @@ INSTANTIATE_TEST_SUITE_P(EveryModel, ColumnWidths,
                          ::testing::Combine(::testing::Values(0, 1, 2, 3), ::testing::Values(0, German)),
                          ModelAndLanguage);
 INSTANTIATE_TEST_SUITE_P(EveryModel, PageTitles,
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3), ::testing::Values(0, German)),
+                         ModelAndLanguage);
+INSTANTIATE_TEST_SUITE_P(EveryModel, SavedWidths,
                          ::testing::Combine(::testing::Values(0, 1, 2, 3), ::testing::Values(0, German)),
                          ModelAndLanguage);
 INSTANTIATE_TEST_SUITE_P(TypedFrequencies, NewBankWidths,
