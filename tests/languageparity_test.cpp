@@ -94,6 +94,29 @@ void ExpectSameBindings(const fs::path& english, const fs::path& german)
 
 const fs::path Overlays = fs::path(RT_TEST_SOURCE_DIR) / "data" / "overlay";
 
+// Items of a menu or tree body ("+" lines, a leading space per level) whose text repeats that of
+// an earlier item under the same parent: "entry: text".
+std::vector<std::string> RepeatedItems(const Entry& body)
+{
+    std::vector<std::string> repeated;
+    std::vector<std::vector<std::string>> levels; // the item texts seen so far at each depth
+    for (const std::string& line : body.lines) {
+        const std::size_t plus = line.find_first_not_of(' ');
+        if (plus == std::string::npos || line[plus] != '+')
+            continue;
+        const std::string text = line.substr(plus + 1, line.find('\t') - plus - 1);
+        levels.resize(plus + 1);
+        if (text == "-")
+            continue;
+        std::vector<std::string>& siblings = levels[plus];
+        if (std::find(siblings.begin(), siblings.end(), text) != siblings.end())
+            repeated.push_back(body.key + ": " + text);
+        siblings.push_back(text);
+    }
+    return repeated;
+}
+
+
 } // namespace
 
 TEST(LanguageParity, GermanFragmentsBindWhatTheEnglishOnesBind)
@@ -135,4 +158,18 @@ TEST(LanguageParity, LanguageIndexNamesBothOverlaysAndTheirHelp)
         EXPECT_TRUE(fs::is_regular_file(BuiltDataPath(overlay.Line("GI_Sys_MyHelpFile"))));
     }
     EXPECT_EQ(TextField(index.Line("GI_Sys_Language", 1), 0), "Deutsch");
+}
+
+// Two items of one menu with the same name leave the user guessing which command is which.
+TEST(LanguageParity, ItemsOfOneMenuHaveDistinctNames)
+{
+    int bodies = 0;
+    for (const char* language : {"en", "de"})
+        for (const std::string& name : FragmentNames(Overlays / language))
+            for (const Entry& entry : ReadFragment(Overlays / language / name))
+                if (entry.key.ends_with("_Body")) {
+                    EXPECT_EQ(RepeatedItems(entry), std::vector<std::string>{}) << language << "/" << name;
+                    ++bodies;
+                }
+    EXPECT_GE(bodies, 8);
 }
