@@ -24,6 +24,18 @@ std::int32_t Run(cmcCellObj& cell, std::int32_t key, cmcCellCapsule* parent)
 
 } // namespace
 
+std::string WithoutAccessKey(const std::string& caption)
+{
+    std::string plain;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        // The character after an "&" is taken as it is: the access key, or the second "&" of "&&".
+        if (caption[i] == '&' && ++i == caption.size())
+            break;
+        plain += caption[i];
+    }
+    return plain;
+}
+
 MenuItemState QueryItemState(cmcCellObj& cell, cmcCellCapsule* parent)
 {
     cell.look.flags &= static_cast<std::uint8_t>(~StateFlags);

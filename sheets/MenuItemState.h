@@ -16,6 +16,9 @@ struct MenuItemState {
     int imageIndex = -1;
 };
 
+// A caption as a hint shows it: without the "&" that marks its access key, "&&" as one "&".
+std::string WithoutAccessKey(const std::string& caption);
+
 // Clears the cell's state flags, asks its behaviour and reads them back. `parent`, when given,
 // holds the focused sheet cell the item acts on.
 MenuItemState QueryItemState(cmcCellObj& cell, cmcCellCapsule* parent);

@@ -84,7 +84,7 @@ protected:
 
     CellTestBench bench;
     TempFolder home;
-    indEnviron settings{"commands test", "Software\\Test", {0, 0, 1024, 768}, {home.Path(), home.Path()}};
+    indEnviron settings{"commands test", "Software\\Test", {0, 0, 1024, 768}, {home.Path(), home.Path(), home.Path()}};
     RecordingCommands commands;
     std::string shownText;
 
@@ -132,7 +132,7 @@ TEST_F(CommandCells, UndoNamesItsStepAndIsDisabledWithout)
     HandleCell(nullptr, capsule, 0);
     EXPECT_TRUE(item.look.Flag(MenuFlag::Disabled)) << "nothing to undo";
     EXPECT_EQ(item.displayText, "&Undo");
-    commands.undoPlace = StepPlace{"1-  1 / Name & more"};
+    commands.undoPlace = StepPlace{"1-  1 / Name & more", {}};
     HandleCell(nullptr, capsule, 0);
     EXPECT_FALSE(item.look.Flag(MenuFlag::Disabled));
     EXPECT_EQ(item.displayText, "&Undo") << "named only for a menu about to open";

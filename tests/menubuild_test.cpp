@@ -309,3 +309,20 @@ TEST(ToolbarLayout, SeparatorsAndRowBreaksInLineOrder)
     EXPECT_EQ(layout.entries[3].cell->imageIndex, 2);
     EXPECT_EQ(layout.entries[3].cell->model, layout.basicCell.get());
 }
+
+TEST(MenuCaptions, AHintShowsTheCaptionWithoutItsAccessKey)
+{
+    const struct {
+        const char* caption;
+        const char* hint;
+    } cases[] = {
+        {"&Undo: 1-  3 / Name", "Undo: 1-  3 / Name"},
+        {"Save &as...", "Save as..."},
+        {"Undo: R&&D bank", "Undo: R&D bank"},
+        {"&&&Both", "&Both"},
+        {"Ends with &", "Ends with "},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithoutAccessKey(c.caption), c.hint) << c.caption;
+}

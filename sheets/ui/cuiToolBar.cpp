@@ -1,9 +1,11 @@
 #include "sheets/ui/cuiToolBar.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "base/Globals.h"
@@ -90,10 +92,30 @@ void cuiToolBar::AddButton(QToolBar* row, cmcCellObj& cell, MenuClick click)
     cmcCellObj* item = &cell;
     QObject::connect(action, &QAction::triggered, action, [item, click] { click.run(click.data, *item); });
     row->addAction(action);
-    if (auto* button = qobject_cast<QToolButton*>(row->widgetForAction(action)))
+    if (auto* button = qobject_cast<QToolButton*>(row->widgetForAction(action))) {
         button->setAutoRaise(false); // raised buttons, not flat ones
+        button->installEventFilter(this);
+    }
     buttons_.push_back(action);
     buttonCells_.push_back(&cell);
+}
+
+bool cuiToolBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return false;
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        auto* row = qobject_cast<QToolBar*>(buttons_[i]->parent());
+        if (!row || row->widgetForAction(buttons_[i]) != watched)
+            continue;
+        const MenuOpening opening;
+        const MenuItemState state = QueryItemState(*buttonCells_[i], nullptr);
+        const QString hint = state.enabled && state.caption ? FromCp1252(WithoutAccessKey(*state.caption))
+                                                            : buttons_[i]->toolTip();
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), hint, row->widgetForAction(buttons_[i]));
+        return true;
+    }
+    return false;
 }
 
 void cuiToolBar::Refresh()

@@ -12,6 +12,7 @@
 #include "sheets/cmcMenuTree.h"
 
 class QAction;
+class QEvent;
 class QIcon;
 class QToolBar;
 class QVBoxLayout;
@@ -41,6 +42,10 @@ public:
 private:
     static void OnEvent(void* context, const cmcEvent& event);
     static void DefaultClick(void* data, cmcCellObj& cell);
+
+    // A button's hint names what it would do now, as its menu item does (the undo step's name,
+    // costly to make, only when the hint is about to show).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QToolBar* AddRow();
     void AddButton(QToolBar* row, cmcCellObj& cell, MenuClick click);

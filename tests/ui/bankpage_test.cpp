@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
+#include <QToolTip>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -45,6 +47,7 @@
 #include "print/ui/cuiPrinter.h"
 #include "sheets/ui/cuiDockPane.h"
 #include "sheets/ui/cuiFlector.h"
+#include "sheets/ui/cuiToolBar.h"
 #include "sheets/ui/iuiSh_ChBank.h"
 #include "sheets/ui/iuiTree.h"
 #include "support/ManualTime.h"
@@ -673,8 +676,9 @@ TEST_P(RightClickInsert, InsertsAtTheRowsTheClickMarked)
     for (int k = 0; k < 4 + c.count; ++k) {
         const bool inserted = k >= c.first && k < c.first + c.count;
         EXPECT_EQ(ChannelInUse(Image(), k), !inserted) << "channel " << k;
-        if (!inserted)
+        if (!inserted) {
             EXPECT_EQ(Channel(k).rxFrequency, FrequencyOf(k < c.first ? k : k - c.count)) << "channel " << k;
+        }
     }
 }
 
@@ -943,6 +947,20 @@ protected:
         return {};
     }
     std::vector<std::uint8_t> Bytes() { return {Image(), Image() + cmcEeprom::ImageSize}; }
+    // The hint the toolbar button whose own hint is `own` shows with the mouse resting on it.
+    QString HintOf(const QString& own)
+    {
+        for (QAction* action : run.shell->ToolBar()->ButtonActions())
+            if (action->toolTip() == own) {
+                QWidget* button = static_cast<QToolBar*>(action->parent())->widgetForAction(action);
+                const QPoint centre = button->rect().center();
+                QHelpEvent event(QEvent::ToolTip, centre, button->mapToGlobal(centre));
+                QApplication::sendEvent(button, &event);
+                return QToolTip::isVisible() ? QToolTip::text() : QString();
+            }
+        ADD_FAILURE() << "no button " << own.toStdString();
+        return {};
+    }
 
     std::string original;
 };
@@ -971,6 +989,15 @@ TEST_F(UndoOnThePage, ATypedFrequencyUndoneShowsTheOldValueAndSavesTheOriginalFi
     Press(Qt::Key_Z);
     Press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Channel(2).rxFrequency, 247'500'000u) << "Ctrl+Shift+Z redoes too";
+}
+
+TEST_F(UndoOnThePage, TheToolbarButtonsNameTheirStepsInTheirHints)
+{
+    TypeInto(CL_Mch_FreqR, 2, "247.5");
+    EXPECT_EQ(HintOf("Undo the last change"), "Undo: 1-  3 / RX freq (MHz)");
+    Press(Qt::Key_Z);
+    EXPECT_EQ(HintOf("Redo the change undone"), "Redo: 1-  3 / RX freq (MHz)");
+    EXPECT_EQ(HintOf("Undo the last change"), "Undo the last change") << "nothing left to undo";
 }
 
 TEST_F(UndoOnThePage, UndoingAnInsertOfThreeRowsRestoresTheRowsAndEveryReference)
