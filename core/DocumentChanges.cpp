@@ -19,17 +19,17 @@ void DocumentChanges::RemoveObserver(DocumentObserver& observer)
 void DocumentChanges::Restart()
 {
     history_.Start(image_);
-    places_.clear();
+    notes_.clear();
     Tell(ChangeKind::Replaced, nullptr);
 }
 
-bool DocumentChanges::Commit()
+bool DocumentChanges::Commit(const ActedCell& acted)
 {
     const HistoryStep* step = history_.Record(image_);
     if (!step)
         return false;
-    places_.resize(history_.Size() - 1);
-    places_.emplace_back();
+    notes_.resize(history_.Size() - 1);
+    notes_.push_back({acted, std::nullopt});
     CheckModified();
     Tell(ChangeKind::Edit, step);
     return true;
@@ -42,10 +42,7 @@ std::optional<StepPlace> DocumentChanges::UndoPlace()
     const HistoryStep* step = history_.NextUndo();
     if (!step)
         return std::nullopt;
-    std::optional<StepPlace>& place = places_[history_.Position() - 1];
-    if (!place)
-        place = Describe(*step, true);
-    return place;
+    return Describe(history_.Position() - 1, *step, true);
 }
 
 std::optional<StepPlace> DocumentChanges::RedoPlace()
@@ -53,10 +50,7 @@ std::optional<StepPlace> DocumentChanges::RedoPlace()
     const HistoryStep* step = history_.NextRedo();
     if (!step)
         return std::nullopt;
-    std::optional<StepPlace>& place = places_[history_.Position()];
-    if (!place)
-        place = Describe(*step, false);
-    return place;
+    return Describe(history_.Position(), *step, false);
 }
 
 std::optional<StepPlace> DocumentChanges::Undo()
@@ -78,12 +72,16 @@ std::optional<StepPlace> DocumentChanges::Walk(bool undo)
     return place;
 }
 
-StepPlace DocumentChanges::Describe(const HistoryStep& step, bool undo)
+const StepPlace& DocumentChanges::Describe(std::size_t index, const HistoryStep& step, bool undo)
 {
-    cmcEeprom other;
-    other.Assign(image_);
-    PutStepBytes(other, step, undo);
-    return undo ? namer_(other, image_) : namer_(image_, other);
+    StepNote& note = notes_[index];
+    if (!note.place) {
+        cmcEeprom other;
+        other.Assign(image_);
+        PutStepBytes(other, step, undo);
+        note.place = undo ? namer_(other, image_, note.acted) : namer_(image_, other, note.acted);
+    }
+    return *note.place;
 }
 
 void DocumentChanges::MarkSaved()

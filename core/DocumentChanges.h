@@ -13,6 +13,7 @@
 
 #include "core/DocumentObserver.h"
 #include "core/ImageHistory.h"
+#include "model/ActedCell.h"
 
 // A cell of a page.
 struct CellTarget {
@@ -30,8 +31,9 @@ struct StepPlace {
 
 class DocumentChanges {
 public:
-    // Describes a step from the image before and after it.
-    using StepNamer = std::function<StepPlace(const cmcEeprom& before, const cmcEeprom& after)>;
+    // Describes a step from the image before and after it and the cell the user acted on.
+    using StepNamer =
+        std::function<StepPlace(const cmcEeprom& before, const cmcEeprom& after, const ActedCell& acted)>;
 
     // `image` is the document's image; it must outlive this object.
     DocumentChanges(cmcEeprom& image, StepNamer namer);
@@ -44,8 +46,9 @@ public:
     // The image was replaced (New, Open, a read, a model change): no steps. The saved state is
     // the caller's: a read leaves the document modified.
     void Restart();
-    // Ends a user action: what it changed becomes one step. True when anything changed.
-    bool Commit();
+    // Ends a user action on the cell `acted` (none: a command on no cell): what it changed
+    // becomes one step. True when anything changed.
+    bool Commit(const ActedCell& acted = {});
     // Undo also takes back a change not yet committed, after committing it.
     bool CanUndo() const;
     bool CanRedo() const { return history_.CanRedo(); }
@@ -72,7 +75,8 @@ public:
 
 private:
     // The image with the step's old (undo) or new bytes in place of the image's own.
-    StepPlace Describe(const HistoryStep& step, bool undo);
+    // The step's name, made when first asked: naming compares two whole images.
+    const StepPlace& Describe(std::size_t index, const HistoryStep& step, bool undo);
     std::optional<StepPlace> Walk(bool undo);
     void Tell(ChangeKind kind, const HistoryStep* step);
 
@@ -81,7 +85,10 @@ private:
     ImageHistory history_;
     cmcEeprom saved_;
     bool modified_ = false;
-    // Names by step, made when first asked: naming compares two whole images.
-    std::vector<std::optional<StepPlace>> places_;
+    struct StepNote {
+        ActedCell acted;
+        std::optional<StepPlace> place;
+    };
+    std::vector<StepNote> notes_; // one per step
     std::vector<DocumentObserver*> observers_;
 };

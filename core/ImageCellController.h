@@ -15,7 +15,7 @@ public:
     cmcEeprom& CurrentImage() override { return image_; }
     cmcFCache& ValueTexts() override { return valueTexts_; }
     void RequestWarningCheck() override {}
-    void ActionEnded() override {}
+    void ActionEnded(const ActedCell&) override {}
     std::string CloneSerialNumber() const override { return {}; }
     std::span<const std::uint8_t> CloneInfo() const override { return {}; }
     bool ChannelWindowOpen() const override { return false; }

@@ -1,6 +1,7 @@
 #include "core/StepNames.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "base/Globals.h"
 #include "core/DifferenceText.h"
@@ -31,6 +32,12 @@ int CountOf(const std::vector<DifferenceRow>& rows, DifferenceRow::Kind kind)
     return static_cast<int>(std::count_if(rows.begin(), rows.end(), [kind](const auto& row) { return row.kind == kind; }));
 }
 
+bool IsActedCell(const DifferenceRow& row, const ActedCell& acted)
+{
+    return row.kind == DifferenceRow::Kind::Changed && row.category == acted.category && row.cell == acted.cell &&
+           row.argument == acted.argument;
+}
+
 // Entries inserted or deleted name the step by their count; otherwise the first setting does.
 std::string StepName(const std::vector<DifferenceRow>& rows)
 {
@@ -53,11 +60,17 @@ std::string StepName(const std::vector<DifferenceRow>& rows)
 
 } // namespace
 
-StepPlace NameStep(const cmcEeprom& before, const cmcEeprom& after, int modelType)
+StepPlace NameStep(const cmcEeprom& before, const cmcEeprom& after, int modelType, const ActedCell& acted)
 {
-    const std::vector<DifferenceRow> rows = CompareImages(before, after, modelType);
+    std::vector<DifferenceRow> rows = CompareImages(before, after, modelType);
     if (rows.empty())
         return {Globals::Lang().Line(ComparisonWords, BytesWord), {}};
+    // The row of the cell acted on goes first: it names the step, and its page is the one an
+    // undo shows (typing a new channel's frequency also changes its bank's counts, whose page
+    // comes first in tree order).
+    if (const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return IsActedCell(r, acted); });
+        row != rows.end())
+        std::rotate(rows.begin(), row, std::next(row));
     StepPlace place{StepName(rows), {}};
     for (const DifferenceRow& row : rows)
         if (std::none_of(place.targets.begin(), place.targets.end(),

@@ -10,9 +10,10 @@
 // The overlay entry of the words of undo and redo.
 inline constexpr char UndoWords[] = "GI_Undo_Words";
 
-// The setting the step changed ("1-8 / Receive frequency"), or the entries it inserted or
-// deleted, with the count of further settings; the first difference of each page is its target.
-StepPlace NameStep(const cmcEeprom& before, const cmcEeprom& after, int modelType);
+// The setting the step changed ("1-8 / Receive frequency"), the cell acted on when it is among
+// them, or the entries it inserted or deleted, with the count of further settings; the first
+// difference of each page is its target, the acted cell's page first.
+StepPlace NameStep(const cmcEeprom& before, const cmcEeprom& after, int modelType, const ActedCell& acted = {});
 
 // "&Undo: 1-  3 / RX freq (MHz)" for the Edit menu and the toolbar; "&Undo" without a step.
 std::string UndoCaption(const std::optional<StepPlace>& place);

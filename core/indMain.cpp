@@ -15,7 +15,9 @@ indMain::indMain(int savedLanguage, CloneQuestions& questions)
                                ProgramDirectory())),
       session_(MakeSystemClonePort, SettingsFromEnviron, questions, ProgramDirectory()),
       changes_(session_.Document().current,
-               [this](const cmcEeprom& before, const cmcEeprom& after) { return NameStep(before, after, ModelType()); })
+               [this](const cmcEeprom& before, const cmcEeprom& after, const ActedCell& acted) {
+                   return NameStep(before, after, ModelType(), acted);
+               })
 {
 }
 
@@ -78,10 +80,10 @@ void indMain::MarkModified()
     TitleChanged();
 }
 
-void indMain::CommitAction()
+void indMain::CommitAction(const ActedCell& acted)
 {
     const bool was = changes_.Modified();
-    changes_.Commit();
+    changes_.Commit(acted);
     if (changes_.Modified() != was)
         TitleChanged();
 }

@@ -63,7 +63,7 @@ public:
     // The document's steps: a user action ends with CommitAction; New, Open and a read start
     // afresh with RestartHistory. Undo and Redo return the step applied, nothing without one.
     DocumentChanges& Changes() { return changes_; }
-    void CommitAction();
+    void CommitAction(const ActedCell& acted = {});
     void RestartHistory() { changes_.Restart(); }
     std::optional<StepPlace> Undo();
     std::optional<StepPlace> Redo();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cells/SegmentPattern.h"
+#include "model/ActedCell.h"
 
 class cmcCellObj;
 class cmcEeprom;
@@ -29,8 +30,8 @@ public:
     // The deferred refresh after an action: a warning check 250 ms after the last request.
     virtual void RequestWarningCheck() = 0;
     // An action on a cell has ended (nested actions end with the outermost): what it changed
-    // becomes one undo step and the modified state follows.
-    virtual void ActionEnded() = 0;
+    // becomes one undo step, named after the cell acted on, and the modified state follows.
+    virtual void ActionEnded(const ActedCell& acted) = 0;
     // The serial number from the last clone information exchange; empty when there was none.
     virtual std::string CloneSerialNumber() const = 0;
     // The information record of the last clone information exchange; empty when there was none.

@@ -76,7 +76,7 @@ void Finish(CellRequest& request, int notify, bool acted)
     if (acted) {
         request.controller.RequestWarningCheck();
         if (depth == 1)
-            request.controller.ActionEnded();
+            request.controller.ActionEnded({request.cell.category, request.cell.cell, request.cell.argument});
     }
     if (request.editRestricted)
         ShowStatusAlert(Globals::Lang().Line("GI_Botttom_EditRestrected", 0));

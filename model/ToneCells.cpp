@@ -196,7 +196,7 @@ void ToneBehaviour(CellRequest& request)
         Store(request, cell, tone);
     ShowText(request, cell);
     if (!changed && request.capsule.inputKind == CellInput::Typed)
-        TellTypedEntry({TypedSubject::Setting, TypedFit::Unreadable, request.capsule.input, request.capsule.text});
+        TellTypedEntry({TypedSubject::Setting, TypedFit::Unreadable, request.capsule.input, request.capsule.text, {}, {}});
     if (!changed)
         TakeEditorKey(request, cell, ToneOf(request, cell));
 }

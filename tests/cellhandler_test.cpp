@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <string>
 #include <vector>
 
@@ -169,6 +171,10 @@ TEST_F(CellHandlerTest, ActionsArmTheDeferredRefreshAndEndAsOneAction)
     cmcCellCapsule nested = bench.Action(outer, 'a');
     bench.Act(nested);
     EXPECT_EQ(bench.controller.endedActions, 4);
+    const ActedCell acted = bench.controller.lastActed;
+    EXPECT_EQ(std::tie(acted.category, acted.cell, acted.argument),
+              std::make_tuple(std::uint32_t{CT_DTMF}, std::uint32_t{CL_Dtmf_ChNo}, 1))
+        << "the action is the outer cell's";
 }
 
 TEST_F(CellHandlerTest, KeysAndCommandsReachingTheFamily)

@@ -84,7 +84,8 @@ void Type(RecordBench& rig, uint32_t id, int row, const std::string& text)
 // The document's image through random user actions on one model variant.
 class UndoProperty : public ::testing::TestWithParam<int> {
 protected:
-    UndoProperty() : rig(GetParam()), changes(Image(), [](const cmcEeprom&, const cmcEeprom&) { return StepPlace{}; })
+    UndoProperty()
+        : rig(GetParam()), changes(Image(), [](const cmcEeprom&, const cmcEeprom&, const ActedCell&) { return StepPlace{}; })
     {
     }
 
@@ -202,7 +203,7 @@ public:
 TEST(DocumentChanges, ObserversHearTheChangedAddresses)
 {
     ZeroImage image(cmcEeprom::ImageSize);
-    DocumentChanges changes(image, [](const cmcEeprom&, const cmcEeprom&) { return StepPlace{"step"}; });
+    DocumentChanges changes(image, [](const cmcEeprom&, const cmcEeprom&, const ActedCell&) { return StepPlace{"step"}; });
     ChangeLog log;
     changes.AddObserver(log);
     image.SetByte(0x100, 7);
@@ -226,7 +227,7 @@ TEST(DocumentChanges, ObserversHearTheChangedAddresses)
 TEST(DocumentChanges, UndoTakesBackAChangeNotYetCommitted)
 {
     ZeroImage image(cmcEeprom::ImageSize);
-    DocumentChanges changes(image, [](const cmcEeprom&, const cmcEeprom&) { return StepPlace{"step"}; });
+    DocumentChanges changes(image, [](const cmcEeprom&, const cmcEeprom&, const ActedCell&) { return StepPlace{"step"}; });
     image.SetByte(5, 1);
     ASSERT_TRUE(changes.CanUndo());
     ASSERT_TRUE(changes.Undo());
@@ -244,7 +245,9 @@ protected:
 
     static DocumentChanges::StepNamer Namer()
     {
-        return [](const cmcEeprom& before, const cmcEeprom& after) { return NameStep(before, after, 0); };
+        return [](const cmcEeprom& before, const cmcEeprom& after, const ActedCell& acted) {
+            return NameStep(before, after, 0, acted);
+        };
     }
 
     RecordBench rig;
@@ -269,6 +272,18 @@ TEST_F(StepNaming, ATypedValueNamesItsSettingAndCell)
     EXPECT_EQ(RedoCaption(changes.RedoPlace()), "&Redo") << "nothing to redo";
     changes.Undo();
     EXPECT_EQ(RedoCaption(changes.RedoPlace()), "&Redo: " + place->name);
+}
+
+TEST_F(StepNaming, TheCellActedOnNamesTheStepAndItsPageComesFirst)
+{
+    rig.bench.bankSheet = BankAnswer{0, 0};
+    Type(rig, CL_Mch_FreqR, 0, "150.1"); // a new channel: its bank's counts change as well
+    ASSERT_TRUE(changes.Commit({CT_Mch, CL_Mch_FreqR, 0}));
+    const std::optional<StepPlace> place = changes.UndoPlace();
+    ASSERT_TRUE(place);
+    EXPECT_EQ(place->name.rfind("1-  1 / RX freq (MHz) and ", 0), 0u) << place->name;
+    ASSERT_GT(place->targets.size(), 1u);
+    EXPECT_EQ(place->targets[0].cell, CL_Mch_FreqR);
 }
 
 TEST_F(StepNaming, InsertedEntriesAreCounted)

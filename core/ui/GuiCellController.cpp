@@ -24,9 +24,9 @@ void GuiCellController::RequestWarningCheck()
     main_.RequestWarningCheck();
 }
 
-void GuiCellController::ActionEnded()
+void GuiCellController::ActionEnded(const ActedCell& acted)
 {
-    main_.CommitAction();
+    main_.CommitAction(acted);
 }
 
 std::string GuiCellController::CloneSerialNumber() const

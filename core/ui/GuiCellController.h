@@ -14,7 +14,7 @@ public:
     cmcEeprom& CurrentImage() override;
     cmcFCache& ValueTexts() override;
     void RequestWarningCheck() override;
-    void ActionEnded() override;
+    void ActionEnded(const ActedCell& acted) override;
     std::string CloneSerialNumber() const override;
     std::span<const std::uint8_t> CloneInfo() const override;
     bool ChannelWindowOpen() const override;

@@ -17,7 +17,7 @@ constexpr int SingleEdits = 1000;
 // A step that rewrites every channel: their frequencies and names shifted this far.
 constexpr int Shifted = 1000;
 
-StepPlace Unnamed(const cmcEeprom&, const cmcEeprom&) { return {}; }
+StepPlace Unnamed(const cmcEeprom&, const cmcEeprom&, const ActedCell&) { return {}; }
 
 // Every channel rewritten as one step, then undone and redone: the time of one undo or redo.
 void BM_UndoRedoOf240Rows(benchmark::State& state)

@@ -29,7 +29,11 @@ public:
     cmcEeprom& CurrentImage() override { return image; }
     cmcFCache& ValueTexts() override { return cache; }
     void RequestWarningCheck() override { ++warningChecks; }
-    void ActionEnded() override { ++endedActions; }
+    void ActionEnded(const ActedCell& acted) override
+    {
+        ++endedActions;
+        lastActed = acted;
+    }
     std::string CloneSerialNumber() const override { return serial; }
     std::span<const std::uint8_t> CloneInfo() const override { return info; }
     bool ChannelWindowOpen() const override { return channelWindowOpen; }
@@ -39,6 +43,7 @@ public:
     cmcFCache cache;
     int warningChecks = 0;
     int endedActions = 0;
+    ActedCell lastActed;
     std::string serial;
     std::vector<std::uint8_t> info;
     bool channelWindowOpen = false;

@@ -991,6 +991,12 @@ TEST_F(UndoOnThePage, ATypedFrequencyUndoneShowsTheOldValueAndSavesTheOriginalFi
     EXPECT_EQ(Channel(2).rxFrequency, 247'500'000u) << "Ctrl+Shift+Z redoes too";
 }
 
+TEST_F(UndoOnThePage, ANewChannelsStepIsNamedAfterTheCellTyped)
+{
+    TypeInto(CL_Mch_FreqR, 4, "247.5"); // the row after the last channel brings a new one into use
+    EXPECT_EQ(UndoItem().substr(0, 30), "Undo: 1-  5 / RX freq (MHz) an");
+}
+
 TEST_F(UndoOnThePage, TheToolbarButtonsNameTheirStepsInTheirHints)
 {
     TypeInto(CL_Mch_FreqR, 2, "247.5");

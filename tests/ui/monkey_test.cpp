@@ -328,8 +328,9 @@ protected:
         // A changed image always carries the mark. The mark itself stays until a save even when
         // later edits give the saved bytes back (the controller sets it and only a save, New or
         // Open clears it), so a set mark over the saved bytes is no fault.
-        if (image != saved_)
+        if (image != saved_) {
             ASSERT_TRUE(modified) << "modified mark missing after " << trail;
+        }
         ASSERT_EQ(program_.window->isWindowModified(), modified) << "title mark wrong after " << trail;
         ASSERT_FALSE(program_.main->Changes().Pending()) << "a change no action recorded after " << trail;
         ASSERT_EQ(SaveAndReopen(), "") << "save and reopen differ after " << trail;
