@@ -69,7 +69,7 @@ void cuiSheet::Build()
     ReleaseGrid();
     frame_.Clear();
     unavailable_ = {};
-    shownColumns_.clear();
+    shownColumns_ = {};
     cells_.clear();
     const bool selectSwitches = rows_.selectSwitches;
     rows_ = SheetRowPlan{};

@@ -32,6 +32,7 @@
 #include "sheets/SheetCellId.h"
 #include "sheets/SheetRowPlan.h"
 #include "sheets/SheetStyle.h"
+#include "sheets/ShownColumns.h"
 #include "sheets/UnavailableRows.h"
 #include "sheets/ui/CellFontCache.h"
 #include "sheets/ui/CellPainter.h"
@@ -129,15 +130,6 @@ protected:
     // Hooks of the model sheets.
     // One group of a row-attribute line; derived sheets handle theirs and pass the rest on.
     virtual void RowGroup(std::string_view group);
-    virtual void LoadCells();
-    virtual void CountRows(const std::vector<std::string>& lines);
-    // Unless the settings show them, rows of only settings without a place go (UnavailableRows.h).
-    void LeaveOutUnavailableRows(const std::vector<std::string>& lines);
-    bool ColumnShown(int col) const;
-    int ShownColumnsBefore(int col) const;
-    int GridColumn(int col) const;
-    void MakeUnavailableNote();
-    virtual void FillCells(const std::vector<std::string>& lines);
     virtual void BeforeRow(int /*row*/) {}
     virtual void BeforeCell(int /*col*/, int /*row*/) {}
     // Added to the text height of an "H" cell; the top page fits tighter.
@@ -177,6 +169,12 @@ private:
 
     // ---- layout (cuiSheetLayout.cpp)
     void SetUpBasicCell();
+    void LoadCells();
+    void CountRows(const std::vector<std::string>& lines);
+    // Unless the settings show them, rows of only settings without a place go (UnavailableRows.h).
+    void LeaveOutUnavailableRows(const std::vector<std::string>& lines);
+    void MakeUnavailableNote();
+    void FillCells(const std::vector<std::string>& lines);
     void FillRow(const std::vector<std::string>& lines, int row);
     void RepeatRow(int row);
     void FitCell(GridCell at);
@@ -264,7 +262,7 @@ private:
     SheetStyle style_;
     GridCell firstSelectable_{0, 0};
     UnavailableRows unavailable_;
-    std::vector<bool> shownColumns_;  // overlay columns the grid shows; empty: all
+    ShownColumns shownColumns_;
     cuiGrid* grid_ = nullptr;
     std::unique_ptr<cuiCellPopupMenu> popupMenu_;
     std::vector<int> valueWidths_;  // per column, the width its bound cells' values need

@@ -16,6 +16,7 @@
 #include "platform/ui/Cp1252.h"
 #include "sheets/CellTextFit.h"
 #include "sheets/ColumnWidthNames.h"
+#include "sheets/SheetCellRows.h"
 #include "sheets/SheetDescriptor.h"
 #include "sheets/SheetServices.h"
 
@@ -34,20 +35,6 @@ std::string EveryText(cuiSheet& sheet, cmcCellObj& cell)
     capsule.flags = CapsuleFlag::EveryText;
     sheet.HandlePaint(capsule);
     return capsule.text;
-}
-
-// The bound cells of an overlay line by column. A cell's binding is the same text whatever the
-// row counters hold, so the rows a loop makes of one line share these.
-std::vector<RowCell> BoundCells(std::string_view line, CellCounters counters, const cmcCellObj& model)
-{
-    std::vector<RowCell> cells;
-    for (int col = 0; !line.empty(); ++col) {
-        cmcCellObj cell;
-        line = cell.ParseNext(line, &counters, &model);
-        if (cell.cell != CellNone)
-            cells.push_back({col, cell.cell});
-    }
-    return cells;
 }
 
 } // namespace
@@ -76,7 +63,7 @@ void cuiSheet::LoadCells()
     if (rows_.Rows() == 0 || rows_.widest == 0)
         FatalStop("Illegal Cell assign");
 
-    cols_ = ShownColumnsBefore(rows_.widest);
+    cols_ = shownColumns_.Before(rows_.widest);
     grid_->SetColCount(cols_);
     grid_->SetRowCount(rows_.Rows());
     cells_.reserve(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_.Rows() + AddableRows()));
@@ -103,14 +90,8 @@ void cuiSheet::RowGroup(std::string_view group)
 
 void cuiSheet::CountRows(const std::vector<std::string>& lines)
 {
-    cmcCellObj scratch;
     rows_.Count(lines, [this](std::string_view group) { RowGroup(group); },
-                [&](std::string_view line) {
-                    int count = 0;
-                    for (; !line.empty(); ++count)
-                        line = scratch.ParseNext(line, &counters_, &basic_, true);
-                    return count;
-                });
+                [this](std::string_view line) { return CountLineCells(line, &counters_, &basic_); });
     if (!popup_)
         LeaveOutUnavailableRows(lines);
 }
@@ -125,14 +106,14 @@ void cuiSheet::LeaveOutUnavailableRows(const std::vector<std::string>& lines)
     for (const clsSheeRowAtr& row : rows_.rows) {
         auto [cells, first] = ofLine.try_emplace(row.line);
         if (first)
-            cells->second = BoundCells(lines[static_cast<std::size_t>(row.line)], counters_, basic_);
+            cells->second = BoundCellsOfLine(lines[static_cast<std::size_t>(row.line)], counters_, basic_);
         bound.push_back(cells->second);
     }
     UnavailableRows plan = PlanUnavailableRows(bound, style_.fixedCols, style_.fixedRows);
     const bool showAll = Sheets::Controller().ShowUnavailable();
     plan.nothingLeft = plan.nothingLeft && !showAll;
     unavailable_ = plan;
-    shownColumns_.clear();
+    shownColumns_ = {};
     if (showAll || plan.nothingLeft)
         return;
     std::vector<clsSheeRowAtr> kept;
@@ -141,27 +122,7 @@ void cuiSheet::LeaveOutUnavailableRows(const std::vector<std::string>& lines)
             kept.push_back(rows_.rows[row]);
     rows_.rows = std::move(kept);
     if (WidthUse().registry.empty())
-        shownColumns_ = plan.keepColumn;
-}
-
-bool cuiSheet::ColumnShown(int col) const
-{
-    const auto at = static_cast<std::size_t>(col);
-    return at >= shownColumns_.size() || shownColumns_[at];
-}
-
-int cuiSheet::ShownColumnsBefore(int col) const
-{
-    int shown = 0;
-    for (int before = 0; before < col; ++before)
-        shown += ColumnShown(before) ? 1 : 0;
-    return shown;
-}
-
-// The grid column of an overlay column; -1 for a column left out.
-int cuiSheet::GridColumn(int col) const
-{
-    return ColumnShown(col) ? ShownColumnsBefore(col) : -1;
+        shownColumns_ = ShownColumns(plan.keepColumn);
 }
 
 // One line under the title: how many settings the page cannot edit, or, when none is left that
@@ -196,7 +157,7 @@ void cuiSheet::FillRow(const std::vector<std::string>& lines, int row)
     leftOut.model = &basic_;
     int count = 0;
     ParseCellRow(line, &counters_, &basic_, [&](std::int32_t col) -> cmcCellObj& {
-        const int gridCol = GridColumn(col);
+        const int gridCol = shownColumns_.GridColumn(col);
         if (gridCol < 0) {
             leftOut.Reset();
             return leftOut;
@@ -326,19 +287,10 @@ void cuiSheet::InsertRows(int at, int count)
     std::vector<int> heights;
     for (int row = 0; row < rows_.Rows(); ++row)
         heights.push_back(grid_->RowHeight(row));
-    for (int n = 0; n < count; ++n, ++at) {
-        clsSheeRowAtr atr = rows_.rows[static_cast<std::size_t>(at - 1)];
-        atr.flags = 0;
-        rows_.rows.insert(rows_.rows.begin() + at, atr);
-        std::vector<clsSheetCellId> row(cells_.begin() + static_cast<std::ptrdiff_t>(Index({0, at - 1})),
-                                        cells_.begin() + static_cast<std::ptrdiff_t>(Index({0, at})));
-        for (clsSheetCellId& id : row) {
-            ++id.cell.argument;
-            id.flags = 0;
-        }
-        cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(Index({0, at})), row.begin(), row.end());
-        heights.insert(heights.begin() + at, heights[static_cast<std::size_t>(at - 1)]);
-    }
+    InsertRowCopies({rows_.rows, cells_, cols_}, at, count);
+    // A new row is as high as the one it copies.
+    for (int n = 0; n < count; ++n)
+        heights.insert(heights.begin() + at + n, heights[static_cast<std::size_t>(at - 1)]);
     SetRowHeights(heights);
 }
 
@@ -350,9 +302,7 @@ void cuiSheet::RemoveRows(int at, int count)
     std::vector<int> heights;
     for (int row = 0; row < rows_.Rows(); ++row)
         heights.push_back(grid_->RowHeight(row));
-    rows_.rows.erase(rows_.rows.begin() + at, rows_.rows.begin() + at + count);
-    cells_.erase(cells_.begin() + static_cast<std::ptrdiff_t>(Index({0, at})),
-                 cells_.begin() + static_cast<std::ptrdiff_t>(Index({0, at + count})));
+    EraseRows({rows_.rows, cells_, cols_}, at, count);
     heights.erase(heights.begin() + at, heights.begin() + at + count);
     if (grid_->Row() >= rows_.Rows())
         grid_->MoveColRow(grid_->Col(), rows_.Rows() - 1, true, true);
