@@ -13,6 +13,15 @@ std::vector<std::string> ReadCellLines(cmcGTex& store, const std::string& sheet)
     return lines;
 }
 
+int CountLineCells(std::string_view line, CellCounters* counters, const cmcCellObj* model)
+{
+    cmcCellObj scratch;
+    int count = 0;
+    for (; !line.empty(); ++count)
+        line = scratch.ParseNext(line, counters, model, true);
+    return count;
+}
+
 int ParseCellRow(std::string_view line, CellCounters* counters, const cmcCellObj* model,
                  const std::function<cmcCellObj&(std::int32_t column)>& cellAt)
 {

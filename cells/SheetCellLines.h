@@ -15,6 +15,9 @@ class cmcGTex;
 
 std::vector<std::string> ReadCellLines(cmcGTex& store, const std::string& sheet);
 
+// The number of cells on `line`; nothing is parsed, so `counters` stay as they are.
+int CountLineCells(std::string_view line, CellCounters* counters, const cmcCellObj* model);
+
 // Parses the cells of `line` one after another (with `counters` and `model`), each into the
 // object `cellAt` gives for its column; returns the number of cells.
 int ParseCellRow(std::string_view line, CellCounters* counters, const cmcCellObj* model,

@@ -57,15 +57,9 @@ public:
 private:
     void CountRows(const std::vector<std::string>& lines)
     {
-        cmcCellObj scratch;
         plan_.selectSwitches = !loop_.present;
         plan_.Count(lines, [this](std::string_view group) { RowGroup(group); },
-                    [&](std::string_view line) {
-                        int count = 0;
-                        for (; !line.empty(); ++count)
-                            line = scratch.ParseNext(line, &counters_, grid_.basic.get(), true);
-                        return count;
-                    });
+                    [this](std::string_view line) { return CountLineCells(line, &counters_, grid_.basic.get()); });
     }
 
     void RowGroup(std::string_view group)

@@ -4,6 +4,7 @@
 #include <set>
 #include <string_view>
 
+#include "cells/cmcCellObj.h"
 #include "model/UnplacedCells.h"
 
 namespace {
@@ -44,6 +45,18 @@ bool HeadingStays(const std::vector<RowKind>& kinds, std::size_t heading)
 }
 
 } // namespace
+
+std::vector<RowCell> BoundCellsOfLine(std::string_view line, CellCounters counters, const cmcCellObj& model)
+{
+    std::vector<RowCell> cells;
+    for (int col = 0; !line.empty(); ++col) {
+        cmcCellObj cell;
+        line = cell.ParseNext(line, &counters, &model);
+        if (cell.cell != CellNone)
+            cells.push_back({col, cell.cell});
+    }
+    return cells;
+}
 
 UnavailableRows PlanUnavailableRows(const std::vector<std::vector<RowCell>>& rows, int fixedCols, int fixedRows)
 {

@@ -5,12 +5,18 @@
 // are the bound cells outside the fixed columns and rows; the fixed ones always stay.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "cells/CellCounters.h"
+
+class cmcCellObj;
 
 // A bound cell of a row and its column.
 struct RowCell {
     int col;
     std::uint32_t cell;
+    bool operator==(const RowCell&) const = default;
 };
 
 struct UnavailableRows {
@@ -19,6 +25,10 @@ struct UnavailableRows {
     int unavailableSettings = 0;   // distinct settings of the page without a place, outside the fixed cells
     bool nothingLeft = false;      // no row holds a setting that can be edited
 };
+
+// The bound cells of an overlay line by column. A cell's binding is the same text whatever the
+// row counters hold, so the rows a loop makes of one line share these; the counters run on a copy.
+std::vector<RowCell> BoundCellsOfLine(std::string_view line, CellCounters counters, const cmcCellObj& model);
 
 // `rows`: the bound cells of each row, in row order.
 UnavailableRows PlanUnavailableRows(const std::vector<std::vector<RowCell>>& rows, int fixedCols, int fixedRows);

@@ -5,8 +5,13 @@
 // saved and asks the cell handler for every cell's text. The model sheets derive from it and
 // override its hooks. Keys, the mouse and the in-place editor drive it: the focus goes only to
 // selectable cells, actions reach the focused cell through the cell handler, and the handler's
-// answer moves the focus, repeats a key, opens the editor, marks a block or redraws (the
-// interaction lives in cuiSheetInteraction.cpp).
+// answer moves the focus, repeats a key, opens the editor, marks a block or redraws.
+// Its work is kept by what it does: the build and the cell array in cuiSheet.cpp, the layout
+// (rows, cells, fitted sizes) in cuiSheetLayout.cpp, the drawing in cuiSheetDrawing.cpp, the
+// document binding (handler, capsules, repaints) in cuiSheetBinding.cpp, the focus and the
+// marks in cuiSheetFocus.cpp, the in-place editor in cuiSheetEditor.cpp and keys, mouse and
+// actions in cuiSheetInteraction.cpp; the widgets around the grid are a SheetFrame, the kept
+// widths a SheetColumnWidths and the handler with its context a SheetCellBinding.
 #include <QIcon>
 #include <QList>
 #include <QPointer>
@@ -22,27 +27,29 @@
 #include "cells/CellCounters.h"
 #include "cells/cmcCellObj.h"
 #include "model/cmcCellCapsule.h"
-#include "model/indActiveCell.h"
 #include "sheets/MarkedBlock.h"
 #include "sheets/RedrawScopeMatch.h"
 #include "sheets/SheetCellId.h"
 #include "sheets/SheetRowPlan.h"
 #include "sheets/SheetStyle.h"
+#include "sheets/ShownColumns.h"
 #include "sheets/UnavailableRows.h"
 #include "sheets/ui/CellFontCache.h"
 #include "sheets/ui/CellPainter.h"
+#include "sheets/ui/SheetCellBinding.h"
+#include "sheets/ui/SheetColumnWidths.h"
+#include "sheets/ui/SheetFrame.h"
 #include "sheets/ui/cuiCellEditor.h"
 #include "sheets/ui/cuiCellPopupMenu.h"
 #include "sheets/ui/cuiGrid.h"
 
-class QFrame;
 class QLabel;
 class cmcGTex;
 struct cmcEvent;
 
 class cuiSheet : public QWidget, public CellPaintSheet, public PopupMenuHost {
 public:
-    using CellHandler = std::int32_t (*)(void* context, cmcCellCapsule& capsule, int notify);
+    using CellHandler = SheetCellBinding::CellHandler;
 
     // Only records what it is given; `owner` is the capsule of the cell that opened the sheet
     // (copied), `images` the marks' image list (not owned, may be null).
@@ -75,7 +82,7 @@ public:
     const std::string& Name() const { return name_; }
     const SheetStyle& Style() const { return style_; }
     // The title bar's label; nullptr without a title.
-    QLabel* TitleLabel() const { return titleLabel_; }
+    QLabel* TitleLabel() const { return frame_.TitleLabel(); }
     // What the sheet needs to show every column and row without scrolling.
     QSize NeededSize() const;
 
@@ -123,15 +130,6 @@ protected:
     // Hooks of the model sheets.
     // One group of a row-attribute line; derived sheets handle theirs and pass the rest on.
     virtual void RowGroup(std::string_view group);
-    virtual void LoadCells();
-    virtual void CountRows(const std::vector<std::string>& lines);
-    // Unless the settings show them, rows of only settings without a place go (UnavailableRows.h).
-    void LeaveOutUnavailableRows(const std::vector<std::string>& lines);
-    bool ColumnShown(int col) const;
-    int ShownColumnsBefore(int col) const;
-    int GridColumn(int col) const;
-    void MakeUnavailableNote();
-    virtual void FillCells(const std::vector<std::string>& lines);
     virtual void BeforeRow(int /*row*/) {}
     virtual void BeforeCell(int /*col*/, int /*row*/) {}
     // Added to the text height of an "H" cell; the top page fits tighter.
@@ -143,8 +141,6 @@ protected:
     virtual void FocusChanged(GridCell /*cell*/) {}
     // Adds what the derived sheet knows to every capsule it hands the cell handler.
     virtual void CompleteCapsule(cmcCellCapsule& /*capsule*/) const {}
-    virtual void LoadColumnWidths();
-    virtual void SaveColumnWidths();
 
     // Inserts rows at `at`, each a copy of the row above with its arguments one higher and
     // outside multi-selection.
@@ -159,25 +155,82 @@ protected:
     bool printing_ = false;
 
 private:
+    // Rows a page key or an editor's page commit steps.
+    static constexpr int PageSteps = 10;
+
+    // ---- build (cuiSheet.cpp)
+    void ApplyStyle();
+    // Throws away the grid's hooks, the editor and the popup menu of the last build.
+    void ReleaseGrid();
+    void PlaceInitialFocus();
+    void FocusFirstSelectable();
+    std::size_t Index(GridCell cell) const;
+    void CheckCell(GridCell cell) const;
+
+    // ---- layout (cuiSheetLayout.cpp)
+    void SetUpBasicCell();
+    void LoadCells();
+    void CountRows(const std::vector<std::string>& lines);
+    // Unless the settings show them, rows of only settings without a place go (UnavailableRows.h).
+    void LeaveOutUnavailableRows(const std::vector<std::string>& lines);
+    void MakeUnavailableNote();
+    void FillCells(const std::vector<std::string>& lines);
+    void FillRow(const std::vector<std::string>& lines, int row);
+    void RepeatRow(int row);
+    void FitCell(GridCell at);
+    void FitColumn(int col);
+    // The widest line and the height of a text in the cell's font.
+    QSize TextExtent(const cmcCellObj& cell, const std::string& text);
+    void SetRowHeights(const std::vector<int>& heights);
+    // The columns whose widths are kept: selectable in the first non-fixed row.
+    std::vector<int> KeptColumns() const;
+    ColumnWidthUse WidthUse() const;
+    // Fixes the fixed rows, which decide the kept columns, and restores their widths.
+    void ApplyColumnWidths();
+
+    // ---- drawing (cuiSheetDrawing.cpp)
+    void DrawCell(QPainter& painter, GridCell cell, const QRect& rect);
+    // The text the cell paints, which may differ from what it shows to an action.
+    std::string PaintedText(GridCell at);
+    // Why the cell carries its marks, as painting finds them; empty for an unmarked cell.
+    std::string MarkReasonAt(GridCell at);
+
+    // ---- document binding (cuiSheetBinding.cpp)
     static void OnEvent(void* context, const cmcEvent& event);
     static void RedrawCallback(void* data, int scope);
-    static void EditorCallback(void* data, cmcCellCapsule& capsule);
     void PrepareCapsule(cmcCellCapsule& capsule, GridCell cell);
+    // The text the cell shows: its own, or what its behaviour gives.
+    std::string ShownText(GridCell at);
+    // Repaints the bound cells that match (events 13 to 18).
+    void RepaintWhere(const std::function<bool(const cmcCellObj&)>& match);
+
+    // ---- focus and marks (cuiSheetFocus.cpp)
+    // Steps without touching the remembered position (wheel, timed scroll); `keyboard` steps do.
+    bool StepBy(int dCol, int dRow, bool keyboard);
+    bool AllowFocus(GridCell target);
+    void FocusMoved(GridCell from, GridCell to);
+    // The focused cell's mark reason in the status line.
+    void TellMarkReason(GridCell at);
+    // The cell itself when selectable; for a cell tied to the left the selectable cell it acts for.
+    GridCell ActingCellOf(GridCell cell) const;
+    GridCell FirstSelectableOfRow(int row) const;
+    MarkField MarkCells();
+    void UpdateMarks(GridCell from, GridCell to);
+    void ClearMarkedRange();
+    void FollowSelection(const cmcCellCapsule& capsule);
+
+    // ---- in-place editor (cuiSheetEditor.cpp)
+    static void EditorCallback(void* data, cmcCellCapsule& capsule);
+    void ShowEditor(GridCell cell, const cmcCellCapsule& capsule);
+    void EditorExit(cuiCellEditor::Exit how);
+    void DetachEditor();
+
+    // ---- keys, mouse and actions (cuiSheetInteraction.cpp)
+    void HookGrid();
     // One action without its repeats; returns the handler's repeat key.
     std::int32_t ActOnce(GridCell cell, std::int32_t key, std::int32_t command,
                          const std::optional<std::string>& input);
     std::int32_t ChooseInPopup(GridCell cell, std::int32_t key);
-    void FollowSelection(const cmcCellCapsule& capsule);
-    // Steps without touching the remembered position (wheel, timed scroll); `keyboard` steps do.
-    bool StepBy(int dCol, int dRow, bool keyboard);
-    MarkField MarkCells();
-    void UpdateMarks(GridCell from, GridCell to);
-    void ClearMarkedRange();
-    bool AllowFocus(GridCell target);
-    void FocusMoved(GridCell from, GridCell to);
-    void ShowEditor(GridCell cell, const cmcCellCapsule& capsule);
-    void EditorExit(cuiCellEditor::Exit how);
-    void DetachEditor();
     bool KeyDown(QKeyEvent& event);
     // A step by a key; the help follows the focus.
     bool KeyStep(int dCol, int dRow);
@@ -186,51 +239,13 @@ private:
     void MouseMove(GridCell cell);
     void MouseUp(QMouseEvent& event, GridCell cell);
     void DoubleClick(QMouseEvent& event, GridCell cell);
-    void FitColumn(int col);
-    // The cell itself when selectable; for a cell tied to the left the selectable cell it acts for.
-    GridCell ActingCellOf(GridCell cell) const;
-    GridCell FirstSelectableOfRow(int row) const;
     void ShowHelp();
-    // Repaints the bound cells that match (events 13 to 18).
-    void RepaintWhere(const std::function<bool(const cmcCellObj&)>& match);
-    void ApplyStyle();
-    void MakeTitleBar();
-    void MakeGrid();
-    void SetUpBasicCell();
-    void FillRow(const std::vector<std::string>& lines, int row);
-    void RepeatRow(int row);
-    void FitCell(GridCell at);
-    // The widest line and the height of a text in the cell's font.
-    QSize TextExtent(const cmcCellObj& cell, const std::string& text);
-    // The text the cell shows: its own, or what its behaviour gives.
-    std::string ShownText(GridCell at);
-    // The text the cell paints, which may differ from what it shows to an action.
-    std::string PaintedText(GridCell at);
-    // Why the cell carries its marks, as painting finds them; empty for an unmarked cell.
-    std::string MarkReasonAt(GridCell at);
-    // The focused cell's mark reason in the status line.
-    void TellMarkReason(GridCell at);
-    int FittedWidth(int textWidth) const;
-    void ApplyColumnWidths();
-    void HookGrid();
-    void ReleaseGrid();
-    void PlaceInitialFocus();
-    void FocusFirstSelectable();
-    void DrawCell(QPainter& painter, GridCell cell, const QRect& rect);
-    void ClampColumnWidths();
-    void SetRowHeights(const std::vector<int>& heights);
-    // The columns whose widths are kept: selectable in the first non-fixed row.
-    std::vector<int> KeptColumns() const;
-    std::string RegistryName();
-    std::size_t Index(GridCell cell) const;
-    void CheckCell(GridCell cell) const;
 
     cmcGTex& store_;
     std::string name_;
-    std::optional<cmcCellCapsule> owner_;
-    const QList<QIcon>* images_;
-    CellHandler handler_ = nullptr;
-    void* handlerContext_ = nullptr;
+    SheetCellBinding binding_;
+    SheetFrame frame_;
+    SheetColumnWidths columnWidths_;
     std::uint32_t initialCell_;
     std::int32_t initialArgument_;
     std::string caption_;
@@ -246,21 +261,15 @@ private:
     int rememberedTop_ = -1;
     SheetStyle style_;
     GridCell firstSelectable_{0, 0};
-    QFrame* titleBar_ = nullptr;
-    QLabel* titleLabel_ = nullptr;
-    QFrame* gridPanel_ = nullptr;
-    QLabel* unavailableNote_ = nullptr;
     UnavailableRows unavailable_;
-    std::vector<bool> shownColumns_;  // overlay columns the grid shows; empty: all
+    ShownColumns shownColumns_;
     cuiGrid* grid_ = nullptr;
     std::unique_ptr<cuiCellPopupMenu> popupMenu_;
-    bool loadingWidths_ = false;
     std::vector<int> valueWidths_;  // per column, the width its bound cells' values need
     CellCounters counters_{};
     cmcCellObj basic_;
     std::vector<clsSheetCellId> cells_;
     int cols_ = 0;
-    indActiveCell activeCell_;
     CellFontCache fonts_;
 
     GridCell navigation_ = NoCell;   // where keyboard steps left the focus

@@ -1,5 +1,5 @@
-// The interactive half of cuiSheet: focus steps and moves, actions on cells with the handler's
-// answers, keys, the mouse, the in-place editor and the marked block.
+// The interaction of cuiSheet: the grid's hooks, actions on cells with the handler's answers,
+// keys, the wheel, the mouse and the help that follows the focused cell.
 #include "sheets/ui/cuiSheet.h"
 
 #include <QKeyEvent>
@@ -7,228 +7,71 @@
 #include <QThread>
 #include <QWheelEvent>
 #include <algorithm>
-#include <cstdlib>
 
 #include "base/EventNumbers.h"
 #include "base/Globals.h"
 #include "base/cmcEvMan.h"
 #include "cells/CellIds.h"
-#include "cells/ui/CellQtLook.h"
 #include "model/CellEvents.h"
 #include "model/CellServices.h"
 #include "platform/ui/Cp1252.h"
 #include "sheets/ActionRepeat.h"
 #include "sheets/CellKeyCodes.h"
-#include "sheets/EditorPlacement.h"
-#include "sheets/FocusStep.h"
 #include "sheets/PopupOpen.h"
 #include "sheets/ui/KeyRoles.h"
-#include "sheets/ui/QtGridRect.h"
 
 namespace {
 
-constexpr int PageSteps = 10;
 constexpr Qt::KeyboardModifiers ShiftState = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-
-void ClearStatus() { ShowStatusText({}); }
-
-int Direction(int steps) { return steps > 0 ? 1 : -1; }
 
 } // namespace
 
-// ---- focus -------------------------------------------------------------------------------
+void cuiSheet::HookGrid()
+{
+    cuiGridHooks& hooks = grid_->hooks;
+    hooks.selectCell = [this](GridCell cell) { return AllowFocus(cell); };
+    hooks.focusMoved = [this](GridCell from, GridCell to) { FocusMoved(from, to); };
+    hooks.drawCell = [this](QPainter& painter, GridCell cell, const QRect& rect, GridDrawState) {
+        DrawCell(painter, cell, rect);
+    };
+    hooks.colWidthsChanged = [this] { columnWidths_.Clamp(*grid_, KeptColumns()); };
+    hooks.focusGained = [this](Qt::FocusReason) {
+        popupMenu_->FocusedCellChanged(true);
+        grid_->viewport()->update(); // the selection changes colour
+    };
+    hooks.focusLost = [this](Qt::FocusReason reason) {
+        // A menu opening over the grid, its own or the menu bar's, is no loss: the Edit menu
+        // keeps the focused cell's commands.
+        if (IsMenuFocusReason(reason))
+            return;
+        popupMenu_->FocusLost();
+        grid_->viewport()->update();
+    };
+    hooks.timedScroll = [this](int directions) {
+        const auto has = [directions](int bit) { return (directions & bit) ? 1 : 0; };
+        StepBy(has(ScrollDirection::Right) - has(ScrollDirection::Left),
+               has(ScrollDirection::Down) - has(ScrollDirection::Up), false);
+    };
+    hooks.keyDown = [this](QKeyEvent& event) { return KeyDown(event); };
+    hooks.wheel = [this](QWheelEvent& event) { return Wheel(event); };
+    hooks.mouseDown = [this](QMouseEvent& event, GridCell cell) { MouseDown(event, cell); };
+    hooks.mouseMove = [this](QMouseEvent&, GridCell cell) { MouseMove(cell); };
+    hooks.mouseUp = [this](QMouseEvent& event, GridCell cell) { MouseUp(event, cell); };
+    hooks.doubleClick = [this](QMouseEvent& event, GridCell cell) { DoubleClick(event, cell); };
+    hooks.toolTip = [this](GridCell cell) { return FromCp1252(MarkReasonAt(cell)); };
+}
 
-bool cuiSheet::StepFocus(int dCol, int dRow) { return StepBy(dCol, dRow, true); }
-
-bool cuiSheet::StepBy(int dCol, int dRow, bool keyboard)
+const cmcCellObj* cuiSheet::FocusedCell() const
 {
     if (cells_.empty())
-        return false;
-    const bool horizontal = dCol != 0;
-    const int steps = std::abs(horizontal ? dCol : dRow);
-    if (steps == 0)
-        return false;
-    const FocusField field{cols_, grid_->RowCount(), [this](GridCell cell) { return IsSelectable(cell); }};
-    const GridCell from = grid_->Current();
-    // Popup lists wrap around, but a page of steps stops at the edge.
-    const bool wrap = popup_ && steps == 1;
-    GridCell at = from;
-    GridCell remembered = navigation_;
-    for (int n = 0; n < steps; ++n) {
-        const auto next = StepOnce(field, at, remembered, horizontal ? Direction(dCol) : 0,
-                                   horizontal ? 0 : Direction(dRow), wrap);
-        if (!next)
-            break;
-        at = *next;
-        remembered = at;
-    }
-    if (at == from || !grid_->MoveColRow(at.col, at.row, true, true))
-        return false;
-    if (keyboard)
-        navigation_ = at;
-    // Headings and notes above and left of the first selectable cell come back into view.
-    if (at.col <= firstSelectable_.col)
-        grid_->SetLeftCol(grid_->FixedCols());
-    if (at.row <= firstSelectable_.row)
-        grid_->SetTopRow(grid_->FixedRows());
-    return true;
+        return nullptr;
+    return &CellIdAt(grid_->Current()).cell;
 }
 
-void cuiSheet::FocusCell(GridCell cell, bool show)
+void cuiSheet::ActOnFocusedCell(std::int32_t command)
 {
-    const GridCell from = grid_->Current();
-    programmaticFocus_ = true;
-    const bool moved = grid_->MoveColRow(cell.col, cell.row, true, show);
-    programmaticFocus_ = false;
-    if (!moved || building_)
-        return;
-    UpdateMarks(from, cell);
-    if (grid_->hasFocus())
-        popupMenu_->FocusedCellChanged(false);
-}
-
-bool cuiSheet::FocusMatching(std::uint32_t category, std::uint32_t cell, std::int32_t argument)
-{
-    for (int row = 0; row < grid_->RowCount(); ++row)
-        for (int col = 0; col < cols_; ++col) {
-            const cmcCellObj& at = cells_[Index({col, row})].cell;
-            if (at.category == category && at.cell == cell && at.argument == argument && IsSelectable({col, row})) {
-                FocusCell({col, row});
-                return true;
-            }
-        }
-    return false;
-}
-
-bool cuiSheet::AllowFocus(GridCell target)
-{
-    if (!stepAfterCommit_)
-        ClearStatus();
-    if (programmaticFocus_)
-        return true;
-    if (!IsSelectable(target))
-        return false;
-    if (marks_.RangeMarked() && !CellIdAt(target).Has(clsSheetCellId::InMultiSelection))
-        return false;
-    if (target != grid_->Current()) {
-        const cmcCellObj& cell = CellIdAt(target).cell;
-        const std::int32_t binding[] = {static_cast<std::int32_t>(cell.category), static_cast<std::int32_t>(cell.cell),
-                                        cell.argument};
-        Globals::EvMan().PostData(ev::FocusTarget, binding, sizeof binding);
-    }
-    if (!building_) {
-        FocusChanged(target);
-        if (!stepAfterCommit_)
-            TellMarkReason(target);
-    }
-    return true;
-}
-
-void cuiSheet::TellMarkReason(GridCell at)
-{
-    const std::string reason = MarkReasonAt(at);
-    if (!reason.empty())
-        ShowStatusText(reason);
-}
-
-void cuiSheet::FocusMoved(GridCell from, GridCell to)
-{
-    if (programmaticFocus_ || building_)
-        return;
-    if (from.row != to.row) {
-        // The tint of the focused row moves with it.
-        std::vector<GridCell> rows;
-        for (int col = grid_->FixedCols(); col < cols_; ++col)
-            rows.insert(rows.end(), {{col, from.row}, {col, to.row}});
-        grid_->InvalidateCells(rows);
-    }
-    if (grid_->hasFocus())
-        popupMenu_->FocusedCellChanged(false);
-    UpdateMarks(from, to);
-    CommitEditor();
-}
-
-GridCell cuiSheet::FirstSelectableOfRow(int row) const
-{
-    for (GridCell at{0, row}; at.col < cols_; ++at.col)
-        if (IsSelectable(at))
-            return at;
-    return NoCell;
-}
-
-GridCell cuiSheet::ActingCellOf(GridCell cell) const
-{
-    if (cell == NoCell || IsSelectable(cell))
-        return cell;
-    if (!CellIdAt(cell).cell.look.tiedLeft)
-        return NoCell;
-    for (GridCell left{cell.col - 1, cell.row}; left.col >= 0; --left.col)
-        if (IsSelectable(left))
-            return left;
-    return NoCell;
-}
-
-// ---- marks -------------------------------------------------------------------------------
-
-MarkField cuiSheet::MarkCells()
-{
-    return {cells_, cols_, grid_->FixedCols(), [this](GridCell cell) { return IsSelectable(cell); }};
-}
-
-void cuiSheet::UpdateMarks(GridCell from, GridCell to)
-{
-    const bool extend = (grid_->InputModifiers() & Qt::ShiftModifier) || mouseHeld_;
-    const bool wasMarked = marks_.RangeMarked();
-    marks_.FocusMoved(MarkCells(), from, to, extend);
-    if (wasMarked || marks_.RangeMarked())
-        grid_->viewport()->update();
-}
-
-void cuiSheet::ClearMarkedRange()
-{
-    if (!marks_.RangeMarked())
-        return;
-    marks_.Clear(MarkCells());
-    grid_->viewport()->update();
-}
-
-void cuiSheet::FollowSelection(const cmcCellCapsule& capsule)
-{
-    const GridCell focused = grid_->Current();
-    if (style_.multiSelect != MultiSelectMode::Off && (capsule.selectionFlags & CapsuleSelection::Changed)) {
-        marks_.Select(MarkCells(), focused, {capsule.selectionFirst, capsule.selectionLast});
-        grid_->viewport()->update();
-        return;
-    }
-    ClearMarkedRange();
-    marks_.FocusMoved(MarkCells(), focused, focused, false);
-}
-
-// ---- actions -----------------------------------------------------------------------------
-
-void cuiSheet::PrepareCapsule(cmcCellCapsule& capsule, GridCell cell)
-{
-    const QRect rect = grid_->CellRect(cell.col, cell.row);
-    actingRect_ = {rect.left(), rect.top(), rect.right(), rect.bottom()};
-    capsule.parent = owner_ ? &*owner_ : nullptr;
-    capsule.owner = grid_;
-    capsule.grid = grid_;
-    capsule.cell = &CellAt(cell);
-    capsule.imageList = images_;
-    capsule.rect = &actingRect_;
-    capsule.flags = static_cast<std::uint8_t>((cell == grid_->Current() ? CapsuleFlag::Focused : 0) |
-                                              (printing_ ? CapsuleFlag::Printing : 0));
-    capsule.sheet = this;
-    if (const auto range = marks_.Arguments(MarkCells(), grid_->Current())) {
-        capsule.selectionFlags = CapsuleSelection::SeveralRows;
-        capsule.selectionFirst = range->first;
-        capsule.selectionLast = range->last;
-    }
-    capsule.redraw = &cuiSheet::RedrawCallback;
-    capsule.redrawData = this;
-    capsule.editor = &cuiSheet::EditorCallback;
-    capsule.editorData = this;
-    CompleteCapsule(capsule);
+    if (!cells_.empty())
+        ActOnCell(grid_->Current(), CellKey::None, command);
 }
 
 void cuiSheet::ActOnCell(GridCell cell, std::int32_t key, std::int32_t command, const std::optional<std::string>& input)
@@ -259,7 +102,7 @@ std::int32_t cuiSheet::ActOnce(GridCell cell, std::int32_t key, std::int32_t com
         capsule.input = *input;
     }
     acting_ = CellBinding::Of(*capsule.cell);
-    const std::int32_t result = handler_(handlerContext_, capsule, 1);
+    const std::int32_t result = binding_.Run(capsule, 1);
     if (capsule.jump != 0)
         FocusMatching(static_cast<std::uint32_t>(capsule.jumpCategory), static_cast<std::uint32_t>(capsule.jumpCell),
                       capsule.jumpIndex);
@@ -273,103 +116,20 @@ std::int32_t cuiSheet::ActOnce(GridCell cell, std::int32_t key, std::int32_t com
 
 std::int32_t cuiSheet::ChooseInPopup(GridCell cell, std::int32_t key)
 {
-    if ((key != CellKey::Enter && key != CellKey::EnterAlias) || !owner_)
+    const cmcCellCapsule* owner = binding_.Owner();
+    if ((key != CellKey::Enter && key != CellKey::EnterAlias) || !owner)
         return 0;
     cmcCellCapsule chosen;
     PrepareCapsule(chosen, cell);
     chosen.key = key;
     // The opening cell takes the choice.
-    cmcCellCapsule reply = *owner_;
+    cmcCellCapsule reply = *owner;
     reply.parent = &chosen;
     reply.inputKind = CellInput::Popup;
-    handler_(handlerContext_, reply, 1);
+    binding_.Run(reply, 1);
     window()->hide();
     return 0;
 }
-
-void cuiSheet::RedrawCallback(void* data, int scope) { static_cast<cuiSheet*>(data)->RedrawScope(scope); }
-
-void cuiSheet::RedrawScope(int scope)
-{
-    if (cells_.empty())
-        return;
-    const int lastRow = std::min(grid_->LastVisibleRow() + 1, grid_->RowCount() - 1);
-    const int lastCol = std::min(grid_->LeftCol() + grid_->VisibleColCount(), cols_ - 1);
-    std::vector<GridCell> selected;
-    for (int row = 0; row <= lastRow; ++row)
-        for (int col = 0; col <= lastCol; ++col)
-            if (ScopeSelects(scope, acting_, CellBinding::Of(cells_[Index({col, row})].cell)))
-                selected.push_back({col, row});
-    grid_->InvalidateCells(selected);
-}
-
-// ---- in-place editor ---------------------------------------------------------------------
-
-cuiCellEditor* cuiSheet::InPlaceEditor() const { return editor_ && editor_->IsOpen() ? editor_.data() : nullptr; }
-
-void cuiSheet::EditorCallback(void* data, cmcCellCapsule& capsule)
-{
-    auto* sheet = static_cast<cuiSheet*>(data);
-    if (!sheet->cells_.empty() && capsule.cell == &sheet->CellAt(sheet->grid_->Current()))
-        sheet->ShowEditor(sheet->grid_->Current(), capsule);
-}
-
-void cuiSheet::ShowEditor(GridCell cell, const cmcCellCapsule& capsule)
-{
-    if (!editor_) {
-        editor_ = new cuiCellEditor(grid_->viewport());
-        editor_->exitKey = [this](cuiCellEditor::Exit how) { EditorExit(how); };
-        editor_->focusLost = [this] { CommitEditor(); };
-    }
-    ClearMarkedRange();
-    FocusCell(cell);
-    const cmcCellObj& shown = CellAt(cell);
-    const QFont font = CellFontToQFont(shown.Font() ? *shown.Font() : *basic_.Font());
-    const GridRect box = EditorBox(ToGridRect(grid_->CellRect(cell.col, cell.row)), QFontMetrics(font).height(),
-                                   shown.look.vAlign, shown.look.bottomLine);
-    edited_ = cell;
-    editor_->Open(ToQRect(box), font, FromCp1252(capsule.text), capsule.caretStart, capsule.caretLength);
-    grid_->viewport()->update(); // the selection is not drawn under an open editor
-}
-
-void cuiSheet::CommitEditor()
-{
-    if (!InPlaceEditor() || edited_ == NoCell)
-        return;
-    const std::string text = ToCp1252(editor_->toPlainText());
-    editor_->Close(grid_);
-    grid_->viewport()->update();
-    ActOnCell(edited_, CellKey::None, CellCommand::None, text);
-}
-
-void cuiSheet::EditorExit(cuiCellEditor::Exit how)
-{
-    using Exit = cuiCellEditor::Exit;
-    if (how == Exit::Cancel) {
-        editor_->Close(grid_);
-        grid_->viewport()->update();
-    } else {
-        CommitEditor();
-    }
-    // A cell that did not take the text may have opened the editor again.
-    if (InPlaceEditor())
-        return;
-    grid_->setFocus(Qt::OtherFocusReason);
-    stepAfterCommit_ = true;
-    if (how == Exit::CommitUp || how == Exit::CommitDown)
-        StepFocus(0, how == Exit::CommitUp ? -1 : 1);
-    else if (how == Exit::CommitPageUp || how == Exit::CommitPageDown)
-        StepFocus(0, how == Exit::CommitPageUp ? -PageSteps : PageSteps);
-    stepAfterCommit_ = false;
-}
-
-void cuiSheet::DetachEditor()
-{
-    if (editor_)
-        editor_->Detach();
-}
-
-// ---- keys, wheel and mouse ---------------------------------------------------------------
 
 bool cuiSheet::KeyDown(QKeyEvent& event)
 {
@@ -377,7 +137,7 @@ bool cuiSheet::KeyDown(QKeyEvent& event)
     if (IsModifierKey(event.key()))
         return true;
     CommitEditor();
-    ClearStatus();
+    ShowStatusText({});
     const GridCell focused = grid_->Current();
     if (IsContextMenuKey(event.key(), event.modifiers())) {
         // Below the focused cell, where the keyboard's user looks.

@@ -2,6 +2,7 @@
 // A list whose length comes from the image or the overlay: the caption's first character
 // chooses it ("M" the aliases in use, "R" one row, "Y" the languages, "C" 160 rows). A bare
 // "LoopFrom" repeats the list's row once per item.
+#include "sheets/CellTextFit.h"
 #include "sheets/ui/ItemLoopSheet.h"
 
 class iuiSh_Mch : public ItemLoopSheet {
@@ -19,7 +20,7 @@ public:
 protected:
     void RowGroup(std::string_view group) override;
     int AddableRows() const override;
-    double FitHeightAddition() const override { return 0.5; }
+    double FitHeightAddition() const override { return FitHeightAdditionTight; }
     bool ZeroWidthUnselectable() const override { return true; }
 
 private:
