@@ -20,16 +20,21 @@ void DocumentChanges::Restart()
 {
     history_.Start(image_);
     places_.clear();
+    givenNames_.clear();
     Tell(ChangeKind::Replaced, nullptr);
 }
 
-bool DocumentChanges::Commit()
+bool DocumentChanges::Commit() { return Commit(std::string()); }
+
+bool DocumentChanges::Commit(const std::string& name)
 {
     const HistoryStep* step = history_.Record(image_);
     if (!step)
         return false;
     places_.resize(history_.Size() - 1);
     places_.emplace_back();
+    givenNames_.resize(history_.Size() - 1);
+    givenNames_.push_back(name);
     CheckModified();
     Tell(ChangeKind::Edit, step);
     return true;
@@ -42,10 +47,10 @@ std::optional<StepPlace> DocumentChanges::UndoPlace()
     const HistoryStep* step = history_.NextUndo();
     if (!step)
         return std::nullopt;
-    std::optional<StepPlace>& place = places_[history_.Position() - 1];
-    if (!place)
-        place = Describe(*step, true);
-    return place;
+    const std::size_t index = history_.Position() - 1;
+    if (!places_[index])
+        places_[index] = Describe(*step, true, givenNames_[index]);
+    return places_[index];
 }
 
 std::optional<StepPlace> DocumentChanges::RedoPlace()
@@ -53,10 +58,10 @@ std::optional<StepPlace> DocumentChanges::RedoPlace()
     const HistoryStep* step = history_.NextRedo();
     if (!step)
         return std::nullopt;
-    std::optional<StepPlace>& place = places_[history_.Position()];
-    if (!place)
-        place = Describe(*step, false);
-    return place;
+    const std::size_t index = history_.Position();
+    if (!places_[index])
+        places_[index] = Describe(*step, false, givenNames_[index]);
+    return places_[index];
 }
 
 std::optional<StepPlace> DocumentChanges::Undo()
@@ -78,12 +83,15 @@ std::optional<StepPlace> DocumentChanges::Walk(bool undo)
     return place;
 }
 
-StepPlace DocumentChanges::Describe(const HistoryStep& step, bool undo)
+StepPlace DocumentChanges::Describe(const HistoryStep& step, bool undo, const std::string& givenName)
 {
     cmcEeprom other;
     other.Assign(image_);
     PutStepBytes(other, step, undo);
-    return undo ? namer_(other, image_) : namer_(image_, other);
+    StepPlace place = undo ? namer_(other, image_) : namer_(image_, other);
+    if (!givenName.empty())
+        place.name = givenName;
+    return place;
 }
 
 void DocumentChanges::MarkSaved()

@@ -46,6 +46,9 @@ public:
     void Restart();
     // Ends a user action: what it changed becomes one step. True when anything changed.
     bool Commit();
+    // The same, the step called `name` (Windows-1252) in place of the compared setting's; the
+    // cells that show it still come from the comparison.
+    bool Commit(const std::string& name);
     // Undo also takes back a change not yet committed, after committing it.
     bool CanUndo() const;
     bool CanRedo() const { return history_.CanRedo(); }
@@ -72,7 +75,7 @@ public:
 
 private:
     // The image with the step's old (undo) or new bytes in place of the image's own.
-    StepPlace Describe(const HistoryStep& step, bool undo);
+    StepPlace Describe(const HistoryStep& step, bool undo, const std::string& givenName);
     std::optional<StepPlace> Walk(bool undo);
     void Tell(ChangeKind kind, const HistoryStep* step);
 
@@ -83,5 +86,6 @@ private:
     bool modified_ = false;
     // Names by step, made when first asked: naming compares two whole images.
     std::vector<std::optional<StepPlace>> places_;
+    std::vector<std::string> givenNames_; // by step; empty: named by the comparison
     std::vector<DocumentObserver*> observers_;
 };

@@ -78,10 +78,12 @@ void indMain::MarkModified()
     TitleChanged();
 }
 
-void indMain::CommitAction()
+void indMain::CommitAction() { CommitAction(std::string()); }
+
+void indMain::CommitAction(const std::string& stepName)
 {
     const bool was = changes_.Modified();
-    changes_.Commit();
+    changes_.Commit(stepName);
     if (changes_.Modified() != was)
         TitleChanged();
 }

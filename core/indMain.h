@@ -64,6 +64,8 @@ public:
     // afresh with RestartHistory. Undo and Redo return the step applied, nothing without one.
     DocumentChanges& Changes() { return changes_; }
     void CommitAction();
+    // Ends an action whose step has a name of its own (an import).
+    void CommitAction(const std::string& stepName);
     void RestartHistory() { changes_.Restart(); }
     std::optional<StepPlace> Undo();
     std::optional<StepPlace> Redo();
