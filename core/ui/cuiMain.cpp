@@ -726,8 +726,9 @@ void cuiMain::ApplyImport(const ChannelImport& import)
     main_.CommitAction(ImportStepName(import.channels));
     FollowImage();
     QTimer::singleShot(0, this, [this] {
-        if (sheet_)
-            ShowSheet(sheet_->Descriptor());
+        // A copy: showing the page again destroys the sheet that holds the descriptor.
+        if (const std::string showing = sheet_ ? sheet_->Descriptor() : std::string(); !showing.empty())
+            ShowSheet(showing);
         RefreshCommands();
     });
 }
