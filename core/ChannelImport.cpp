@@ -107,6 +107,7 @@ public:
     void ShowNotice(const std::string&) override {}
     void EntriesCopied(std::uint32_t, int, int) override {}
     bool PasteFromOutside(std::uint32_t, int) override { return false; }
+    bool HoldsOutsideEntries(std::uint32_t) override { return false; }
 
 private:
     cmcEeprom& blank_;

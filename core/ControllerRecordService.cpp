@@ -60,3 +60,8 @@ bool ControllerRecordService::PasteFromOutside(std::uint32_t kind, int index)
 {
     return outside_ && IsChannelKind(kind) && outside_->PasteChannels(index);
 }
+
+bool ControllerRecordService::HoldsOutsideEntries(std::uint32_t kind)
+{
+    return outside_ && IsChannelKind(kind) && outside_->HoldsChannels();
+}

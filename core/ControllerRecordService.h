@@ -31,6 +31,7 @@ public:
     // Copied and pasted channels also go to and come from `outside` (other programs).
     void EntriesCopied(std::uint32_t kind, int first, int count) override;
     bool PasteFromOutside(std::uint32_t kind, int index) override;
+    bool HoldsOutsideEntries(std::uint32_t kind) override;
 
     void UseOutsideChannels(OutsideChannels& outside) { outside_ = &outside; }
 

@@ -10,6 +10,8 @@ public:
     // Pastes what another program put on the clipboard at the channel `index`; false when there
     // is nothing of the kind, so that the record clipboard pastes.
     virtual bool PasteChannels(int index) = 0;
+    // Another program put channels on the clipboard.
+    virtual bool HoldsChannels() const = 0;
 
 protected:
     ~OutsideChannels() = default;

@@ -447,7 +447,7 @@ void RecordCommands::Run(std::int32_t command, CellRequest& request, std::int32_
 
 bool RecordCommands::CanPaste(std::uint32_t kind) const
 {
-    return service_.Clipboard().Accepts(kind);
+    return service_.Clipboard().Accepts(kind) || service_.HoldsOutsideEntries(kind);
 }
 
 std::int32_t RecordCommands::InsertNewEntry(CellRequest& request)

@@ -31,6 +31,8 @@ public:
     // Pastes at `index` what came from outside the program, when anything did; false leaves the
     // paste to the record clipboard.
     virtual bool PasteFromOutside(std::uint32_t kind, int index) = 0;
+    // Something from outside the program waits to be pasted as entries of `kind`.
+    virtual bool HoldsOutsideEntries(std::uint32_t kind) = 0;
 
 protected:
     ~RecordService() = default;

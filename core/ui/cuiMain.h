@@ -110,6 +110,7 @@ public:
     // one step, or its problems shown and nothing applied.
     void ChannelsCopied(ChannelSpan span) override;
     bool PasteChannels(int index) override;
+    bool HoldsChannels() const override { return channelClipboard_.ForeignTable().has_value(); }
 
     iuiTree* Tree() const { return tree_; }
     cuiSheet* Sheet() const { return sheet_.get(); }

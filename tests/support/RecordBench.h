@@ -35,6 +35,8 @@ public:
         return outsidePaste;
     }
 
+    bool HoldsOutsideEntries(std::uint32_t) override { return outsidePaste; }
+
     struct Copied {
         std::uint32_t kind;
         int first;

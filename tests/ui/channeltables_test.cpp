@@ -24,6 +24,7 @@
 #include "core/indMain.h"
 #include "core/ui/ChannelImportDialog.h"
 #include "core/ui/cuiMain.h"
+#include "core/ui/frmMain.h"
 #include "model/BankQueries.h"
 #include "model/ImagePacking.h"
 #include "model/RecordKinds.h"
@@ -147,9 +148,13 @@ protected:
         for (int row = first; row < last; ++row)
             QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
     }
+    // A shortcut typed on the page showing, active again after a dialog.
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
     {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        program.window->activateWindow();
+        cuiGrid& grid = program.shell->Sheet()->Grid();
+        grid.setFocus();
+        QTest::keyClick(&grid, key, modifiers);
         QApplication::processEvents();
     }
     // The page is built again after the action that changed it.
@@ -158,9 +163,10 @@ protected:
     ProgramWindow program;
     std::string original;
 
+    bool previewSeen_ = false;
+
 private:
     QTimer watch_;
-    bool previewSeen_ = false;
 };
 
 TEST_F(ChannelTables, ExportWritesTheToolsTableWithTheDelimiterChosen)
@@ -203,7 +209,7 @@ TEST_F(ChannelTables, AnImportWithAnErrorNamesItAndCannotBeApplied)
         EXPECT_FALSE(preview.ApplyButton().isEnabled()) << "adding to the banks has the same error";
         preview.reject();
     });
-    EXPECT_EQ(Bytes(), before);
+    EXPECT_TRUE(Bytes() == before);
     EXPECT_FALSE(program.main->Modified());
 }
 
@@ -229,12 +235,11 @@ TEST_F(ChannelTables, AGoodImportIsOneStepThatUndoTakesBackByteForByte)
     EXPECT_EQ(program.shell->Sheet()->Descriptor(), Bank0) << "the page showing stays";
     EXPECT_EQ(program.FirstItem("Edit"), "Undo: 9 channels imported");
 
-    program.shell->Sheet()->Grid().setFocus();
-    Press(Qt::Key_Z);
-    EXPECT_EQ(Bytes(), before) << "the whole import taken back";
+    ASSERT_TRUE(program.Choose("Edit", "Undo: 9 channels imported"));
+    EXPECT_TRUE(Bytes() == before) << "the whole import taken back";
     EXPECT_FALSE(program.main->Modified());
     program.shell->SaveDocument(false);
-    EXPECT_EQ(ReadBytes(original), file) << "saved again, the file is the one opened";
+    EXPECT_TRUE(ReadBytes(original) == file) << "saved again, the file is the one opened";
 }
 
 TEST_F(ChannelTables, CopiedRowsGoToTheClipboardAsTabSeparatedTextAndPasteAsBefore)
@@ -245,11 +250,11 @@ TEST_F(ChannelTables, CopiedRowsGoToTheClipboardAsTabSeparatedTextAndPasteAsBefo
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), Cp1252ToUtf8(expected));
     EXPECT_NE(expected.find("bank\tbank_name\tslot"), std::string::npos);
 
-    Mark(5, 5);
-    program.messages.QueueAnswer(mb::IdOk);  // overwrite the channel in use
+    Mark(2, 2);
+    program.messages.QueueAnswer(mb::IdOk);  // overwrite the channels in use
     Press(Qt::Key_V);
-    EXPECT_EQ(Channel(5).rxFrequency, FrequencyOf(1)) << "our own copy pastes through the record clipboard";
-    EXPECT_EQ(Channel(6).rxFrequency, FrequencyOf(2));
+    EXPECT_EQ(Channel(2).rxFrequency, FrequencyOf(1)) << "our own copy pastes through the record clipboard";
+    EXPECT_EQ(Channel(3).rxFrequency, FrequencyOf(2));
 }
 
 TEST_F(ChannelTables, PastedSpreadsheetRowsAreImportedAtTheFocusedSlotAsOneStep)
@@ -264,9 +269,8 @@ TEST_F(ChannelTables, PastedSpreadsheetRowsAreImportedAtTheFocusedSlotAsOneStep)
     EXPECT_EQ(Channel(4).rxFrequency, FrequencyOf(4)) << "bank 2 is where it was";
     EXPECT_EQ(program.FirstItem("Edit"), "Undo: 2 channels imported");
 
-    program.shell->Sheet()->Grid().setFocus();
-    Press(Qt::Key_Z);
-    EXPECT_EQ(Bytes(), before);
+    ASSERT_TRUE(program.Choose("Edit", "Undo: 2 channels imported"));
+    EXPECT_TRUE(Bytes() == before);
 }
 
 TEST_F(ChannelTables, PastedRowsWithAnErrorShowTheProblemsAndApplyNothing)
@@ -281,7 +285,8 @@ TEST_F(ChannelTables, PastedRowsWithAnErrorShowTheProblemsAndApplyNothing)
         preview.reject();
     });
     Press(Qt::Key_V);
-    EXPECT_EQ(Bytes(), before);
+    EXPECT_TRUE(previewSeen_) << "the problems were shown";
+    EXPECT_TRUE(Bytes() == before);
 }
 
 } // namespace
