@@ -1633,4 +1633,6 @@ const char* const CellNameTable[CellCount] = {
     "CL_Menu_Clone_Restore",
     "CL_Menu_Edit_Undo",
     "CL_Menu_Edit_Redo",
+    "CL_Menu_File_ExportChannels",
+    "CL_Menu_File_ImportChannels",
 };

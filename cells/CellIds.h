@@ -1640,7 +1640,9 @@ enum CellId : std::uint32_t {
     CL_Menu_Clone_Restore = 1597,
     CL_Menu_Edit_Undo = 1598,
     CL_Menu_Edit_Redo = 1599,
-    CellCount = 1600,
+    CL_Menu_File_ExportChannels = 1600,
+    CL_Menu_File_ImportChannels = 1601,
+    CellCount = 1602,
     CellNone = CellCount, // a cell bound to nothing
 };
 

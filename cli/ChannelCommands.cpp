@@ -1,17 +1,14 @@
 #include "cli/ChannelCommands.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "cli/ExitCodes.h"
+#include "core/ChannelFiles.h"
 #include "core/ChannelImport.h"
-#include "core/ChannelTable.h"
 #include "core/ComparedFile.h"
 #include "core/CsvText.h"
 #include "core/FileCommands.h"
 #include "platform/Cp1252Codes.h"
-#include "platform/AtomicFile.h"
 
 namespace {
 
@@ -23,14 +20,6 @@ char Delimiter(const CliOptions& options)
     return options.delimiter.empty() ? CsvComma : *DelimiterOf(options.delimiter);
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 } // namespace
 
 int RunExport(const CliOptions& options, const std::string& programDir)
@@ -38,8 +27,7 @@ int RunExport(const CliOptions& options, const std::string& programDir)
     DocumentImages document;
     if (const FlowResult opened = OpenComparedFile(document, options.file, programDir, StartModelType); !opened.Ok())
         return ExitStatus(opened);
-    const std::string table = ChannelCsv(document.current, document.modelType, Delimiter(options));
-    if (ReplaceFile(options.output, table) != FileReplace::Ok) {
+    if (!WriteChannelFile(document.current, document.modelType, Delimiter(options), options.output)) {
         std::fprintf(stderr, "rt5064n-clone: %s could not be written\n", options.output.c_str());
         return exitcode::TableUnwritten;
     }
@@ -51,7 +39,7 @@ int RunImport(const CliOptions& options, const std::string& programDir)
     DocumentImages document;
     if (const FlowResult opened = OpenComparedFile(document, options.file, programDir, StartModelType); !opened.Ok())
         return ExitStatus(opened);
-    const std::optional<std::string> text = ReadWholeFile(options.secondFile);
+    const std::optional<std::string> text = ReadChannelFile(options.secondFile);
     if (!text) {
         std::fprintf(stderr, "rt5064n-clone: %s could not be read\n", options.secondFile.c_str());
         return exitcode::TableUnreadable;

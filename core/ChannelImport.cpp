@@ -105,6 +105,9 @@ public:
     bool ConfirmRows(const std::string&, const std::string&) override { return false; }
     void ShowError(const std::string&) override {}
     void ShowNotice(const std::string&) override {}
+    void EntriesCopied(std::uint32_t, int, int) override {}
+    bool PasteFromOutside(std::uint32_t, int) override { return false; }
+    bool HoldsOutsideEntries(std::uint32_t) override { return false; }
 
 private:
     cmcEeprom& blank_;
@@ -306,6 +309,7 @@ private:
                 Clear(index);
             TypeRow(p, index);
             ++result_.channels;
+            result_.rows.push_back({p.row + 1, p.bank, p.slot});
         }
     }
 

@@ -36,9 +36,19 @@ struct ImportProblem {
     bool operator==(const ImportProblem&) const = default;
 };
 
+// A row of the table as the import places it.
+struct ImportedRow {
+    int row = 0;   // the table's record from 1, the header being 1
+    int bank = 0;  // 0 ... 7
+    int slot = 0;  // from 0
+
+    bool operator==(const ImportedRow&) const = default;
+};
+
 struct ChannelImport {
     std::unique_ptr<cmcEeprom> image = std::make_unique<cmcEeprom>();  // the current image as the import leaves it
     int channels = 0;                   // rows placed
+    std::vector<ImportedRow> rows;      // the rows placed, in the order they were typed
     std::vector<ImportProblem> problems;
 
     bool HasErrors() const;

@@ -31,7 +31,7 @@ std::string BankName(const cmcEeprom& image, int bank)
     return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
-std::vector<CsvRecord> ChannelTable(const cmcEeprom& image, int modelType)
+std::vector<CsvRecord> ChannelTable(const cmcEeprom& image, int modelType, ChannelSpan span)
 {
     cmcEeprom copy;
     copy.Assign(image);
@@ -40,7 +40,7 @@ std::vector<CsvRecord> ChannelTable(const cmcEeprom& image, int modelType)
     for (const int bank : cells.Banks()) {
         const int first = BankFirst(copy.Data(), bank);
         for (int slot = 0; slot < BankSize(copy.Data(), bank); ++slot) {
-            if (!ChannelInUse(copy.Data(), first + slot))
+            if (!span.Holds(first + slot) || !ChannelInUse(copy.Data(), first + slot))
                 continue;
             CsvRecord row = {std::to_string(bank + 1), BankName(copy, bank), std::to_string(slot + 1)};
             for (std::size_t column = 0; column < cells.Columns().size(); ++column)

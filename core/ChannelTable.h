@@ -7,12 +7,21 @@
 #include <vector>
 
 #include "core/CsvText.h"
+#include "model/MemoryMap.h"
 
 class cmcEeprom;
 
-// Header and rows; texts in Windows-1252 as the cells give them. Reads the pages from
-// Globals::Lang().
-std::vector<CsvRecord> ChannelTable(const cmcEeprom& image, int modelType);
+// Channel indexes of the whole channel list, from 0.
+struct ChannelSpan {
+    int first = 0;
+    int count = MemMap::ChannelSlots;
+
+    bool Holds(int index) const { return index >= first && index < first + count; }
+};
+
+// Header and rows of the channels in use within `span`; texts in Windows-1252 as the cells give
+// them. Reads the pages from Globals::Lang().
+std::vector<CsvRecord> ChannelTable(const cmcEeprom& image, int modelType, ChannelSpan span = {});
 
 // The table as a spreadsheet file: UTF-8, CRLF, fields quoted where needed.
 std::string ChannelCsv(const cmcEeprom& image, int modelType, char delimiter);

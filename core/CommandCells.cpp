@@ -48,6 +48,8 @@ void FileCommand(CellRequest& request)
     case CL_Menu_File_Save: host.SaveDocument(false); break;
     case CL_Menu_File_SaveAs: host.SaveDocument(true); break;
     case CL_Menu_File_Compare: host.CompareWithFile(); break;
+    case CL_Menu_File_ExportChannels: host.ExportChannels(); break;
+    case CL_Menu_File_ImportChannels: host.ImportChannels(); break;
     case CL_Menu_File_Exit: host.Exit(); break;
     case CL_Menu_File_Print_All: host.Print(true); break;
     default: break;
@@ -297,7 +299,7 @@ MainCommands& Host()
 void AddCommandCells(CellBehaviours& behaviours)
 {
     behaviours.Add({CL_Menu_File_New, CL_Menu_File_Open, CL_Menu_File_Save, CL_Menu_File_SaveAs, CL_Menu_File_Compare,
-                    CL_Menu_File_Exit, CL_Menu_File_Print_All},
+                    CL_Menu_File_ExportChannels, CL_Menu_File_ImportChannels, CL_Menu_File_Exit, CL_Menu_File_Print_All},
                    FileCommand);
     behaviours.Add(CL_Menu_File_Print_Current, PrintCurrent);
     behaviours.Add(CL_Menu_File_Recent, RecentFile);

@@ -5,6 +5,7 @@
 #include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "model/ChannelNumberText.h"
+#include "model/RecordKinds.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 
@@ -47,4 +48,20 @@ void ControllerRecordService::ShowError(const std::string& key)
 void ControllerRecordService::ShowNotice(const std::string& key)
 {
     ShowBody(key, mb::Ok | mb::IconExclamation);
+}
+
+void ControllerRecordService::EntriesCopied(std::uint32_t kind, int first, int count)
+{
+    if (outside_ && IsChannelKind(kind))
+        outside_->ChannelsCopied({first, count});
+}
+
+bool ControllerRecordService::PasteFromOutside(std::uint32_t kind, int index)
+{
+    return outside_ && IsChannelKind(kind) && outside_->PasteChannels(index);
+}
+
+bool ControllerRecordService::HoldsOutsideEntries(std::uint32_t kind)
+{
+    return outside_ && IsChannelKind(kind) && outside_->HoldsChannels();
 }

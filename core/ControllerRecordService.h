@@ -6,6 +6,7 @@
 // installs Operations() as the cells' record operations.
 #include <string>
 
+#include "core/OutsideChannels.h"
 #include "model/CellServices.h"
 #include "model/RecordCommands.h"
 #include "model/RecordService.h"
@@ -27,6 +28,12 @@ public:
     bool ConfirmRows(const std::string& key, const std::string& rows) override;
     void ShowError(const std::string& key) override;
     void ShowNotice(const std::string& key) override;
+    // Copied and pasted channels also go to and come from `outside` (other programs).
+    void EntriesCopied(std::uint32_t kind, int first, int count) override;
+    bool PasteFromOutside(std::uint32_t kind, int index) override;
+    bool HoldsOutsideEntries(std::uint32_t kind) override;
+
+    void UseOutsideChannels(OutsideChannels& outside) { outside_ = &outside; }
 
     // The popup-menu commands, the new-channel row and bank sizes, served by this object.
     RecordOperations& Operations() { return commands_; }
@@ -34,5 +41,6 @@ public:
 private:
     cmcEeprom& defaults_;
     datClipCh clipboard_;
+    OutsideChannels* outside_ = nullptr;
     RecordCommands commands_{*this};
 };

@@ -23,13 +23,17 @@ void DocumentChanges::Restart()
     Tell(ChangeKind::Replaced, nullptr);
 }
 
-bool DocumentChanges::Commit(const ActedCell& acted)
+bool DocumentChanges::Commit(const ActedCell& acted) { return Record({acted, {}, std::nullopt}); }
+
+bool DocumentChanges::Commit(const std::string& name) { return Record({{}, name, std::nullopt}); }
+
+bool DocumentChanges::Record(StepNote note)
 {
     const HistoryStep* step = history_.Record(image_);
     if (!step)
         return false;
     notes_.resize(history_.Size() - 1);
-    notes_.push_back({acted, std::nullopt});
+    notes_.push_back(std::move(note));
     CheckModified();
     Tell(ChangeKind::Edit, step);
     return true;
@@ -80,6 +84,8 @@ const StepPlace& DocumentChanges::Describe(std::size_t index, const HistoryStep&
         other.Assign(image_);
         PutStepBytes(other, step, undo);
         note.place = undo ? namer_(other, image_, note.acted) : namer_(image_, other, note.acted);
+        if (!note.givenName.empty())
+            note.place->name = note.givenName;
     }
     return *note.place;
 }

@@ -49,6 +49,9 @@ public:
     // Ends a user action on the cell `acted` (none: a command on no cell): what it changed
     // becomes one step. True when anything changed.
     bool Commit(const ActedCell& acted = {});
+    // The same, the step called `name` (Windows-1252) in place of the compared setting's; the
+    // cells that show it still come from the comparison.
+    bool Commit(const std::string& name);
     // Undo also takes back a change not yet committed, after committing it.
     bool CanUndo() const;
     bool CanRedo() const { return history_.CanRedo(); }
@@ -87,8 +90,10 @@ private:
     bool modified_ = false;
     struct StepNote {
         ActedCell acted;
+        std::string givenName; // empty: named by the comparison
         std::optional<StepPlace> place;
     };
+    bool Record(StepNote note);
     std::vector<StepNote> notes_; // one per step
     std::vector<DocumentObserver*> observers_;
 };

@@ -15,6 +15,12 @@ public:
     virtual void SaveDocument(bool askName) = 0;
     // Compares the document with a clone file the user picks, in the comparison window.
     virtual void CompareWithFile() = 0;
+    // Writes the channels as a spreadsheet table to a file the user picks, with the delimiter
+    // the dialog's filter chooses.
+    virtual void ExportChannels() = 0;
+    // Reads a spreadsheet table the user picks and shows the import's preview; its Apply makes
+    // the import one step.
+    virtual void ImportChannels() = 0;
     virtual void Exit() = 0;
     // Edit › Undo and Redo: the step each would apply (nothing when there is none), and applying
     // it, with the page showing the cell it changed.

@@ -19,6 +19,7 @@ constexpr int DeletedLine = 3;    // "%d entries deleted"
 constexpr int MoreLine = 4;       // "%s and %d more"
 constexpr int NoUndoLine = 5;     // "&Undo"
 constexpr int NoRedoLine = 6;     // "&Redo"
+constexpr int ImportedLine = 7;   // "%d channels imported"
 // Line of ComparisonWords naming bytes no page shows.
 constexpr int BytesWord = 0;
 
@@ -88,3 +89,5 @@ std::string RedoCaption(const std::optional<StepPlace>& place)
 {
     return place ? Word(UndoWords, RedoLine, place->name, 0) : Globals::Lang().Line(UndoWords, NoRedoLine);
 }
+
+std::string ImportStepName(int channels) { return Word(UndoWords, ImportedLine, {}, channels); }

@@ -15,6 +15,9 @@ inline constexpr char UndoWords[] = "GI_Undo_Words";
 // difference of each page is its target, the acted cell's page first.
 StepPlace NameStep(const cmcEeprom& before, const cmcEeprom& after, int modelType, const ActedCell& acted = {});
 
+// The step of an import: "12 channels imported".
+std::string ImportStepName(int channels);
+
 // "&Undo: 1-  3 / RX freq (MHz)" for the Edit menu and the toolbar; "&Undo" without a step.
 std::string UndoCaption(const std::optional<StepPlace>& place);
 std::string RedoCaption(const std::optional<StepPlace>& place);

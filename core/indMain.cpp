@@ -84,6 +84,18 @@ void indMain::CommitAction(const ActedCell& acted)
 {
     const bool was = changes_.Modified();
     changes_.Commit(acted);
+    TellIfModifiedChanged(was);
+}
+
+void indMain::CommitAction(const std::string& stepName)
+{
+    const bool was = changes_.Modified();
+    changes_.Commit(stepName);
+    TellIfModifiedChanged(was);
+}
+
+void indMain::TellIfModifiedChanged(bool was)
+{
     if (changes_.Modified() != was)
         TitleChanged();
 }

@@ -64,6 +64,8 @@ public:
     // afresh with RestartHistory. Undo and Redo return the step applied, nothing without one.
     DocumentChanges& Changes() { return changes_; }
     void CommitAction(const ActedCell& acted = {});
+    // Ends an action whose step has a name of its own (an import).
+    void CommitAction(const std::string& stepName);
     void RestartHistory() { changes_.Restart(); }
     std::optional<StepPlace> Undo();
     std::optional<StepPlace> Redo();
@@ -79,6 +81,8 @@ public:
     bool TakeDueWarningCheck();
 
 private:
+    // The title learns of a modified state that an action's commit changed.
+    void TellIfModifiedChanged(bool was);
     void TitleChanged();
 
     int language_;

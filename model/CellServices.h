@@ -124,6 +124,8 @@ class TextClipboard {
 public:
     virtual ~TextClipboard() = default;
     virtual void SetText(const std::string& text) = 0;
+    // What the clipboard holds as text; empty when it holds none.
+    virtual std::string Text() const = 0;
 };
 
 struct CellServices {

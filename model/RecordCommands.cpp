@@ -117,6 +117,7 @@ private:
         if (!range_.Holds(row_) || block.Empty())
             return;
         service_.Clipboard().Take(image_, kind_, block.first, block.Size());
+        service_.EntriesCopied(kind_, block.first, block.Size());
         Select(block);
         Status(CopiedStatus);
     }
@@ -124,7 +125,7 @@ private:
     void Paste()
     {
         datClipCh& clipboard = service_.Clipboard();
-        if (!range_.Holds(row_) || !clipboard.Accepts(kind_))
+        if (!range_.Holds(row_) || service_.PasteFromOutside(kind_, row_) || !clipboard.Accepts(kind_))
             return;
         const Block block{row_, row_ + std::min(range_.last - row_ + 1, clipboard.Count()) - 1};
         if (AnyInUse(block) && !service_.Confirm(AskOverwrite))
@@ -446,7 +447,7 @@ void RecordCommands::Run(std::int32_t command, CellRequest& request, std::int32_
 
 bool RecordCommands::CanPaste(std::uint32_t kind) const
 {
-    return service_.Clipboard().Accepts(kind);
+    return service_.Clipboard().Accepts(kind) || service_.HoldsOutsideEntries(kind);
 }
 
 std::int32_t RecordCommands::InsertNewEntry(CellRequest& request)

@@ -3,6 +3,7 @@
 // record clipboard, the blank image, whether banks can be resized and moved, and the user's
 // answers. Insertions and removals are done at once by the operations themselves, so every
 // check of a multi-entry insert or delete sees the image as the previous entry left it.
+#include <cstdint>
 #include <string>
 
 class cmcEeprom;
@@ -25,6 +26,13 @@ public:
     virtual void ShowError(const std::string& key) = 0;
     // A notice (warning icon, OK) with the body of `key`.
     virtual void ShowNotice(const std::string& key) = 0;
+    // `count` entries of `kind` from `first` went to the clipboard (spreadsheets may want them).
+    virtual void EntriesCopied(std::uint32_t kind, int first, int count) = 0;
+    // Pastes at `index` what came from outside the program, when anything did; false leaves the
+    // paste to the record clipboard.
+    virtual bool PasteFromOutside(std::uint32_t kind, int index) = 0;
+    // Something from outside the program waits to be pasted as entries of `kind`.
+    virtual bool HoldsOutsideEntries(std::uint32_t kind) = 0;
 
 protected:
     ~RecordService() = default;

@@ -432,6 +432,7 @@ TEST_F(CellHandlerTest, ChannelViewsHearOfChangesWhileTheWindowIsOpen)
 class RecordingClipboard final : public TextClipboard {
 public:
     void SetText(const std::string& text) override { texts.push_back(text); }
+    std::string Text() const override { return texts.empty() ? std::string() : texts.back(); }
     std::vector<std::string> texts;
 };
 

@@ -49,7 +49,7 @@ TEST(CellNames, NamesResolveToTheirNumbers)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(CategoryOfName(c.name), c.number);
     }
-    EXPECT_EQ(CellNone, 1600u);
+    EXPECT_EQ(CellNone, 1602u);
     EXPECT_EQ(CategoryNone, 28u);
 }
 
@@ -66,7 +66,8 @@ TEST(CellNames, NameOfCellOutsideTheListIsEmpty)
 {
     EXPECT_EQ(NameOfCell(1597), "CL_Menu_Clone_Restore");
     EXPECT_EQ(NameOfCell(1599), "CL_Menu_Edit_Redo");
-    EXPECT_EQ(NameOfCell(1600), "");
+    EXPECT_EQ(NameOfCell(1601), "CL_Menu_File_ImportChannels");
+    EXPECT_EQ(NameOfCell(1602), "");
     EXPECT_EQ(NameOfCell(-1), "");
     EXPECT_EQ(NameOfCell(0xFFFFFFFFu), "");
 }

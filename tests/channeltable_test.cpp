@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "core/ChannelClipboard.h"
 #include "core/ChannelImport.h"
 #include "core/ChannelTable.h"
 #include "core/CsvText.h"
 #include "core/DocumentImages.h"
 #include "core/ImageComparison.h"
+#include "core/ImportPreview.h"
 #include "model/BankQueries.h"
 #include "model/BankResize.h"
+#include "model/CellServices.h"
 #include "model/ImagePacking.h"
 #include "model/InitialImage.h"
 #include "model/MemoryMap.h"
@@ -266,5 +269,104 @@ TEST_P(ChannelImportCases, GiveTheirProblemsAndChannels)
 
 INSTANTIATE_TEST_SUITE_P(Tables, ChannelImportCases, testing::ValuesIn(ImportCases),
                          [](const testing::TestParamInfo<ImportCase>& info) { return std::string(info.param.name); });
+
+class ChannelSheets : public testing::Test {
+protected:
+    CellTestBench bench;
+    MessageCapture messages;
+};
+
+// The preview lists each placed row with its table row and the channel it fills, and every
+// problem by row, column, value and reason.
+TEST_F(ChannelSheets, PreviewNamesTheRowsItPlacesAndEveryProblem)
+{
+    DocumentImages document;
+    FixtureDocument(document, Lmr);
+    Records records = ReadCsv(Exported(document)).records;
+    records[4][ColumnOf(records, "rx_freq")] = "900.000000";
+    for (CsvRecord& record : records)
+        record.push_back(&record == &records.front() ? "colour" : "red");
+    const CsvTable table = ReadCsv(Text(records));
+    const ChannelImport import = PlanChannelImport(document, table, {});
+
+    const auto rows = PreviewRows(import, table);
+    ASSERT_EQ(rows.size(), 10u) << "the header and the nine channels";
+    EXPECT_EQ(rows[0][0], "Row");
+    EXPECT_EQ(rows[0][2], "bank");
+    EXPECT_EQ(rows[1][0], "2");
+    EXPECT_EQ(rows[1][1], "1-  1");
+    EXPECT_EQ(rows[4][0], "5");
+    EXPECT_EQ(rows[4][1], "2-  1") << "the fourth channel is the first of bank 2";
+    EXPECT_EQ(rows[4][2 + ColumnOf(records, "rx_freq")], "900.000000");
+
+    const auto problems = PreviewProblems(import);
+    ASSERT_EQ(problems.size(), 3u);
+    const std::vector<std::string> unknown{"1", "colour", "", Globals::Lang().Line(ChannelImportReasons, 0), "Warning"};
+    const std::vector<std::string> outOfBand{"5", "rx_freq", "900.000000", Globals::Lang().Line(ChannelImportReasons, 7),
+                                             "Error"};
+    EXPECT_EQ(problems[1], unknown);
+    EXPECT_EQ(problems[2], outOfBand);
+}
+
+// The system clipboard of a test: what was put there, or what another program put there.
+class FakeClipboard final : public TextClipboard {
+public:
+    void SetText(const std::string& text) override { held = text; }
+    std::string Text() const override { return held; }
+    std::string held;
+};
+
+TEST_F(ChannelSheets, CopiedChannelsAreTabSeparatedRowsWithTheHeader)
+{
+    DocumentImages document;
+    FixtureDocument(document, Lmr);
+    FakeClipboard system;
+    ChannelClipboard clipboard(system);
+    const int firstOfBank2 = BankFirst(document.current.Data(), 1);
+    clipboard.Copied(document.current, Lmr, {firstOfBank2 + 1, 2});
+
+    Records expected = ReadCsv(Exported(document)).records;
+    expected.erase(expected.begin() + 1, expected.begin() + 5);  // bank 1 and the first of bank 2
+    expected.erase(expected.begin() + 3, expected.end());
+    EXPECT_EQ(system.held, WriteCsv(expected, CsvTab));
+    EXPECT_FALSE(clipboard.ForeignTable()) << "our own copy pastes through the record clipboard";
+}
+
+struct ClipboardCase {
+    const char* name;
+    const char* text;   // on the clipboard, Windows-1252
+    int records;        // of the table it gives; -1: no table
+};
+
+const ClipboardCase ClipboardCases[] = {
+    {"SpreadsheetRows", "name\trx_freq\r\nA\t446.1\r\nB\t446.2\r\n", 3},
+    {"LineFeedsOnly", "name\trx_freq\nA\t446.1\n", 2},
+    {"PlainTextIsNoTable", "just a word", -1},
+    {"EmptyClipboard", "", -1},
+    {"OwnCopyWithItsCarriageReturnsLost", nullptr, -1},
+};
+
+TEST_F(ChannelSheets, ForeignTextOnTheClipboardIsATable)
+{
+    DocumentImages document;
+    FixtureDocument(document, Lmr);
+    for (const ClipboardCase& c : ClipboardCases) {
+        SCOPED_TRACE(c.name);
+        FakeClipboard system;
+        ChannelClipboard clipboard(system);
+        clipboard.Copied(document.current, Lmr, {0, 2});
+        if (c.text) {
+            system.held = c.text;
+        } else {
+            std::erase(system.held, '\r');
+        }
+        const std::optional<CsvTable> table = clipboard.ForeignTable();
+        ASSERT_EQ(table.has_value(), c.records >= 0);
+        if (table) {
+            EXPECT_EQ(static_cast<int>(table->records.size()), c.records);
+            EXPECT_EQ(table->records[1][0], "A");
+        }
+    }
+}
 
 } // namespace

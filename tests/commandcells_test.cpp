@@ -38,6 +38,8 @@ public:
     void CloneRead() override { calls.push_back("read"); }
     void CloneWrite() override { calls.push_back("write"); }
     void RestoreBackup() override { calls.push_back("restore"); }
+    void ExportChannels() override { calls.push_back("export channels"); }
+    void ImportChannels() override { calls.push_back("import channels"); }
     void CloneInfo() override { calls.push_back("info"); }
     void ChoosePort(int kind) override { calls.push_back("port dialog " + std::to_string(kind)); }
     int ModelType() const override { return model; }
@@ -110,6 +112,7 @@ TEST_F(CommandCells, ExecutedCommandsReachTheController)
         {CL_Menu_Port_ComList1, 0, "", "port dialog 1"}, {CL_Menu_Port_ComList2, 0, "", "port dialog 2"},
         {CL_Menu_File_Print_Current, 0, "", "print"}, {CL_Menu_File_Print_All, 0, "", "print all"},
         {CL_Menu_File_Compare, 0, "", "compare"}, {CL_Menu_Clone_Restore, 0, "", "restore"},
+        {CL_Menu_File_ExportChannels, 0, "", "export channels"}, {CL_Menu_File_ImportChannels, 0, "", "import channels"},
         {CL_Menu_Edit_Undo, 0, "", "undo"}, {CL_Menu_Edit_Redo, 0, "", "redo"},
         {CL_Menu_Lang, 0, "", "language"},
         {CL_Help_Contents, 0, "", "help contents"},

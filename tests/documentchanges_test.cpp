@@ -238,6 +238,29 @@ TEST(DocumentChanges, UndoTakesBackAChangeNotYetCommitted)
     EXPECT_TRUE(changes.Modified());
 }
 
+// A step given its own name (an import) keeps it through undo and redo; the cells that show it
+// still come from the comparison, and unnamed steps around it keep theirs.
+TEST(DocumentChanges, AStepGivenANameKeepsItAndItsPlace)
+{
+    ZeroImage image(cmcEeprom::ImageSize);
+    const CellTarget compared{"page", 1, 2, 3};
+    DocumentChanges changes(image, [&compared](const cmcEeprom&, const cmcEeprom&) { return StepPlace{"compared", {compared}}; });
+    image.SetByte(1, 1);
+    changes.Commit();
+    image.SetByte(2, 2);
+    ASSERT_TRUE(changes.Commit("9 channels imported"));
+    ASSERT_EQ(changes.UndoPlace()->name, "9 channels imported");
+    ASSERT_EQ(changes.UndoPlace()->targets.size(), 1u);
+    EXPECT_EQ(changes.UndoPlace()->targets[0].descriptor, "page");
+    EXPECT_EQ(changes.Undo()->name, "9 channels imported");
+    EXPECT_EQ(changes.UndoPlace()->name, "compared");
+    EXPECT_EQ(changes.RedoPlace()->name, "9 channels imported");
+    changes.Undo();
+    image.SetByte(3, 3);
+    changes.Commit();
+    EXPECT_EQ(changes.UndoPlace()->name, "compared") << "a new step after undoing takes no old step's name";
+}
+
 // Steps named by comparing the images before and after, on the Lmr variant's pages.
 class StepNaming : public ::testing::Test {
 protected:

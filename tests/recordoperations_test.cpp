@@ -179,6 +179,23 @@ TEST_F(RecordOperations, ChannelCommands)
     }
 }
 
+// A copy tells the service which entries went to the clipboard (other programs may want them);
+// a paste the service takes from outside leaves the record clipboard's entries where they are.
+TEST_F(RecordOperations, CopyTellsWhatWentAndAPasteFromOutsidePastesNothingElse)
+{
+    rig.service.bankOperations = false;
+    Layout({4, 4}, {1, 2, 3, 4, 5, 6, 7, 8});
+    Do({100, 1, 5, 5, 6});
+    EXPECT_EQ(rig.service.copied, (std::vector<BenchRecordService::Copied>{{ChannelKind(), 5, 2}}));
+    rig.service.outsidePaste = true;
+    Do({101, 0, 1});
+    EXPECT_EQ(rig.service.outsidePastes, (std::vector<int>{1}));
+    EXPECT_EQ(Ids(8), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8})) << "the outside paste took the command";
+    rig.service.outsidePaste = false;
+    Do({101, 0, 1});
+    EXPECT_EQ(Ids(8), (std::vector<int>{1, 6, 7, 4, 5, 6, 7, 8})) << "nothing from outside: the record clipboard pastes";
+}
+
 // The Delete question names the rows as the number column shows them.
 TEST_F(RecordOperations, DeleteQuestionNamesItsRows)
 {

@@ -19,7 +19,7 @@ CELL_RUN = re.compile(r"^- (\d+)\u2013(\d+): ((?:`\w+`(?:, )?)+)\.\s*$")
 NAME = re.compile(r"`(\w+)`")
 
 CATEGORY_COUNT = 28
-CELL_COUNT = 1600
+CELL_COUNT = 1602
 
 
 def fail(message):

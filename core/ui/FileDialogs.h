@@ -22,6 +22,14 @@ public:
     virtual std::optional<std::string> AskOpen(QWidget* owner, const Request& request) = 0;
     // A file to save to, overwriting confirmed; nothing when cancelled.
     virtual std::optional<std::string> AskSave(QWidget* owner, const Request& request) = 0;
+
+    // A file to save to and the filter the user left chosen: a request whose filters are
+    // formats of one kind of file (the delimiter of a table).
+    struct SaveChoice {
+        std::string path;
+        int filter = 0; // from 0, in the order of the request's filters
+    };
+    virtual std::optional<SaveChoice> AskSaveChoice(QWidget* owner, const Request& request) = 0;
 };
 
 // The toolkit's dialogs with the default suffix and filter of the request's overlay entry.
@@ -29,4 +37,5 @@ class QtFileDialogs final : public FileDialogs {
 public:
     std::optional<std::string> AskOpen(QWidget* owner, const Request& request) override;
     std::optional<std::string> AskSave(QWidget* owner, const Request& request) override;
+    std::optional<SaveChoice> AskSaveChoice(QWidget* owner, const Request& request) override;
 };

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <chrono>
 #include <ctime>
@@ -19,6 +20,9 @@
 #include "cells/ui/CellQtLook.h"
 #include "clone/CloneProgress.h"
 #include "core/BackupList.h"
+#include "core/ChannelFiles.h"
+#include "core/CsvText.h"
+#include "core/StepNames.h"
 #include "core/ComparedFile.h"
 #include "core/DocumentRecovery.h"
 #include "core/FileCommands.h"
@@ -31,8 +35,10 @@
 #include "core/UnreadLists.h"
 #include "core/indEnviron.h"
 #include "core/indMain.h"
+#include "model/BankQueries.h"
 #include "core/ui/AboutBox.h"
 #include "core/ui/BackupListDialog.h"
+#include "core/ui/ChannelImportDialog.h"
 #include "core/ui/ComparisonWindow.h"
 #include "core/ui/MainChannelWindow.h"
 #include "core/ui/MainHelp.h"
@@ -48,6 +54,7 @@
 #include "model/ui/QtClipboard.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
+#include "platform/Cp1252Codes.h"
 #include "platform/ui/Cp1252.h"
 #include "print/ui/cuiPrinter.h"
 #include "sheets/SheetDescriptor.h"
@@ -100,6 +107,20 @@ QtClipboard& Clipboard()
 
 cmcGTex& Lang() { return Globals::Lang(); }
 
+// The file dialogs' overlay entries of channel tables: saved, the filters choose the delimiter.
+constexpr char ChannelFiles[] = "GI_Sys_Dialog_FChannels";
+constexpr char ChannelFilesOpen[] = "GI_Sys_Dialog_FChannelsOpen";
+constexpr int SemicolonFilter = 1;
+constexpr char ChannelFileSuffix[] = ".csv";
+constexpr char ChannelFileUnwritten[] = "GI_Mess_ChannelTable_Unwritten";
+constexpr char ChannelFileUnreadable[] = "GI_Mess_ChannelTable_Unreadable";
+
+// A message naming a file: paths are UTF-8, overlay texts Windows-1252.
+std::string PathMessage(const char* key, const std::string& path)
+{
+    return FormatTextAndNumber(Lang().Line(key, 0), Utf8ToCp1252(path), 0);
+}
+
 } // namespace
 
 cuiMain::cuiMain(indMain& main, indEnviron& settings, TForm1& window, DialogQuestions& questions,
@@ -110,7 +131,8 @@ cuiMain::cuiMain(indMain& main, indEnviron& settings, TForm1& window, DialogQues
           const indCloneMan& manager = main_.Session().Manager();
           return ProgressFilledCells(manager.Transferred(), manager.TotalBytes());
       }, {[this] { return FromCp1252(CloneStepText()); }, [this] { CancelClone(); },
-          FromCp1252(Lang().Line("GI_Mess_SafeWrite_CancelButton", 0))})
+          FromCp1252(Lang().Line("GI_Mess_SafeWrite_CancelButton", 0))}),
+      channelClipboard_(Clipboard())
 {
     main_.Session().Manager().SetWindows(&cloneWindows_);
     FollowLanguageInToolkit();
@@ -622,9 +644,7 @@ void cuiMain::WalkHistory(bool undo)
     const std::optional<StepPlace> step = undo ? main_.Undo() : main_.Redo();
     if (!step)
         return;
-    PostBankNames();
-    WarningCheck();
-    Globals::EvMan().Send(ev::MchWindowRefresh);
+    FollowImage();
     // The page showing stays when it shows the change; bytes no page shows leave it as it is.
     const std::string showing = sheet_ ? sheet_->Descriptor() : std::string();
     const auto here = std::find_if(step->targets.begin(), step->targets.end(),
@@ -634,8 +654,83 @@ void cuiMain::WalkHistory(bool undo)
         GoToCell(target->descriptor, target->category, target->cell, target->argument);
     else if (sheet_)
         ShowSheet(showing);
+    RefreshCommands();
+}
+
+void cuiMain::FollowImage()
+{
+    PostBankNames();
+    WarningCheck();
+    Globals::EvMan().Send(ev::MchWindowRefresh);
+}
+
+void cuiMain::RefreshCommands()
+{
     Globals::EvMan().Send(ev::RefreshMenu);
     Globals::EvMan().Send(ev::RefreshToolbar);
+}
+
+void cuiMain::ExportChannels()
+{
+    Globals::EvMan().Send(ev::FinishEdit);
+    const std::string proposed = std::filesystem::path(main_.DocumentName()).replace_extension(ChannelFileSuffix).string();
+    const auto chosen = fileDialogs_->AskSaveChoice(&window_, {DefaultFolder(), proposed, ChannelFiles});
+    if (!chosen)
+        return;
+    const char delimiter = chosen->filter == SemicolonFilter ? CsvSemicolon : CsvComma;
+    if (!WriteChannelFile(main_.Document().current, main_.ModelType(), delimiter, chosen->path))
+        ShowAppMessage(PathMessage(ChannelFileUnwritten, chosen->path), mb::Ok | mb::IconStop);
+}
+
+void cuiMain::ImportChannels()
+{
+    Globals::EvMan().Send(ev::FinishEdit);
+    const auto path = fileDialogs_->AskOpen(&window_, {DefaultFolder(), "", ChannelFilesOpen});
+    if (!path)
+        return;
+    const std::optional<std::string> text = ReadChannelFile(*path);
+    if (!text) {
+        ShowAppMessage(PathMessage(ChannelFileUnreadable, *path), mb::Ok | mb::IconStop);
+        return;
+    }
+    const CsvTable table = ReadCsv(*text);
+    if (const std::optional<ChannelImport> import = AskChannelImport(&window_, main_.Document(), table, std::nullopt))
+        ApplyImport(*import);
+}
+
+void cuiMain::ChannelsCopied(ChannelSpan span)
+{
+    channelClipboard_.Copied(main_.Document().current, main_.ModelType(), span);
+}
+
+bool cuiMain::PasteChannels(int index)
+{
+    const std::optional<CsvTable> table = channelClipboard_.ForeignTable();
+    if (!table)
+        return false;
+    const std::uint8_t* image = main_.Document().current.Data();
+    const int bank = BankOfIndex(image, index);
+    const ImportTarget target{ImportPlacement::AtSlot, bank, index - BankFirst(image, bank)};
+    const ChannelImport import = PlanChannelImport(main_.Document(), *table, target);
+    if (import.HasErrors())
+        AskChannelImport(&window_, main_.Document(), *table, target);
+    else
+        ApplyImport(import);
+    return true;
+}
+
+void cuiMain::ApplyImport(const ChannelImport& import)
+{
+    if (!ApplyChannelImport(main_.Document(), import))
+        return;
+    main_.CommitAction(ImportStepName(import.channels));
+    FollowImage();
+    QTimer::singleShot(0, this, [this] {
+        // A copy: showing the page again destroys the sheet that holds the descriptor.
+        if (const std::string showing = sheet_ ? sheet_->Descriptor() : std::string(); !showing.empty())
+            ShowSheet(showing);
+        RefreshCommands();
+    });
 }
 
 void cuiMain::OpenRecent(int index)

@@ -9,6 +9,9 @@
 
 #include "base/cmcTask.h"
 #include "clone/ui/QtCloneWindows.h"
+#include "core/ChannelClipboard.h"
+#include "core/ChannelImport.h"
+#include "core/OutsideChannels.h"
 #include "core/ChannelViewCommand.h"
 #include "core/MainCommands.h"
 #include "core/RecoveryRecord.h"
@@ -43,7 +46,7 @@ class indEnviron;
 class indMain;
 struct cmcEvent;
 
-class cuiMain final : public QObject, public MainCommands {
+class cuiMain final : public QObject, public MainCommands, public OutsideChannels {
 public:
     static constexpr int TaskPeriodMs = 50;
 
@@ -79,6 +82,8 @@ public:
     void OpenRecent(int index) override;
     void SaveDocument(bool askName) override;
     void CompareWithFile() override;
+    void ExportChannels() override;
+    void ImportChannels() override;
     void Exit() override;
     bool CanUndo() const override;
     bool CanRedo() const override;
@@ -99,6 +104,13 @@ public:
     void FontSizeChanged() override;
     std::string DefaultFolder() const override;
     void ShowHelpContents() override;
+
+    // OutsideChannels: copied channel rows also go to the system clipboard as tab-separated
+    // text; such text from another program pasted on a bank page is imported at the slot, as
+    // one step, or its problems shown and nothing applied.
+    void ChannelsCopied(ChannelSpan span) override;
+    bool PasteChannels(int index) override;
+    bool HoldsChannels() const override { return channelClipboard_.ForeignTable().has_value(); }
 
     iuiTree* Tree() const { return tree_; }
     cuiSheet* Sheet() const { return sheet_.get(); }
@@ -147,6 +159,13 @@ private:
     // Takes a step back or again; the bank names, the marks, the channel window and the page
     // follow the image, and the page shows the cell the step changed.
     void WalkHistory(bool undo);
+    // After the image changed under the page: bank names, marks and channel window follow.
+    void FollowImage();
+    // The commands that name a step follow the history.
+    void RefreshCommands();
+    // Applies an import as one step named by its channels; the page showing is built again
+    // once the action that asked has returned (a paste runs inside the page's own handler).
+    void ApplyImport(const ChannelImport& import);
     void OnTreeChange(cmcCellObj& cell);
     void PruneTree();
     void BuildBankBranch();
@@ -210,4 +229,5 @@ private:
     cmcTaskPtr task_;
     DocumentRecovery* recovery_ = nullptr;
     bool changesKept_ = false;
+    ChannelClipboard channelClipboard_;
 };

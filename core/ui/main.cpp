@@ -120,6 +120,7 @@ int main(int argc, char** argv)
         FlectorLists lists(lang);
         DialogPasswords passwords(&window);
         ControllerRecordService records(controller.Document().defaults);
+        records.UseOutsideChannels(shell);
         CharacterEditorWindows editors(lang);
         shell.ConnectServices({.lists = &lists,
                                .flagBits = &lists,

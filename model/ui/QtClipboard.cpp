@@ -9,3 +9,8 @@ void QtClipboard::SetText(const std::string& text)
 {
     QGuiApplication::clipboard()->setText(FromCp1252(text));
 }
+
+std::string QtClipboard::Text() const
+{
+    return ToCp1252(QGuiApplication::clipboard()->text());
+}

@@ -6,4 +6,5 @@ class QtClipboard final : public TextClipboard {
 public:
     // Overlay texts are Windows-1252; the clipboard gets them as Unicode.
     void SetText(const std::string& text) override;
+    std::string Text() const override;
 };

@@ -27,8 +27,27 @@ public:
     }
     void ShowError(const std::string& key) override { errors.push_back(key); }
     void ShowNotice(const std::string& key) override { notices.push_back(key); }
+    void EntriesCopied(std::uint32_t kind, int first, int count) override { copied.push_back({kind, first, count}); }
+    // Records the paste and takes it when `outsidePaste` says so.
+    bool PasteFromOutside(std::uint32_t, int index) override
+    {
+        outsidePastes.push_back(index);
+        return outsidePaste;
+    }
+
+    bool HoldsOutsideEntries(std::uint32_t) override { return outsidePaste; }
+
+    struct Copied {
+        std::uint32_t kind;
+        int first;
+        int count;
+        bool operator==(const Copied&) const = default;
+    };
 
     datClipCh clipboard;
+    std::vector<Copied> copied;
+    std::vector<int> outsidePastes;
+    bool outsidePaste = false;
     cmcEeprom blank;
     bool bankOperations = false;
     std::vector<std::string> errors;

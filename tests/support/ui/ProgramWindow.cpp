@@ -44,6 +44,12 @@ std::optional<std::string> ScriptedFileDialogs::AskSave(QWidget*, const Request&
     return Next(true, request);
 }
 
+std::optional<FileDialogs::SaveChoice> ScriptedFileDialogs::AskSaveChoice(QWidget*, const Request& request)
+{
+    const std::optional<std::string> path = Next(true, request);
+    return path ? std::optional<SaveChoice>(SaveChoice{*path, filterAnswer}) : std::nullopt;
+}
+
 std::optional<std::string> ScriptedFileDialogs::Next(bool save, const Request& request)
 {
     asked.push_back({save, request});
@@ -64,6 +70,7 @@ ProgramWindow::ProgramWindow()
     // The services the program connects; texts are edited in place, without the editors.
     lists = std::make_unique<FlectorLists>(lang);
     records = std::make_unique<ControllerRecordService>(main->Document().defaults);
+    records->UseOutsideChannels(*shell);
     shell->ConnectServices({.lists = lists.get(), .flagBits = lists.get(), .records = &records->Operations()});
 }
 
@@ -92,14 +99,7 @@ void ProgramWindow::Type(const QKeySequence& keys)
 
 bool ProgramWindow::Choose(const QString& menu, const QString& item)
 {
-    // The menu opens with a click: Alt typed into the window would leave the menu bar in its
-    // keyboard mode, which opens the menu again later.
-    QMenuBar* bar = window->menuBar();
-    QAction* top = Action(bar->actions(), menu);
-    if (!top || !top->menu())
-        return false;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* popup = OpenMenu(menu);
     if (!popup)
         return false;
     QAction* chosen = Action(popup->actions(), item);
@@ -109,6 +109,28 @@ bool ProgramWindow::Choose(const QString& menu, const QString& item)
     }
     QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(chosen).center());
     return true;
+}
+
+// The menu opens with a click: Alt typed into the window would leave the menu bar in its
+// keyboard mode, which opens the menu again later.
+QMenu* ProgramWindow::OpenMenu(const QString& menu)
+{
+    QMenuBar* bar = window->menuBar();
+    QAction* top = Action(bar->actions(), menu);
+    if (!top || !top->menu())
+        return nullptr;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QString ProgramWindow::FirstItem(const QString& menu)
+{
+    QMenu* popup = OpenMenu(menu);
+    if (!popup)
+        return {};
+    const QString caption = popup->actions().first()->text().section('\t', 0, 0).remove('&');
+    popup->close();
+    return caption;
 }
 
 void ProgramWindow::EditCell(int col, int row, const QString& text)

@@ -20,6 +20,7 @@
 #include "support/ui/ProgramGlobals.h"
 
 class ControllerRecordService;
+class QMenu;
 class FlectorLists;
 class TForm1;
 class cuiMain;
@@ -34,8 +35,11 @@ public:
 
     std::optional<std::string> AskOpen(QWidget* owner, const Request& request) override;
     std::optional<std::string> AskSave(QWidget* owner, const Request& request) override;
+    // The next answer, with the filter `filterAnswer`.
+    std::optional<SaveChoice> AskSaveChoice(QWidget* owner, const Request& request) override;
 
     std::deque<std::optional<std::string>> answers;
+    int filterAnswer = 0;
     std::vector<Asked> asked;
 
 private:
@@ -57,6 +61,9 @@ public:
     // The menu opened with a click and the item chosen with its accelerator, both as captioned
     // (without the accelerator's "&"); false when either is missing.
     bool Choose(const QString& menu, const QString& item);
+    // The first item's caption (without the accelerator's "&" and the shortcut) of the menu as
+    // it reads opened with a click; empty when there is no such menu.
+    QString FirstItem(const QString& menu);
     // Types `text` into the cell at the given grid position of the page showing, the way a user
     // starts an in-place edit, and commits it with Enter.
     void EditCell(int col, int row, const QString& text);
@@ -82,5 +89,8 @@ public:
     ScriptedFileDialogs dialogs;
 
 private:
+    // The menu opened with a click; nothing when it is missing.
+    QMenu* OpenMenu(const QString& menu);
+
     QTimer answerer_;
 };
