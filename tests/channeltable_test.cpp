@@ -157,7 +157,7 @@ std::vector<ImportProblem> RowsPastTheFirstBank(const DocumentImages& document)
     const int largest = LimitsOfBank(image.Data(), 0, RecordKind::ChannelLmr).largest;
     std::vector<ImportProblem> problems;
     for (int slot = largest + 1; slot <= MemMap::ChannelSlots; ++slot)
-        problems.push_back({FirstAddedRow + slot - FirstSlotAdded, "bank", "1"});
+        problems.push_back({FirstAddedRow + slot - FirstSlotAdded, "bank", "1", {}});
     return problems;
 }
 
@@ -183,14 +183,14 @@ const ImportCase ImportCases[] = {
          r[4][ColumnOf(r, "rx_freq")] = "900.000000";
          return Text(r);
      },
-     {}, Just({{4 + 1, "rx_freq", "900.000000"}}), 7, false, nullptr},
+     {}, Just({{4 + 1, "rx_freq", "900.000000", {}}}), 7, false, nullptr},
     {"UnknownColumnIgnored",
      [](Records& r) {
          for (CsvRecord& record : r)
              record.push_back(&record == &r.front() ? "colour" : "red");
          return Text(r);
      },
-     {}, Just({{1, "colour", ""}}), 0, true, nullptr},
+     {}, Just({{1, "colour", "", {}}}), 0, true, nullptr},
     {"MissingColumnKeepsTheValues",
      [](Records& r) {
          const std::size_t name = ColumnOf(r, "name");

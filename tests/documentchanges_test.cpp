@@ -203,7 +203,7 @@ public:
 TEST(DocumentChanges, ObserversHearTheChangedAddresses)
 {
     ZeroImage image(cmcEeprom::ImageSize);
-    DocumentChanges changes(image, [](const cmcEeprom&, const cmcEeprom&, const ActedCell&) { return StepPlace{"step"}; });
+    DocumentChanges changes(image, [](const cmcEeprom&, const cmcEeprom&, const ActedCell&) { return StepPlace{"step", {}}; });
     ChangeLog log;
     changes.AddObserver(log);
     image.SetByte(0x100, 7);
@@ -227,7 +227,7 @@ TEST(DocumentChanges, ObserversHearTheChangedAddresses)
 TEST(DocumentChanges, UndoTakesBackAChangeNotYetCommitted)
 {
     ZeroImage image(cmcEeprom::ImageSize);
-    DocumentChanges changes(image, [](const cmcEeprom&, const cmcEeprom&, const ActedCell&) { return StepPlace{"step"}; });
+    DocumentChanges changes(image, [](const cmcEeprom&, const cmcEeprom&, const ActedCell&) { return StepPlace{"step", {}}; });
     image.SetByte(5, 1);
     ASSERT_TRUE(changes.CanUndo());
     ASSERT_TRUE(changes.Undo());
@@ -244,7 +244,9 @@ TEST(DocumentChanges, AStepGivenANameKeepsItAndItsPlace)
 {
     ZeroImage image(cmcEeprom::ImageSize);
     const CellTarget compared{"page", 1, 2, 3};
-    DocumentChanges changes(image, [&compared](const cmcEeprom&, const cmcEeprom&) { return StepPlace{"compared", {compared}}; });
+    DocumentChanges changes(image, [&compared](const cmcEeprom&, const cmcEeprom&, const ActedCell&) {
+        return StepPlace{"compared", {compared}};
+    });
     image.SetByte(1, 1);
     changes.Commit();
     image.SetByte(2, 2);
@@ -301,7 +303,7 @@ TEST_F(StepNaming, TheCellActedOnNamesTheStepAndItsPageComesFirst)
 {
     rig.bench.bankSheet = BankAnswer{0, 0};
     Type(rig, CL_Mch_FreqR, 0, "150.1"); // a new channel: its bank's counts change as well
-    ASSERT_TRUE(changes.Commit({CT_Mch, CL_Mch_FreqR, 0}));
+    ASSERT_TRUE(changes.Commit(ActedCell{CT_Mch, CL_Mch_FreqR, 0}));
     const std::optional<StepPlace> place = changes.UndoPlace();
     ASSERT_TRUE(place);
     EXPECT_EQ(place->name.rfind("1-  1 / RX freq (MHz) and ", 0), 0u) << place->name;
