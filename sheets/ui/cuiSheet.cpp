@@ -88,6 +88,7 @@ cuiSheet::cuiSheet(QWidget* parent, const cmcCellCapsule* owner, std::uint32_t i
       store_(store),
       name_(std::move(name)),
       owner_(owner ? std::optional(*owner) : std::nullopt),
+      bank_(owner ? owner->bank : 0),
       images_(images),
       initialCell_(initialCell),
       initialArgument_(initialArgument),
@@ -739,7 +740,7 @@ void cuiSheet::HandlePaint(cmcCellCapsule& capsule)
     capsule.parent = owner_ ? &*owner_ : nullptr;
     capsule.imageList = images_;
     capsule.sheet = this;
-    CompleteCapsule(capsule);
+    capsule.bank = bank_;
     handler_(handlerContext_, capsule, 0);
 }
 

@@ -68,6 +68,9 @@ public:
     void SetPrintDevice(QPaintDevice* device, double scale, double savedWidthFactor);
     void SetRememberedFocus(int col, int row, int leftCol, int topRow);
     void SetDescriptor(const std::string& descriptor) { descriptor_ = descriptor; }
+    // The bank of the rows the sheet shows, handed to the cell handler in every capsule; a sheet
+    // opened by a cell starts with that cell's bank.
+    virtual void SetBank(std::int32_t bank) { bank_ = bank; }
 
     cuiGrid& Grid() { return *grid_; }
     const std::string& Caption() const { return caption_; }
@@ -117,6 +120,7 @@ public:
 
     // PopupMenuHost
     const cmcCellObj* FocusedCell() const override;
+    std::int32_t Bank() const override { return bank_; }
     void ActOnFocusedCell(std::int32_t command) override;
 
 protected:
@@ -141,8 +145,6 @@ protected:
     // Rows that may be added after the build, for sizing the cell array.
     virtual int AddableRows() const { return 0; }
     virtual void FocusChanged(GridCell /*cell*/) {}
-    // Adds what the derived sheet knows to every capsule it hands the cell handler.
-    virtual void CompleteCapsule(cmcCellCapsule& /*capsule*/) const {}
     virtual void LoadColumnWidths();
     virtual void SaveColumnWidths();
 
@@ -228,6 +230,7 @@ private:
     cmcGTex& store_;
     std::string name_;
     std::optional<cmcCellCapsule> owner_;
+    std::int32_t bank_;
     const QList<QIcon>* images_;
     CellHandler handler_ = nullptr;
     void* handlerContext_ = nullptr;

@@ -228,7 +228,7 @@ void cuiSheet::PrepareCapsule(cmcCellCapsule& capsule, GridCell cell)
     capsule.redrawData = this;
     capsule.editor = &cuiSheet::EditorCallback;
     capsule.editorData = this;
-    CompleteCapsule(capsule);
+    capsule.bank = bank_;
 }
 
 void cuiSheet::ActOnCell(GridCell cell, std::int32_t key, std::int32_t command, const std::optional<std::string>& input)
