@@ -194,8 +194,8 @@ TEST_F(ModelSheetTest, ABankPageHandsItsBankToEveryCellOnScreenAndOnPaper)
             if (paper)
                 continue;
             seenBanks.clear();
-            sheet.ActOnCell(sheet.Grid().Current(), CellKey::Space, CellCommand::None);
-            EXPECT_EQ(seenBanks, std::set<std::int32_t>{bank}) << "acted on";
+            sheet.ActOnCell(sheet.Grid().Current(), CellKey::None, CellCommand::None, "1");
+            EXPECT_EQ(seenBanks, std::set<std::int32_t>{bank}) << "typed into";
         }
     }
     bench.controller.printing = false;
