@@ -9,7 +9,6 @@
 #include "model/cmcCellCapsule.h"
 #include "model/cmcEeprom.h"
 #include "sheets/SheetDescriptor.h"
-#include "sheets/TreeBankNodes.h"
 
 namespace {
 
@@ -25,10 +24,8 @@ std::map<int, std::string> BankPages(const cmcEeprom& image, int modelType)
 {
     std::map<int, std::string> pages;
     for (const TreePage& page : TreePages(Globals::Lang(), image.Data(), modelType)) {
-        const SheetDescriptor parts = ParseSheetDescriptor(page.descriptor);
-        if (SheetKindOf(parts) == SheetKind::ChannelBank)
-            if (const auto bank = BankOfArgument(parts.argument))
-                pages.emplace(*bank, page.descriptor);
+        if (const auto bank = ParseSheetDescriptor(page.descriptor).bank)
+            pages.emplace(*bank, page.descriptor);
     }
     return pages;
 }
@@ -82,7 +79,6 @@ std::int32_t BankChannelCells::Handle(std::size_t column, int bank, int index, c
     cell.argument = index;
     capsule.cell = &cell;
     capsule.bank = bank;
-    capsule.ownBank = true;
     const std::int32_t result = HandleCell(nullptr, capsule, capsule.inputKind == CellInput::None ? 0 : Notify);
     capsule.cell = nullptr;
     return result;

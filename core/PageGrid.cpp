@@ -10,7 +10,6 @@
 #include "sheets/CommonRowFilters.h"
 #include "sheets/SheetDescriptor.h"
 #include "sheets/SheetRowPlan.h"
-#include "sheets/TreeBankNodes.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ struct ItemLoop {
 ItemLoop ItemLoopOf(const SheetDescriptor& page, SheetKind kind, const std::uint8_t* image, int& bank)
 {
     if (kind == SheetKind::ChannelBank) {
-        bank = BankOfArgument(page.argument).value_or(0);
+        bank = page.bank.value_or(0);
         return {true, BankFirst(image, bank), BankSize(image, bank)};
     }
     if (kind == SheetKind::List && page.argument.starts_with(AliasListMark))

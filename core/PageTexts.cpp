@@ -136,7 +136,6 @@ private:
         cmcCellCapsule capsule;
         capsule.cell = &cell;
         capsule.bank = grid_.bank;
-        capsule.ownBank = true;
         HandleCell(nullptr, capsule, 0);
         return Trimmed(capsule.text);
     }

@@ -18,7 +18,6 @@ void Check(const std::string& cellText, int bank, WarningMarks& marks)
     cmcCellCapsule capsule;
     capsule.cell = &cell;
     capsule.bank = bank;
-    capsule.ownBank = true;
     HandleCell(nullptr, capsule, 0);
     if (capsule.flags & CapsuleFlag::OutOfRange)
         marks.errors.push_back(cell.argumentText);

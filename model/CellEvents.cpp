@@ -12,30 +12,12 @@ namespace {
 constexpr std::intptr_t AlertText = 0x00FFFF;        // clYellow
 constexpr std::intptr_t AlertBackground = 0x000080;  // clMaroon
 
-std::optional<BankAnswer> Ask(ev::Code code)
-{
-    const cmcEvAns* answer = Globals::EvMan().Request(code);
-    if (!answer)
-        return std::nullopt;
-    return BankAnswer{static_cast<int>(answer->first), answer->second};
-}
-
 bool IsChannelWindowCategory(std::uint32_t category)
 {
     return category == CT_Mch_Win || category == CT_Mch_Win_Pmr446;
 }
 
 } // namespace
-
-std::optional<BankAnswer> AskBankSheet()
-{
-    return Ask(ev::RequestBankAndChannel);
-}
-
-std::optional<BankAnswer> AskChannelWindow()
-{
-    return Ask(ev::RequestMchWindowPosition);
-}
 
 // Without windows (the command-line tool) there is no status line to tell.
 void ShowStatusAlert(const std::string& text)

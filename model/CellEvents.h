@@ -1,21 +1,10 @@
 #pragma once
-// The events through which cell behaviour talks to the windows: the bank questions of the row
-// range, the status-bar alert and the notifications of the channel views.
-#include <cstdint>
-#include <optional>
+// The events through which cell behaviour tells the windows what happened: the status-bar
+// alert and the notifications of the channel views. Behaviour only tells; what it needs to know
+// comes in its capsule.
 #include <string>
 
 struct CellRequest;
-
-struct BankAnswer {
-    int bank = 0;
-    int row = 0;  // the bank sheet answers its bank's first channel, the channel window its row
-};
-
-// The bank of the focused bank sheet (event 29), or nothing when no bank sheet answers.
-std::optional<BankAnswer> AskBankSheet();
-// The bank and row of the memory channel window (event 54), or nothing when it is not there.
-std::optional<BankAnswer> AskChannelWindow();
 
 // Yellow on maroon in the status bar.
 void ShowStatusAlert(const std::string& text);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/Globals.h"
-#include "cells/CellIds.h"
 #include "cells/cmcCellObj.h"
 #include "model/BankQueries.h"
 #include "model/CategoryKind.h"
@@ -34,19 +33,11 @@ void SetModel(CellRequest& request)
     request.multiBank = BankSize(request.image, 1) > 0;
 }
 
-// Rows of the memory channel window take their bank (and for the number cell also the row)
-// from the window; the channel checks, and any check run outside a page, the bank they were run
-// for; every other cell the focused bank sheet's, or the capsule's when no bank sheet answers.
+// The bank is the caller's: a bank page's, the memory channel window's, or the one a check or a
+// table runs for; the row is the cell's argument.
 void FindRowRange(CellRequest& request)
 {
-    const std::uint32_t category = request.cell.category;
-    const bool numberCell = request.cell.cell == CL_MchWin_No;
-    const bool windowRow = category == CT_Mch_Win || category == CT_Mch_Win_Pmr446 || numberCell;
-    const bool ownBank = request.capsule.ownBank || category == CT_Mch_Check;
-    const auto answer = windowRow ? AskChannelWindow() : ownBank ? std::nullopt : AskBankSheet();
-    request.bank = answer ? answer->bank : request.capsule.bank;
-    if (numberCell && answer)
-        request.index = answer->row;
+    request.bank = request.capsule.bank;
     request.bankFirst = BankFirst(request.image, request.bank);
     request.bankLast = BankLast(request.image, request.bank);
     request.bankSize = BankSize(request.image, request.bank);

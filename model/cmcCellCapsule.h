@@ -2,7 +2,9 @@
 // The request and answer of one call of the cell handler: the caller (a sheet painting or acting
 // on a cell, a menu, the toolbar, the tree, printing, the warning check) fills in what it knows,
 // the handler answers with the text, the marks, the jump target and what to redraw. A capsule is
-// made per request and copied as a whole when a popup needs its own.
+// made per request and copied as a whole when a popup needs its own. Everything a behaviour
+// knows of where it runs comes in here: the bank of its rows and whether it goes to paper; the
+// handler asks no window for it.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -99,8 +101,7 @@ struct cmcCellCapsule {
     // In a popup list: the capsule of the cell that opened it. In a popup result: the chosen
     // item's capsule, whose cell carries the item's identifier and value.
     cmcCellCapsule* parent = nullptr;
-    std::int32_t bank = 0;            // bank of a memory-channel row
-    bool ownBank = false;             // in: `bank` stands; no sheet or window is asked for it
+    std::int32_t bank = 0;            // in: the bank of the rows the caller shows or runs for
     void* owner = nullptr;            // the control showing the cell; popups are placed in it
     cuiGrid* grid = nullptr;          // set only for interactive requests from a grid
     cmcCellObj* cell = nullptr;

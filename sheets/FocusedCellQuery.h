@@ -1,14 +1,21 @@
 #pragma once
 // Event 12: a menu asks which cell is focused in the sheet whose popup menu it serves (owner
 // given) or in the focused sheet (owner null). The sheet answers with its cell object itself,
-// valid only while the request is delivered; the asker copies it at once. A cell owns its texts
-// and font, so a byte copy of it would not be a cell.
+// valid only while the request is delivered, and the bank of its rows; the asker copies the cell
+// at once. A cell owns its texts and font, so a byte copy of it would not be a cell.
+#include <cstdint>
 #include <optional>
 
-class cmcCellObj;
+#include "cells/cmcCellObj.h"
+
 class cmcEvMan;
 
-void AnswerFocusedCell(cmcEvMan& events, const cmcCellObj& cell);
+struct FocusedCell {
+    cmcCellObj cell;
+    std::int32_t bank = 0;
+};
 
-// A copy of the first answer's cell, or nothing when no sheet answered.
-std::optional<cmcCellObj> RequestFocusedCell(cmcEvMan& events, const void* owner);
+void AnswerFocusedCell(cmcEvMan& events, const cmcCellObj& cell, std::int32_t bank);
+
+// A copy of the first answer, or nothing when no sheet answered.
+std::optional<FocusedCell> RequestFocusedCell(cmcEvMan& events, const void* owner);

@@ -19,6 +19,8 @@ std::int32_t Run(cmcCellObj& cell, std::int32_t key, cmcCellCapsule* parent)
     capsule.cell = &cell;
     capsule.key = key;
     capsule.parent = parent;
+    // An item acts on the focused row, in that row's bank.
+    capsule.bank = parent ? parent->bank : 0;
     return HandleCell(nullptr, capsule, 0);
 }
 
@@ -61,9 +63,10 @@ cmcCellCapsule* FocusedParent::For(const void* owner)
     if (!asked_ || owner != owner_) {
         asked_ = true;
         owner_ = owner;
-        cell_ = RequestFocusedCell(Globals::EvMan(), owner);
+        focused_ = RequestFocusedCell(Globals::EvMan(), owner);
         capsule_.Reset();
-        capsule_.cell = cell_ ? &*cell_ : nullptr;
+        capsule_.cell = focused_ ? &focused_->cell : nullptr;
+        capsule_.bank = focused_ ? focused_->bank : 0;
     }
-    return cell_ ? &capsule_ : nullptr;
+    return focused_ ? &capsule_ : nullptr;
 }

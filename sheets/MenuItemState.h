@@ -7,6 +7,7 @@
 
 #include "cells/cmcCellObj.h"
 #include "model/cmcCellCapsule.h"
+#include "sheets/FocusedCellQuery.h"
 
 struct MenuItemState {
     bool checked = false;
@@ -43,7 +44,7 @@ private:
 void RunMenuCommand(cmcCellObj& cell);
 
 // The parent of an item's requests: a copy of the focused cell of the sheet an owner stands
-// for. It is asked once per owner in a row of requests; Forget starts a new row, so that a
+// for, with the bank of that sheet's rows. It is asked once per owner in a row of requests; Forget starts a new row, so that a
 // refresh never works on the row a previous refresh saw.
 class FocusedParent {
 public:
@@ -55,6 +56,6 @@ public:
 private:
     bool asked_ = false;
     const void* owner_ = nullptr;
-    std::optional<cmcCellObj> cell_;
+    std::optional<FocusedCell> focused_;
     cmcCellCapsule capsule_;
 };

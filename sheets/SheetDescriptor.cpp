@@ -1,5 +1,7 @@
 #include "sheets/SheetDescriptor.h"
 
+#include "sheets/TreeBankNodes.h"
+
 SheetDescriptor ParseSheetDescriptor(std::string_view text)
 {
     SheetDescriptor descriptor;
@@ -12,6 +14,8 @@ SheetDescriptor ParseSheetDescriptor(std::string_view text)
         head = head.substr(close + 1);
     }
     descriptor.name = head;
+    if (SheetKindOf(descriptor) == SheetKind::ChannelBank)
+        descriptor.bank = BankOfArgument(descriptor.argument);
     return descriptor;
 }
 

@@ -3,10 +3,12 @@
 #include <tuple>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cells/CellIds.h"
 #include "model/BankQueries.h"
+#include "model/CellEvents.h"
 #include "model/CellRequest.h"
 #include "model/HandleCell.h"
 #include "model/ImageBytes.h"
@@ -26,6 +28,7 @@ struct ProbeSeen {
     std::uint32_t recordKind = 0;
     std::int32_t recordIndex = 0;
     bool newRow = false;
+    std::int32_t bank = -1;
 };
 ProbeSeen probe;
 
@@ -33,7 +36,7 @@ ProbeSeen probe;
 void ProbeCell(CellRequest& request)
 {
     ++probe.calls;
-    probe = {probe.calls, request.key, request.record.kind, request.record.index, request.newRow};
+    probe = {probe.calls, request.key, request.record.kind, request.record.index, request.newRow, request.bank};
     request.capsule.text = "probe";
 }
 
@@ -259,7 +262,7 @@ TEST_F(CellHandlerTest, RecordOperationsWorkOnTheRangeOfTheKind)
     bench.Reinstall();
     TwoBanks();
     SetAliasCount(bench.controller.image.Data(), 4);
-    bench.bankSheet = BankAnswer{1, 5};
+    bench.bank = 1;
 
     const struct {
         const char* name;
@@ -326,30 +329,83 @@ TEST_F(CellHandlerTest, ChannelsNotInUseShowNothingAndSendTypingToTheFrequency)
     }
 }
 
-TEST_F(CellHandlerTest, RowRangeComesFromTheBankSheetOrTheChannelWindow)
+TEST_F(CellHandlerTest, RowRangeComesFromTheBankTheCallerGives)
 {
     TwoBanks();
-    bench.bankSheet = BankAnswer{0, 0};
-    bench.channelWindow = BankAnswer{1, 6};
     const struct {
         const char* name;
         std::uint32_t category;
+        std::int32_t bank;
         std::int32_t index;
         bool newRow;
     } cases[] = {
-        {"bank sheet, inside bank 0", CT_Mch, 4, false},
-        {"bank sheet, past bank 0", CT_Mch, 5, true},
-        {"channel window, inside bank 1", CT_Mch_Win, 7, false},
-        {"channel window, past bank 1", CT_Mch_Win, 8, true},
+        {"bank page 0, inside bank 0", CT_Mch, 0, 4, false},
+        {"bank page 0, past bank 0", CT_Mch, 0, 5, true},
+        {"bank page 1, its first channel", CT_Mch, 1, 5, false},
+        {"channel window on bank 1, inside it", CT_Mch_Win, 1, 7, false},
+        {"channel window on bank 1, past it", CT_Mch_Win, 1, 8, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PutChannelInUse(c.index);
+        bench.bank = c.bank;
         cmcCellObj cell = CellTestBench::Cell(c.category, CL_Mch_Atr, c.index);
         cmcCellCapsule capsule = bench.Action(cell);
         bench.Act(capsule);
         EXPECT_EQ(probe.newRow, c.newRow);
     }
+}
+
+// Any window that would answer a question about the bank answers bank 0 here: a cell that asked
+// instead of taking its capsule's bank would show bank 0's rows.
+void AnswerBankZero(void* context, const cmcEvent& event)
+{
+    if (event.mode == EvMode::Request)
+        static_cast<cmcEvMan*>(context)->Answer(0, 0);
+}
+
+TEST_F(CellHandlerTest, ACellTakesItsBankFromItsCapsuleAndAsksNoWindow)
+{
+    const std::pair<int, int> sizes[] = {{0, 5}, {1, 3}, {3, 2}};  // bank 3: channels 8 and 9
+    for (const auto& [bank, size] : sizes)
+        SetBankSize(bench.controller.image.Data(), bank, size);
+    PutChannelInUse(9);
+    bench.events.AddListener(&AnswerBankZero, &bench.events);
+    const struct {
+        const char* name;
+        std::uint32_t category;
+        std::int32_t index;
+        bool painting;
+        bool newRow;
+    } cases[] = {
+        {"bank page row, painted", CT_Mch, 9, true, false},
+        {"bank page row, acted on", CT_Mch, 9, false, false},
+        {"bank page's new row", CT_Mch, 10, true, true},
+        {"channel window row, painted", CT_Mch_Win, 9, true, false},
+        {"channel window row, acted on", CT_Mch_Win, 9, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        probe = {};
+        bench.log.clear();
+        cmcCellObj cell = CellTestBench::Cell(c.category, CL_Mch_FreqR, c.index);
+        cmcCellCapsule capsule;
+        if (c.painting) {
+            capsule.cell = &cell;
+            capsule.bank = 3;
+            HandleCell(nullptr, capsule, 0);
+        } else {
+            bench.bank = 3;
+            capsule = bench.Action(cell, CellKey::Space);
+            bench.Act(capsule);
+        }
+        EXPECT_EQ(probe.calls, 1);
+        EXPECT_EQ(probe.bank, 3);
+        EXPECT_EQ(probe.newRow, c.newRow);
+        for (const cmcEvent& event : bench.log)
+            EXPECT_NE(event.mode, EvMode::Request) << "event " << event.code;
+    }
+    bench.events.RemoveListener(&AnswerBankZero, &bench.events);
 }
 
 TEST_F(CellHandlerTest, AliasRowsPastTheCountSendTypingToTheText)

@@ -70,7 +70,7 @@ protected:
 
     cmcCellCapsule Press(std::uint32_t category, std::uint32_t id, int row, std::int32_t key, int bank = 0)
     {
-        Bench().bankSheet = BankAnswer{bank, 0};
+        Bench().bank = bank;
         cmcCellObj cell = CellTestBench::Cell(category, id, row);
         cmcCellCapsule capsule = Bench().Action(cell, key);
         Bench().Act(capsule);
@@ -79,7 +79,7 @@ protected:
     }
     std::string Type(std::uint32_t category, std::uint32_t id, int row, const std::string& text, int bank = 0)
     {
-        Bench().bankSheet = BankAnswer{bank, 0};
+        Bench().bank = bank;
         cmcCellObj cell = CellTestBench::Cell(category, id, row);
         cmcCellCapsule capsule = Bench().Action(cell);
         capsule.inputKind = CellInput::Typed;
@@ -89,7 +89,7 @@ protected:
     }
     std::string Choose(std::uint32_t category, std::uint32_t id, int row, std::uint32_t item, std::int32_t value, int bank = 0)
     {
-        Bench().bankSheet = BankAnswer{bank, 0};
+        Bench().bank = bank;
         cmcCellObj cell = CellTestBench::Cell(category, id, row);
         cmcCellObj chosen = CellTestBench::Cell(CT_Null, item, value);
         cmcCellCapsule choice;
@@ -107,7 +107,6 @@ protected:
     };
     Painted Paint(std::uint32_t category, std::uint32_t id, int row, int bank = 0)
     {
-        Bench().bankSheet = BankAnswer{bank, 0};
         cmcCellObj cell = CellTestBench::Cell(category, id, row);
         CellCanvas canvas;
         cmcCellCapsule capsule;
@@ -518,7 +517,6 @@ TEST_F(VeltPmrChannelCells, MskSignallingMarksAndHides)
     cmcCellCapsule capsule;
     capsule.cell = &check;
     capsule.bank = 2;
-    Bench().bankSheet = BankAnswer{0, 0};  // a sheet of another bank has the focus
     HandleCell(&runner, capsule, 0);
     EXPECT_EQ(capsule.flags & CapsuleFlag::Marks, CapsuleFlag::OutOfRange);
     capsule.bank = 1;
@@ -614,7 +612,7 @@ TEST(ChannelOptionCells, EveryFieldRoundTripsOnEachVariant)
             r.inUse = true;
             r.channel.mskSignalling = c.cell == CL_Mch_Msk_Rpt;
             r.StoreRecord();
-            rig.bench.bankSheet = BankAnswer{0, 0};
+            rig.bench.bank = 0;
             cmcCellObj cell = CellTestBench::Cell(CT_Mch, c.cell, 0);
             cmcCellObj chosen = CellTestBench::Cell(CT_Null, c.item, c.value);
             cmcCellCapsule choice;

@@ -55,7 +55,7 @@ protected:
     }
     void Command(std::int32_t command, int row)
     {
-        bench.bankSheet = BankAnswer{0, 0};
+        bench.bank = 0;
         cmcCellObj cell = CellTestBench::Cell(CT_Mch, CL_Null, row);
         cmcCellCapsule capsule = bench.Action(cell);
         capsule.command = command;

@@ -104,7 +104,7 @@ protected:
         auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
         // Mostly the first bank, on its rows and the new row after them, where edits take.
         const int bank = pick(3) == 0 ? pick(MemMap::Banks) : 0;
-        rig.bench.bankSheet = BankAnswer{bank, 0};
+        rig.bench.bank = bank;
         rig.service.bankOperations = pick(2) == 0;
         const int row = pick(BankSize(rig.Image(), bank) + 1);
         const bool pmr = GetParam() == 1;
@@ -281,7 +281,7 @@ protected:
 
 TEST_F(StepNaming, ATypedValueNamesItsSettingAndCell)
 {
-    rig.bench.bankSheet = BankAnswer{0, 0};
+    rig.bench.bank = 0;
     Type(rig, CL_Mch_FreqR, 0, "150.1");
     changes.Commit();
     Type(rig, CL_Mch_Text, 0, "DEPOT");
@@ -313,7 +313,7 @@ TEST_F(StepNaming, TheCellActedOnNamesTheStepAndItsPageComesFirst)
 
 TEST_F(StepNaming, InsertedEntriesAreCounted)
 {
-    rig.bench.bankSheet = BankAnswer{0, 0};
+    rig.bench.bank = 0;
     for (int row = 0; row < 4; ++row)
         Type(rig, CL_Mch_FreqR, row, "150.1" + std::to_string(row));
     changes.Commit();

@@ -193,16 +193,16 @@ TEST_F(EvMan, RequestReturnsTheAnswersInOrderOrNull)
 {
     Listen("silent");
     Listen("second", [&](const cmcEvent& event) {
-        if (event.code == ev::RequestBankAndChannel)
+        if (event.code == ev::RequestCurrentCell)
             AnswerWith(*man, 2, 20);
     });
     Listen("first", [&](const cmcEvent& event) {
         EXPECT_EQ(event.mode, EvMode::Request);
-        if (event.code == ev::RequestBankAndChannel)
+        if (event.code == ev::RequestCurrentCell)
             AnswerWith(*man, 1, 10, "cell");
     });
 
-    const cmcEvAns* answer = man->Request(ev::RequestBankAndChannel, 4, 5);
+    const cmcEvAns* answer = man->Request(ev::RequestCurrentCell, 4, 5);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(Firsts(answer), (std::vector<std::intptr_t>{1, 2}));
     EXPECT_EQ(answer->second, 10);
@@ -212,34 +212,34 @@ TEST_F(EvMan, RequestReturnsTheAnswersInOrderOrNull)
 
     EXPECT_EQ(man->Request(ev::RequestEditorOpen), nullptr);
     // A later request answered again gets fresh answers.
-    EXPECT_EQ(Firsts(man->Request(ev::RequestBankAndChannel)), (std::vector<std::intptr_t>{1, 2}));
+    EXPECT_EQ(Firsts(man->Request(ev::RequestCurrentCell)), (std::vector<std::intptr_t>{1, 2}));
 }
 
 TEST_F(EvMan, NestedRequestsKeepTheirOwnFrames)
 {
     std::vector<std::intptr_t> innerSeen;
     Listen("outer answerer", [&](const cmcEvent& event) {
-        if (event.code == ev::RequestBankAndChannel)
+        if (event.code == ev::RequestCurrentCell)
             AnswerWith(*man, 100, 0);
     });
     Listen("asks while answering", [&](const cmcEvent& event) {
-        if (event.code != ev::RequestBankAndChannel)
+        if (event.code != ev::RequestCurrentCell)
             return;
         EXPECT_EQ(man->Request(ev::RequestEditorOpen), nullptr);
-        const cmcEvAns* inner = man->Request(ev::RequestMchWindowPosition);
+        const cmcEvAns* inner = man->Request(ev::RequestMchWindowPendingRow);
         innerSeen = Firsts(inner);
         AnswerWith(*man, inner ? inner->first + 1 : -1, 0);
         // Its own answers stay readable after answering the outer request.
         innerSeen.push_back(inner ? inner->first : -1);
     });
     Listen("inner answerer", [&](const cmcEvent& event) {
-        if (event.code == ev::RequestMchWindowPosition) {
+        if (event.code == ev::RequestMchWindowPendingRow) {
             AnswerWith(*man, 7, 0);
             AnswerWith(*man, 9, 0);
         }
     });
 
-    const cmcEvAns* outer = man->Request(ev::RequestBankAndChannel);
+    const cmcEvAns* outer = man->Request(ev::RequestCurrentCell);
     EXPECT_EQ(innerSeen, (std::vector<std::intptr_t>{7, 9, 7}));
     EXPECT_EQ(Firsts(outer), (std::vector<std::intptr_t>{8, 100}));
 }

@@ -216,11 +216,12 @@ protected:
             return;
         ++test.questions;
         if (test.focused && event.object == test.answerFor)
-            AnswerFocusedCell(test.bench.events, *test.focused);
+            AnswerFocusedCell(test.bench.events, *test.focused, test.focusedBank);
     }
 
     CellTestBench bench;
     std::optional<cmcCellObj> focused;
+    std::int32_t focusedBank = 0;
     std::intptr_t answerFor = 0;
     int questions = 0;
 };
@@ -273,6 +274,7 @@ TEST_F(MenuItemStateTest, TheFocusedCellIsAskedOncePerOwnerUntilForgotten)
 {
     int popupOwner = 0;
     focused = CellTestBench::Cell(CT_DTMF, CL_Dtmf_Code, 2);
+    focusedBank = 5;
     answerFor = EvArg(&popupOwner);
 
     FocusedParent parent;
@@ -281,6 +283,7 @@ TEST_F(MenuItemStateTest, TheFocusedCellIsAskedOncePerOwnerUntilForgotten)
     ASSERT_NE(capsule, nullptr);
     EXPECT_NE(capsule->cell, &*focused); // a copy
     EXPECT_EQ(capsule->cell->argument, 2);
+    EXPECT_EQ(capsule->bank, 5) << "the items act in the bank of the focused row";
     parent.For(&popupOwner);
     EXPECT_EQ(questions, 2);
 

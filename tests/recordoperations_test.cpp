@@ -78,7 +78,7 @@ protected:
     }
     cmcCellCapsule Do(const Step& s, uint32_t category = CT_Mch)
     {
-        rig.bench.bankSheet = BankAnswer{s.bank, 0};
+        rig.bench.bank = s.bank;
         return rig.Run(s.command, category, s.row, s.first, s.last);
     }
     // Scan list `list`: type, then the four references with mode 5.
@@ -559,7 +559,7 @@ TEST_F(RecordOperations, MenuItemStates)
 {
     Layout({4, 4}, {1, 2, 3, 4, 5});
     SetAliasCount(rig.Image(), 2);
-    rig.bench.bankSheet = BankAnswer{1, 4};
+    rig.bench.bank = 1;
     const struct {
         const char* name;
         uint32_t item;

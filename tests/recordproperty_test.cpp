@@ -80,7 +80,7 @@ TEST_P(RecordProperty, PackAfterAnyOperationsRoundTrips)
                 channel.StoreRecord();
             }
             const Target& target = Targets[pick(static_cast<int>(std::size(Targets)))];
-            rig.bench.bankSheet = BankAnswer{pick(MemMap::Banks), 0};
+            rig.bench.bank = pick(MemMap::Banks);
             rig.service.answers = {pick(4) != 0};
             const int row = pick(target.rows);
             const int last = pick(2) == 0 ? -1 : std::min(row + pick(6), target.rows - 1);

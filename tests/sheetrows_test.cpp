@@ -157,7 +157,9 @@ TEST(SheetDescriptor, PartsAndSheetKind)
         SheetDescriptor parts;
         SheetKind kind;
     } cases[] = {
-        {"[St_ChBank]GI_Sheet_Bank,Bank 3", {"St_ChBank", "GI_Sheet_Bank", "Bank 3"}, SheetKind::ChannelBank},
+        {"[St_ChBank]GI_Sheet_Bank,Bank 3", {"St_ChBank", "GI_Sheet_Bank", "Bank 3", 3}, SheetKind::ChannelBank},
+        {"[St_ChBank]GI_Sheet_Bank,Bank 8", {"St_ChBank", "GI_Sheet_Bank", "Bank 8"}, SheetKind::ChannelBank},
+        {"[St_Common]GI_Sheet_Set,Bank 3", {"St_Common", "GI_Sheet_Set", "Bank 3"}, SheetKind::Common},
         {"[St_Common]GI_Sheet_Set,Mx", {"St_Common", "GI_Sheet_Set", "Mx"}, SheetKind::Common},
         {"GI_Sheet_MDC_AliasM,M", {"", "GI_Sheet_MDC_AliasM", "M"}, SheetKind::List},
         {"GI_Sheet_TopPage", {"", "GI_Sheet_TopPage", ""}, SheetKind::Plain},
@@ -169,6 +171,7 @@ TEST(SheetDescriptor, PartsAndSheetKind)
         EXPECT_EQ(parts.style, c.parts.style) << c.text;
         EXPECT_EQ(parts.name, c.parts.name) << c.text;
         EXPECT_EQ(parts.argument, c.parts.argument) << c.text;
+        EXPECT_EQ(parts.bank, c.parts.bank) << c.text << ": only a bank page has a bank";
         EXPECT_EQ(SheetKindOf(parts), c.kind) << c.text;
     }
 }

@@ -151,8 +151,8 @@ TEST(WarningCheck, EachBankIsCheckedOnItsOwnBankWhicheverPageShows)
 {
     CellTestBench bench;
     bench.behaviours.Add(CL_Check_Mch, BankOfThreeIsFaulty);
-    // The page showing is bank 0, which answers every request for the bank.
-    bench.bankSheet = BankAnswer{0, 0};
+    // Actions come from a page of bank 0; the check gives each bank its own.
+    bench.bank = 0;
     SetBankSize(bench.controller.image.Data(), 0, 1);
     SetBankSize(bench.controller.image.Data(), 2, 3);
 

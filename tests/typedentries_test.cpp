@@ -79,7 +79,7 @@ class TypedEntries : public ::testing::TestWithParam<TypedCase> {
 protected:
     TypedEntries()
     {
-        rig.bench.bankSheet = BankAnswer{0, 0};
+        rig.bench.bank = 0;
         SetBankSize(rig.Image(), 0, 4);
         datCh r(rig.Image());
         r.LoadRecord(ChannelKindOfModel(rig.bench.controller.model), 0);

@@ -8,9 +8,9 @@
 #include "cells/CellIds.h"
 #include "cells/cmcCellObj.h"
 #include "core/indEnviron.h"
-#include "model/CellEvents.h"
 #include "model/CellServices.h"
 #include "sheets/ui/ChannelWindowHook.h"
+#include "sheets/ui/cuiSheet.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ bool IsChannelRow(const cmcCellObj& cell) { return cell.category == CT_Mch || ce
 
 } // namespace
 
-MainChannelWindow::MainChannelWindow(indEnviron& settings, cuiDockPane& pane, FocusedCell focusedCell)
-    : settings_(settings), pane_(pane), focusedCell_(std::move(focusedCell))
+MainChannelWindow::MainChannelWindow(indEnviron& settings, cuiDockPane& pane, ShownPage shownPage)
+    : settings_(settings), pane_(pane), shownPage_(std::move(shownPage))
 {
     Globals::EvMan().AddListener(&MainChannelWindow::OnEvent, this);
 }
@@ -61,8 +61,9 @@ void MainChannelWindow::Open()
     int bank = 0;
     int row = 0;
     // Asked of the page itself: the View command and the toolbar have no popup menu to answer.
-    if (const cmcCellObj* cell = focusedCell_(); cell && IsChannelRow(*cell)) {
-        bank = AskBankSheet().value_or(BankAnswer{}).bank;
+    const cuiSheet* page = shownPage_();
+    if (const cmcCellObj* cell = page ? page->FocusedCell() : nullptr; cell && IsChannelRow(*cell)) {
+        bank = page->Bank();
         row = cell->argument;
     }
     hook_->Open(pane_, bank, row);

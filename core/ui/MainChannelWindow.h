@@ -7,15 +7,15 @@
 
 class ChannelWindowHook;
 class cuiDockPane;
+class cuiSheet;
 class indEnviron;
 struct cmcEvent;
-struct cmcCellObj;
 
 class MainChannelWindow {
 public:
-    // `focusedCell` gives the shown page's focused cell (none without a page).
-    using FocusedCell = std::function<const cmcCellObj*()>;
-    MainChannelWindow(indEnviron& settings, cuiDockPane& pane, FocusedCell focusedCell);
+    // `shownPage` gives the page showing (none without a page).
+    using ShownPage = std::function<const cuiSheet*()>;
+    MainChannelWindow(indEnviron& settings, cuiDockPane& pane, ShownPage shownPage);
     ~MainChannelWindow();
     MainChannelWindow(const MainChannelWindow&) = delete;
     MainChannelWindow& operator=(const MainChannelWindow&) = delete;
@@ -30,6 +30,6 @@ private:
 
     indEnviron& settings_;
     cuiDockPane& pane_;
-    FocusedCell focusedCell_;
+    ShownPage shownPage_;
     ChannelWindowHook* hook_ = nullptr;
 };

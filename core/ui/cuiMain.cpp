@@ -256,9 +256,8 @@ void cuiMain::MakePanes()
 // What the channel and help panes hold, and the cells' ways to them.
 void cuiMain::MakePaneContents()
 {
-    channelWindow_ = std::make_unique<MainChannelWindow>(settings_, *panes_->ChannelPane(), [this] {
-        return sheet_ ? sheet_->FocusedCell() : nullptr;
-    });
+    channelWindow_ = std::make_unique<MainChannelWindow>(settings_, *panes_->ChannelPane(),
+                                                         [this] { return sheet_.get(); });
     channelWindow_->Connect(channelHook_);
     cellController_.SetChannelWindow(channelWindow_.get());
     help_ = std::make_unique<MainHelp>(settings_, *panes_, *channelWindow_, [this] { FocusSheet(); },

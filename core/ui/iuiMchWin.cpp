@@ -114,6 +114,7 @@ void iuiMchWin::MakeSheet(const std::string& name, bool rebuilt)
         sheet_ = std::make_unique<iuiSheet>(this, nullptr, 0, 0, store_, name, images_);
     else
         sheet_ = std::make_unique<cuiSheet>(this, nullptr, 0, 0, store_, name, images_);
+    sheet_->SetBank(steps_.Bank());
     if (const datWindowPosition* record = rebuilt ? settings_.FindWindowPosition(positionKey_) : nullptr) {
         const MchWindow::SheetSpot spot = MchWindow::SpotOf(*record);
         sheet_->SetRememberedFocus(spot.column, spot.row, spot.leftColumn, spot.topRow);
@@ -126,6 +127,7 @@ void iuiMchWin::MakeSheet(const std::string& name, bool rebuilt)
 
 void iuiMchWin::GiveRow()
 {
+    sheet_->SetBank(steps_.Bank());
     cuiGrid& grid = sheet_->Grid();
     for (int row = 0; row < grid.RowCount(); ++row)
         for (int col = 0; col < grid.ColCount(); ++col)
@@ -162,9 +164,7 @@ void iuiMchWin::Step(bool moved, int step)
     if (!moved)
         return;
     Refresh();
-    if (Globals::EvMan().Request(ev::RequestBankAndChannel))
-        Globals::EvMan().Send(ev::StepFocusedRow, 0, step);
-    else
+    if (!Globals::EvMan().Request(ev::StepFocusedRow, 0, step))
         steps_.KeepStep(step);
 }
 
@@ -363,9 +363,6 @@ void iuiMchWin::Handle(const cmcEvent& event)
     case ev::MchWindowReset:
         steps_.Reset();
         Refresh();
-        break;
-    case ev::RequestMchWindowPosition:
-        events.Answer(steps_.Bank(), steps_.Row());
         break;
     case ev::RequestMchWindowPendingRow:
         events.Answer(steps_.TakePending(), 0);

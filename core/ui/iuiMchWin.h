@@ -3,8 +3,9 @@
 // the main window's memory channel pane, whose frame docks there or floats as a tool window.
 // It follows the bank page (events 51 and 52), steps through the bank with Next and Prev,
 // moving the bank page's focus with it (event 35) or keeping the steps for the next bank page
-// (event 55), and answers its bank and row to its own cells (event 54). Close, Escape, the
-// frame's close box and events 1 and 47 close it; it then deletes itself.
+// (event 55), and gives its sheet the bank and row it shows, which its cells take from their
+// capsules. Close, Escape, the frame's close box and events 1 and 47 close it; it then deletes
+// itself.
 #include <QWidget>
 #include <memory>
 #include <string>

@@ -49,8 +49,8 @@ cuiHtmlHelp::Result cuiHtmlHelp::ShowContents()
 
 void cuiHtmlHelp::ShowFocusedCellHelp()
 {
-    if (const auto cell = RequestFocusedCell(Globals::EvMan(), nullptr))
-        ShowContextHelp(*cell);
+    if (const auto focused = RequestFocusedCell(Globals::EvMan(), nullptr))
+        ShowContextHelp(focused->cell);
 }
 
 void cuiHtmlHelp::ShowContextHelp(const cmcCellObj& cell)

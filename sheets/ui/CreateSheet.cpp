@@ -29,5 +29,7 @@ std::unique_ptr<cuiSheet> CreateSheet(QWidget* parent, const std::string& descri
     }
     sheet->SetDescriptor(descriptor);
     sheet->SetCaption(parts.argument);
+    if (parts.bank)
+        sheet->SetBank(*parts.bank);
     return sheet;
 }

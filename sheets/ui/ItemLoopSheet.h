@@ -26,7 +26,6 @@ protected:
     // new last row leaves multi-selection.
     void ItemsRemoved(int count);
 
-    int list_ = 0;       // the bank or list number
     int itemCount_ = 0;
     int firstItem_ = 0;
 

@@ -3,7 +3,7 @@
 #include "model/HandleCell.h"
 
 SheetCellBinding::SheetCellBinding(const cmcCellCapsule* owner, const QList<QIcon>* images)
-    : owner_(owner ? std::optional(*owner) : std::nullopt), images_(images)
+    : owner_(owner ? std::optional(*owner) : std::nullopt), images_(images), bank_(owner ? owner->bank : 0)
 {
 }
 
@@ -23,6 +23,7 @@ void SheetCellBinding::Address(cmcCellCapsule& capsule, cuiSheet& sheet)
 {
     capsule.parent = owner_ ? &*owner_ : nullptr;
     capsule.imageList = images_;
+    capsule.bank = bank_;
     capsule.sheet = &sheet;
 }
 

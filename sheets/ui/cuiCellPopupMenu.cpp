@@ -29,7 +29,7 @@ void cuiCellPopupMenu::OnEvent(void* context, const cmcEvent& event)
     const bool mine = event.object == 0 ? popup.focused_ : event.object == EvArg(popup.Owner());
     const cmcCellObj* cell = popup.host_.FocusedCell();
     if (mine && cell)
-        AnswerFocusedCell(Globals::EvMan(), *cell);
+        AnswerFocusedCell(Globals::EvMan(), *cell, popup.host_.Bank());
 }
 
 void cuiCellPopupMenu::Choose(void* data, cmcCellObj& cell)

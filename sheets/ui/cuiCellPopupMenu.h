@@ -21,6 +21,8 @@ public:
     virtual ~PopupMenuHost() = default;
     // The focused cell, or nullptr when there is none.
     virtual const cmcCellObj* FocusedCell() const = 0;
+    // The bank of the rows the host shows; menu items act on the focused row in it.
+    virtual std::int32_t Bank() const = 0;
     // Acts on the focused cell with a popup-menu command: the chosen item's cell number.
     virtual void ActOnFocusedCell(std::int32_t command) = 0;
 };

@@ -75,6 +75,9 @@ public:
     void SetPrintDevice(QPaintDevice* device, double scale, double savedWidthFactor);
     void SetRememberedFocus(int col, int row, int leftCol, int topRow);
     void SetDescriptor(const std::string& descriptor) { descriptor_ = descriptor; }
+    // The bank of the rows the sheet shows, handed to the cell handler in every capsule; a sheet
+    // opened by a cell starts with that cell's bank.
+    virtual void SetBank(std::int32_t bank) { binding_.SetBank(bank); }
 
     cuiGrid& Grid() { return *grid_; }
     const std::string& Caption() const { return caption_; }
@@ -124,6 +127,7 @@ public:
 
     // PopupMenuHost
     const cmcCellObj* FocusedCell() const override;
+    std::int32_t Bank() const override { return binding_.Bank(); }
     void ActOnFocusedCell(std::int32_t command) override;
 
 protected:
@@ -139,8 +143,6 @@ protected:
     // Rows that may be added after the build, for sizing the cell array.
     virtual int AddableRows() const { return 0; }
     virtual void FocusChanged(GridCell /*cell*/) {}
-    // Adds what the derived sheet knows to every capsule it hands the cell handler.
-    virtual void CompleteCapsule(cmcCellCapsule& /*capsule*/) const {}
 
     // Inserts rows at `at`, each a copy of the row above with its arguments one higher and
     // outside multi-selection.

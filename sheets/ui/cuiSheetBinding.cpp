@@ -12,7 +12,6 @@ void cuiSheet::SetCellHandler(CellHandler handler, void* context) { binding_.Set
 void cuiSheet::HandlePaint(cmcCellCapsule& capsule)
 {
     binding_.Address(capsule, *this);
-    CompleteCapsule(capsule);
     binding_.Run(capsule, 0);
 }
 
@@ -36,7 +35,6 @@ void cuiSheet::PrepareCapsule(cmcCellCapsule& capsule, GridCell cell)
     capsule.redrawData = this;
     capsule.editor = &cuiSheet::EditorCallback;
     capsule.editorData = this;
-    CompleteCapsule(capsule);
 }
 
 std::string cuiSheet::ShownText(GridCell at)

@@ -50,13 +50,9 @@ iuiSh_ChBank::~iuiSh_ChBank()
     Globals::EvMan().RemoveListener(&iuiSh_ChBank::OnEvent, this);
 }
 
-void iuiSh_ChBank::SetCaption(const std::string& caption)
+void iuiSh_ChBank::SetBank(std::int32_t bank)
 {
-    cuiSheet::SetCaption(caption);
-    int bank = 0;
-    if (std::sscanf(caption.c_str(), "Bank %d", &bank) != 1)
-        return;
-    list_ = bank;
+    cuiSheet::SetBank(bank);
     if (!paper_ && Cells::Controller().ChannelWindowOpen())
         Globals::EvMan().Send(ev::MchWindowShowBank, 0, bank);
     firstItem_ = BankFirst(Image(), bank);
@@ -96,15 +92,6 @@ void iuiSh_ChBank::FocusChanged(GridCell cell)
         Globals::EvMan().Send(ev::MchWindowSelectRow, 0, focused.argument);
 }
 
-void iuiSh_ChBank::CompleteCapsule(cmcCellCapsule& capsule) const
-{
-    // On paper the rows are of this bank, whatever bank the screen shows.
-    if (!paper_)
-        return;
-    capsule.bank = list_;
-    capsule.ownBank = true;
-}
-
 bool iuiSh_ChBank::BankOperation() const
 {
     return Store().Line("GI_Tree_Branch_Mch_BankOperation") != "None";
@@ -116,9 +103,9 @@ std::string iuiSh_ChBank::Title() const
         return cuiSheet::Title();
     char text[256];
     const std::string trunking =
-        BankFlag(Image(), list_) ? Store().Line("GI_AppInd_MchSheet_Printer_SmarTrunk") : std::string();
+        BankFlag(Image(), Bank()) ? Store().Line("GI_AppInd_MchSheet_Printer_SmarTrunk") : std::string();
     std::snprintf(text, sizeof text, "%s %d: %s %s", Store().Line("GI_AppInd_MchSheet_Printer_Head").c_str(),
-                  list_ + 1, BankName(list_).c_str(), trunking.c_str());
+                  Bank() + 1, BankName(Bank()).c_str(), trunking.c_str());
     return text;
 }
 
@@ -128,10 +115,10 @@ void iuiSh_ChBank::RefreshTitle()
 {
     if (!BankOperation() || !TitleLabel())
         return;
-    const bool trunking = BankFlag(Image(), list_);
+    const bool trunking = BankFlag(Image(), Bank());
     const std::string trunkingText = trunking ? Store().Line("GI_AppInd_MchSheet_Printer_SmarTrunk") : std::string();
     char text[512];
-    std::snprintf(text, sizeof text, "%s %d: %s %s (%d %s)", Style().title.c_str(), list_ + 1, BankName(list_).c_str(),
+    std::snprintf(text, sizeof text, "%s %d: %s %s (%d %s)", Style().title.c_str(), Bank() + 1, BankName(Bank()).c_str(),
                   trunkingText.c_str(), MemMap::ChannelSlots - UsedTotal(Image()),
                   Store().Line("GI_AppInd_Sheet_Title_LeftCH").c_str());
     TitleLabel()->setText(FromCp1252(text));
@@ -144,9 +131,6 @@ void iuiSh_ChBank::OnEvent(void* context, const cmcEvent& event)
 {
     auto* sheet = static_cast<iuiSh_ChBank*>(context);
     switch (event.code) {
-    case ev::RequestBankAndChannel:
-        Globals::EvMan().Answer(sheet->list_, sheet->firstItem_);
-        break;
     case ev::RefreshBankTitle:
         sheet->RefreshTitle();
         break;
@@ -159,6 +143,7 @@ void iuiSh_ChBank::OnEvent(void* context, const cmcEvent& event)
         break;
     case ev::StepFocusedRow:
         sheet->StepFocus(0, static_cast<int>(event.value));
+        Globals::EvMan().Answer(1, 0);
         break;
     default:
         break;

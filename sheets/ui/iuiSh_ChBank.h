@@ -1,7 +1,7 @@
 #pragma once
 // A bank of memory channels: one row per channel of the bank, and on screen one blank row
-// after them where a new channel is added. The caption "Bank n" names the bank. A bank sheet
-// built while the program prints is for paper: it sends no events and answers none.
+// after them where a new channel is added; its maker sets the bank. A bank sheet built while the
+// program prints is for paper: it sends no events and answers none.
 #include "sheets/ui/ItemLoopSheet.h"
 
 class iuiSh_ChBank : public ItemLoopSheet {
@@ -11,17 +11,14 @@ public:
     ~iuiSh_ChBank() override;
 
     void Build() override;
-    void SetCaption(const std::string& caption) override;
+    void SetBank(std::int32_t bank) override;
     std::string Title() const override;
     bool Printable() const override { return cuiSheet::Printable() && itemCount_ > 0; }
-
-    int Bank() const { return list_; }
 
 protected:
     void RowGroup(std::string_view group) override;
     int AddableRows() const override;
     void FocusChanged(GridCell cell) override;
-    void CompleteCapsule(cmcCellCapsule& capsule) const override;
 
 private:
     static void OnEvent(void* context, const cmcEvent& event);

@@ -19,10 +19,7 @@ std::optional<int> BankOfNode(const cmcCellObj* cell)
 {
     if (!cell)
         return std::nullopt;
-    const SheetDescriptor page = ParseSheetDescriptor(cell->argumentText);
-    if (SheetKindOf(page) != SheetKind::ChannelBank)
-        return std::nullopt;
-    return BankOfArgument(page.argument);
+    return ParseSheetDescriptor(cell->argumentText).bank;
 }
 
 } // namespace

@@ -92,13 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t switches = in.Byte();
     bench.controller.model = in.Byte() % 6;
     bench.controller.channelWindowOpen = switches & 1;
-    bench.bankSheet.reset();
-    bench.channelWindow.reset();
-    const BankAnswer answer{static_cast<int8_t>(in.Byte()), static_cast<int8_t>(in.Byte())};
-    if (switches & 2)
-        bench.bankSheet = answer;
-    if (switches & 4)
-        bench.channelWindow = answer;
+    // Any bank a caller could give, and banks no caller gives.
+    const int32_t bank = static_cast<int8_t>(in.Byte());
     FillImage(bench.controller.image, in);
     bench.log.clear();
 
@@ -113,6 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     capsule.inputKind = inputKind;
     capsule.input = "12";
     capsule.parent = (switches & 16) ? &parent : nullptr;
+    capsule.bank = bank;
+    parent.bank = bank;
     capsule.bank = static_cast<int8_t>(answer.bank);
     capsule.redraw = [](void*, int scope) { Require(scope > 0 && scope < 256); };
 

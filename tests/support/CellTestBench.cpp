@@ -30,15 +30,7 @@ CellTestBench::~CellTestBench()
 
 void CellTestBench::Listen(void* context, const cmcEvent& event)
 {
-    auto& bench = *static_cast<CellTestBench*>(context);
-    bench.log.push_back(event);
-    const std::optional<BankAnswer>* answer = nullptr;
-    if (event.code == ev::RequestBankAndChannel)
-        answer = &bench.bankSheet;
-    else if (event.code == ev::RequestMchWindowPosition)
-        answer = &bench.channelWindow;
-    if (answer && *answer)
-        bench.events.Answer((*answer)->bank, (*answer)->row);
+    static_cast<CellTestBench*>(context)->log.push_back(event);
 }
 
 cmcCellObj CellTestBench::Cell(std::uint32_t category, std::uint32_t id, std::int32_t argument)
@@ -55,6 +47,7 @@ cmcCellCapsule CellTestBench::Action(cmcCellObj& cell, std::int32_t key)
     cmcCellCapsule capsule;
     capsule.cell = &cell;
     capsule.key = key;
+    capsule.bank = bank;
     capsule.grid = reinterpret_cast<cuiGrid*>(&gridTag);
     return capsule;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A small world for running cells: the built English overlay as the language store, an event
-// manager on manual time that records every event and answers the bank questions as told, a
-// controller over a zeroed current image, and a behaviour table to which a test adds the
-// families it exercises. Everything is installed while the bench lives.
+// manager on manual time that records every event (and answers nothing), a controller over a
+// zeroed current image, and a behaviour table to which a test adds the families it exercises.
+// Everything is installed while the bench lives.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +13,6 @@
 #include "cells/cmcCellObj.h"
 #include "cells/cmcFCache.h"
 #include "model/CellBehaviours.h"
-#include "model/CellEvents.h"
 #include "model/CellServices.h"
 #include "model/cmcCellCapsule.h"
 #include "model/cmcEeprom.h"
@@ -58,7 +57,8 @@ public:
 
     // A cell bound to category, identifier and argument.
     static cmcCellObj Cell(std::uint32_t category, std::uint32_t id, std::int32_t argument = 0);
-    // A capsule as an interactive grid fills it for an action on `cell`.
+    // A capsule as an interactive grid of a page showing bank `bank` fills it for an action on
+    // `cell`.
     cmcCellCapsule Action(cmcCellObj& cell, std::int32_t key = 0);
     // Runs the handler as the sheet does for an action (notify 1).
     std::int32_t Act(cmcCellCapsule& capsule);
@@ -74,8 +74,7 @@ public:
     BenchController controller;
     CellBehaviours behaviours;
     CellServices services;            // what is installed; tests connect optional services here
-    std::optional<BankAnswer> bankSheet;      // answer to event 29
-    std::optional<BankAnswer> channelWindow;  // answer to event 54
+    std::int32_t bank = 0;  // the bank of the page the actions come from
     std::vector<cmcEvent> log;
 
     // Installs `services` again after a test changed it.

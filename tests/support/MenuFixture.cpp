@@ -54,7 +54,8 @@ void StandInCell(CellRequest& request)
     cmcCellObj& cell = request.cell;
     const cmcCellCapsule* parent = request.capsule.parent;
     const bool hasParent = parent && parent->cell;
-    states.calls.push_back({cell.cell, cell.argument, request.key, hasParent, hasParent ? parent->cell->argument : 0});
+    states.calls.push_back({cell.cell, cell.argument, request.key, hasParent, hasParent ? parent->cell->argument : 0,
+                            request.bank});
     if (const auto found = states.flags.find(cell.cell); found != states.flags.end())
         cell.look.flags |= found->second;
     if (const auto found = states.captions.find(cell.cell); found != states.captions.end())

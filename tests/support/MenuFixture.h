@@ -31,6 +31,7 @@ struct MenuCellCall {
     std::int32_t key = 0;
     bool hasParent = false;
     std::int32_t parentArgument = 0; // the focused row the request acts on
+    std::int32_t bank = 0;           // the bank the request runs in
 };
 
 // What the stand-in cells answer and what they were asked. The Edit menu's top item offers

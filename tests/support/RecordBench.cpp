@@ -1,9 +1,9 @@
 #include "support/RecordBench.h"
 
 #include "model/CellFamilies.h"
-#include "model/HandleCell.h"
 #include "model/ImagePacking.h"
 #include "model/InitialImage.h"
+#include "sheets/MenuItemState.h"
 
 RecordBench::RecordBench(int model)
 {
@@ -36,12 +36,9 @@ bool RecordBench::ItemDisabled(std::uint32_t item, std::uint32_t category, int r
     cmcCellObj sheetCell = CellTestBench::Cell(category, CL_Null, row);
     cmcCellCapsule parent;
     parent.cell = &sheetCell;
+    parent.bank = bench.bank;
     cmcCellObj menuItem = CellTestBench::Cell(CT_PopupMenu, item);
-    cmcCellCapsule capsule;
-    capsule.cell = &menuItem;
-    capsule.parent = &parent;
-    HandleCell(nullptr, capsule, 0);
-    return menuItem.look.Flag(MenuFlag::Disabled);
+    return !QueryItemState(menuItem, &parent).enabled;
 }
 
 void RecordBench::ClearMessages()

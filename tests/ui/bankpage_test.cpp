@@ -361,6 +361,7 @@ TEST_F(BankPage, ChannelWindowFollowsThePageAndStepsIt)
     run.events.Send(ev::MchWindowShowBank, 0, 1);
     EXPECT_EQ(channel.Bank(), 1);
     EXPECT_EQ(channel.Row(), BankFirst(Image(), 1));
+    EXPECT_EQ(channel.Sheet().Bank(), 1) << "its cells are handed the bank it shows";
 
     // A model change resets it to bank 0 on the sheet of the new variant, and back.
     messages.QueueAnswer(mb::IdOk);

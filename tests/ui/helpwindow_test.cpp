@@ -45,7 +45,7 @@ private:
     {
         auto* sheet = static_cast<HelpKeySheet*>(context);
         if (event.code == ev::RequestCurrentCell)
-            AnswerFocusedCell(Globals::EvMan(), sheet->cell_);
+            AnswerFocusedCell(Globals::EvMan(), sheet->cell_, 0);
     }
 
     cuiHtmlHelp& access_;

@@ -72,6 +72,7 @@ int CountActions(QWidget* menu)
 // A sheet as its popup menu sees it: a focused cell, and what it was asked to do with it.
 struct StandInSheet final : PopupMenuHost {
     const cmcCellObj* FocusedCell() const override { return &focused; }
+    std::int32_t Bank() const override { return bank; }
     void ActOnFocusedCell(std::int32_t command) override
     {
         acts.emplace_back(command, focused.argument);
@@ -80,6 +81,7 @@ struct StandInSheet final : PopupMenuHost {
     }
 
     cmcCellObj focused;
+    std::int32_t bank = 0;
     std::vector<std::pair<std::int32_t, std::int32_t>> acts; // command, row
     std::function<void()> onAct;
 };
@@ -208,7 +210,8 @@ TEST_F(Menus, TheEditMenuMirrorsThePopupOfTheFocusedCell)
     ASSERT_EQ(Captions(Edit()), (QStringList{"Edit...", "Copy", "Paste"}));
     EXPECT_EQ(Captions(&popup.Menu()), (QStringList{"Edit...", "Copy", "Paste"}));
 
-    // Items of the mirror are asked for their state on the focused row.
+    // Items of the mirror are asked for their state on the focused row, in the sheet's bank.
+    sheet.bank = 6;
     MenuStates().calls.clear();
     bench.events.Send(ev::RefreshMenu);
     bool copyAsked = false;
@@ -217,6 +220,7 @@ TEST_F(Menus, TheEditMenuMirrorsThePopupOfTheFocusedCell)
             copyAsked = true;
             EXPECT_TRUE(call.hasParent);
             EXPECT_EQ(call.parentArgument, 3);
+            EXPECT_EQ(call.bank, 6);
         }
     EXPECT_TRUE(copyAsked);
 

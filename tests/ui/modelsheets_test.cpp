@@ -5,9 +5,13 @@
 
 #include <QLabel>
 #include <cstring>
+#include <set>
+#include <string>
 
 #include "base/cmcEvMan.h"
 #include "model/BankQueries.h"
+#include "model/CellBehaviours.h"
+#include "model/CellRequest.h"
 #include "model/MemoryMap.h"
 #include "sheets/CommonRowFilters.h"
 #include "sheets/ui/iuiSh_ChBank.h"
@@ -167,11 +171,34 @@ TEST_F(ModelSheetTest, BankTitleShowsNameTrunkingAndChannelsLeft)
     bench.cells.events.Send(ev::RefreshBankTitle);
     EXPECT_EQ(sheet.TitleLabel()->text(), "Bank 2: Alpha    [trunk] (240 free)");
     EXPECT_EQ(sheet.TitleLabel()->palette().color(QPalette::WindowText), QColor(0, 255, 255));
+}
 
-    const cmcEvAns* answer = bench.cells.events.Request(ev::RequestBankAndChannel);
-    ASSERT_NE(answer, nullptr);
-    EXPECT_EQ(answer->first, 1);
-    EXPECT_EQ(answer->second, 4);
+std::set<std::int32_t> seenBanks;
+
+void SeeBank(CellRequest& request) { seenBanks.insert(request.bank); }
+
+TEST_F(ModelSheetTest, ABankPageHandsItsBankToEveryCellOnScreenAndOnPaper)
+{
+    bench.SetBanks({4, 6, 0, 2});
+    bench.cells.behaviours.Add(CL_Mch_No, SeeBank);
+    for (const bool paper : {false, true}) {
+        SCOPED_TRACE(paper ? "paper" : "screen");
+        bench.controller.printing = paper;
+        for (const int bank : {1, 3}) {
+            SCOPED_TRACE(bank);
+            cuiSheet& sheet = bench.Build("[St_ChBank]GI_Sheet_Bank,Bank " + std::to_string(bank));
+            EXPECT_EQ(sheet.Bank(), bank);
+            seenBanks.clear();
+            sheet.grab();
+            EXPECT_EQ(seenBanks, std::set<std::int32_t>{bank}) << "painted";
+            if (paper)
+                continue;
+            seenBanks.clear();
+            sheet.ActOnCell(sheet.Grid().Current(), CellKey::None, CellCommand::None, "1");
+            EXPECT_EQ(seenBanks, std::set<std::int32_t>{bank}) << "typed into";
+        }
+    }
+    bench.controller.printing = false;
 }
 
 TEST_F(ModelSheetTest, ListsTakeTheirLengthFromImageAndOverlay)
