@@ -301,7 +301,7 @@ TEST_F(StepNaming, ATypedValueNamesItsSettingAndCell)
 
 TEST_F(StepNaming, TheCellActedOnNamesTheStepAndItsPageComesFirst)
 {
-    rig.bench.bankSheet = BankAnswer{0, 0};
+    rig.bench.bank = 0;
     Type(rig, CL_Mch_FreqR, 0, "150.1"); // a new channel: its bank's counts change as well
     ASSERT_TRUE(changes.Commit(ActedCell{CT_Mch, CL_Mch_FreqR, 0}));
     const std::optional<StepPlace> place = changes.UndoPlace();

@@ -158,13 +158,13 @@ TEST(SheetDescriptor, PartsAndSheetKind)
         SheetKind kind;
     } cases[] = {
         {"[St_ChBank]GI_Sheet_Bank,Bank 3", {"St_ChBank", "GI_Sheet_Bank", "Bank 3", 3}, SheetKind::ChannelBank},
-        {"[St_ChBank]GI_Sheet_Bank,Bank 8", {"St_ChBank", "GI_Sheet_Bank", "Bank 8"}, SheetKind::ChannelBank},
-        {"[St_Common]GI_Sheet_Set,Bank 3", {"St_Common", "GI_Sheet_Set", "Bank 3"}, SheetKind::Common},
-        {"[St_Common]GI_Sheet_Set,Mx", {"St_Common", "GI_Sheet_Set", "Mx"}, SheetKind::Common},
-        {"GI_Sheet_MDC_AliasM,M", {"", "GI_Sheet_MDC_AliasM", "M"}, SheetKind::List},
-        {"GI_Sheet_TopPage", {"", "GI_Sheet_TopPage", ""}, SheetKind::Plain},
-        {"GI_Sheet_A,x,y", {"", "GI_Sheet_A", "x,y"}, SheetKind::Plain},
-        {"[Odd,M", {"", "[Odd", "M"}, SheetKind::List},
+        {"[St_ChBank]GI_Sheet_Bank,Bank 8", {"St_ChBank", "GI_Sheet_Bank", "Bank 8", std::nullopt}, SheetKind::ChannelBank},
+        {"[St_Common]GI_Sheet_Set,Bank 3", {"St_Common", "GI_Sheet_Set", "Bank 3", std::nullopt}, SheetKind::Common},
+        {"[St_Common]GI_Sheet_Set,Mx", {"St_Common", "GI_Sheet_Set", "Mx", std::nullopt}, SheetKind::Common},
+        {"GI_Sheet_MDC_AliasM,M", {"", "GI_Sheet_MDC_AliasM", "M", std::nullopt}, SheetKind::List},
+        {"GI_Sheet_TopPage", {"", "GI_Sheet_TopPage", "", std::nullopt}, SheetKind::Plain},
+        {"GI_Sheet_A,x,y", {"", "GI_Sheet_A", "x,y", std::nullopt}, SheetKind::Plain},
+        {"[Odd,M", {"", "[Odd", "M", std::nullopt}, SheetKind::List},
     };
     for (const auto& c : cases) {
         const SheetDescriptor parts = ParseSheetDescriptor(c.text);

@@ -110,7 +110,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     capsule.parent = (switches & 16) ? &parent : nullptr;
     capsule.bank = bank;
     parent.bank = bank;
-    capsule.bank = static_cast<int8_t>(answer.bank);
     capsule.redraw = [](void*, int scope) { Require(scope > 0 && scope < 256); };
 
     const int32_t result = HandleCell(nullptr, capsule, (switches & 32) ? 1 : 0);
