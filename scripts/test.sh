@@ -9,9 +9,6 @@ bash scripts/setup.sh || exit 1
 # Seconds of libFuzzer per fuzz target: coverage-guided runs find what the fixed inputs of the
 # deterministic fuzz tests miss.
 FUZZ_SECONDS=60
-# Tests run at once per core: the clone tool's and the clone windows' tests mostly wait on serial
-# lines in real time, so with one test per core the cores would idle through those waits.
-TESTS_PER_CORE=3
 
 passed=0
 failed=0
@@ -48,8 +45,7 @@ run_suite() {
     return
   fi
   echo "== $dir: testing"
-  run_counted ctest --test-dir "$dir" --output-on-failure -j "$((TESTS_PER_CORE * $(nproc)))" \
-    --timeout 600
+  run_counted ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" --timeout 600
 }
 
 # The test trees leave out the demos and benchmarks, which no test runs.
