@@ -1,7 +1,9 @@
 #pragma once
 // While an object of this class lives, the cells see `image` under the model type given, with the
-// program's cell families and no window; the services in place before are put back after.
+// program's cell families and no window (so no status line either); the services in place before
+// are put back after.
 #include "core/ImageCellController.h"
+#include "model/CellEvents.h"
 #include "model/CellFamilies.h"
 #include "model/ModelType.h"
 
@@ -19,4 +21,5 @@ public:
 private:
     ImageCellController controller_;
     CellServices previous_;
+    StatusLineMuted muted_;
 };

@@ -19,6 +19,15 @@ indMain::indMain(int savedLanguage, CloneQuestions& questions)
                    return NameStep(before, after, ModelType(), acted);
                })
 {
+    changes_.AddObserver(*this);
+}
+
+indMain::~indMain() { changes_.RemoveObserver(*this); }
+
+void indMain::DocumentChanged(const DocumentChange&)
+{
+    if (changes_.Modified() != titleModified_)
+        TitleChanged();
 }
 
 bool indMain::ChangeLanguage(int language)
@@ -80,42 +89,23 @@ void indMain::MarkModified()
     TitleChanged();
 }
 
-void indMain::CommitAction(const ActedCell& acted)
-{
-    const bool was = changes_.Modified();
-    changes_.Commit(acted);
-    TellIfModifiedChanged(was);
-}
+void indMain::CommitAction(const ActedCell& acted) { changes_.Commit(acted); }
 
-void indMain::CommitAction(const std::string& stepName)
-{
-    const bool was = changes_.Modified();
-    changes_.Commit(stepName);
-    TellIfModifiedChanged(was);
-}
-
-void indMain::TellIfModifiedChanged(bool was)
-{
-    if (changes_.Modified() != was)
-        TitleChanged();
-}
+void indMain::CommitAction(const std::string& stepName) { changes_.Commit(stepName); }
 
 std::optional<StepPlace> indMain::Undo()
 {
-    std::optional<StepPlace> step = changes_.Undo();
-    TitleChanged();
-    return step;
+    return changes_.Undo();
 }
 
 std::optional<StepPlace> indMain::Redo()
 {
-    std::optional<StepPlace> step = changes_.Redo();
-    TitleChanged();
-    return step;
+    return changes_.Redo();
 }
 
 void indMain::TitleChanged()
 {
+    titleModified_ = changes_.Modified();
     if (titleChanged_)
         titleChanged_();
 }

@@ -16,7 +16,9 @@
 #include "core/SheetHistory.h"
 #include "model/cmcEeprom.h"
 
-class indMain {
+// The document's side of the main controller. It observes its own changes for the title: a
+// step, an undo or a redo that changes the modified state tells the title listener.
+class indMain : private DocumentObserver {
 public:
     // The stopwatch of the deferred warning check.
     static constexpr int WarningCheckDelayMs = 250;
@@ -25,6 +27,7 @@ public:
     // when out of range) and the help store, all installed as global objects. `questions`
     // answers the clone commands and must outlive the controller.
     indMain(int savedLanguage, CloneQuestions& questions);
+    ~indMain();
     indMain(const indMain&) = delete;
     indMain& operator=(const indMain&) = delete;
 
@@ -81,8 +84,7 @@ public:
     bool TakeDueWarningCheck();
 
 private:
-    // The title learns of a modified state that an action's commit changed.
-    void TellIfModifiedChanged(bool was);
+    void DocumentChanged(const DocumentChange& change) override;
     void TitleChanged();
 
     int language_;
@@ -95,4 +97,5 @@ private:
     cmcTick warningCheck_;
     bool warningCheckPending_ = false;
     std::function<void()> titleChanged_;
+    bool titleModified_ = false; // the modified state the title was last told of
 };

@@ -19,16 +19,16 @@ bool IsChannelWindowCategory(std::uint32_t category)
 
 } // namespace
 
-// Without windows (the command-line tool) there is no status line to tell.
+// Without windows (the command-line tool), or while it is muted, there is no status line to tell.
 void ShowStatusAlert(const std::string& text)
 {
-    if (cmcEvMan* events = Globals::EvManIfInstalled())
+    if (cmcEvMan* events = StatusLineMuted::Now() ? nullptr : Globals::EvManIfInstalled())
         events->SendText(ev::StatusText, AlertText, AlertBackground, text);
 }
 
 void ShowStatusText(const std::string& text)
 {
-    if (cmcEvMan* events = Globals::EvManIfInstalled())
+    if (cmcEvMan* events = StatusLineMuted::Now() ? nullptr : Globals::EvManIfInstalled())
         events->SendText(ev::StatusText, ColorWindowText, ColorBtnFace, text);
 }
 

@@ -247,6 +247,7 @@ TEST_P(ChannelImportCases, GiveTheirProblemsAndChannels)
     before.Assign(document.current);
 
     const ChannelImport import = PlanChannelImport(document, ReadCsv(table), c.target);
+    EXPECT_EQ(bench.StatusTexts(), std::vector<std::string>{}) << "the plan speaks of no value the document took";
     std::vector<ImportProblem> problems;
     for (const ImportProblem& problem : import.problems) {
         problems.push_back({problem.row, problem.column, problem.value, {}, problem.error});

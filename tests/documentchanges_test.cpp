@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cells/CellIds.h"
+#include "core/ChangeFollower.h"
 #include "core/DocumentChanges.h"
 #include "core/ImageHistory.h"
 #include "core/StepNames.h"
@@ -222,6 +223,22 @@ TEST(DocumentChanges, ObserversHearTheChangedAddresses)
         EXPECT_EQ(log.ranges[i][0].last, 0x101);
     }
     EXPECT_TRUE(log.ranges[3].empty()) << "a replaced image names no ranges";
+}
+
+TEST(DocumentChanges, AFollowerHearsTheChangesWhileItLives)
+{
+    ZeroImage image(cmcEeprom::ImageSize);
+    DocumentChanges changes(image, [](const cmcEeprom&, const cmcEeprom&, const ActedCell&) { return StepPlace{"step", {}}; });
+    std::vector<ChangeKind> heard;
+    {
+        const ChangeFollower follower(changes, [&heard](const DocumentChange& change) { heard.push_back(change.kind); });
+        image.SetByte(1, 1);
+        changes.Commit();
+        changes.Undo();
+    }
+    image.SetByte(2, 1);
+    changes.Commit();
+    EXPECT_EQ(heard, (std::vector<ChangeKind>{ChangeKind::Edit, ChangeKind::Undo}));
 }
 
 TEST(DocumentChanges, UndoTakesBackAChangeNotYetCommitted)

@@ -132,7 +132,8 @@ cuiMain::cuiMain(indMain& main, indEnviron& settings, TForm1& window, DialogQues
           return ProgressFilledCells(manager.Transferred(), manager.TotalBytes());
       }, {[this] { return FromCp1252(CloneStepText()); }, [this] { CancelClone(); },
           FromCp1252(Lang().Line("GI_Mess_SafeWrite_CancelButton", 0))}),
-      channelClipboard_(Clipboard())
+      channelClipboard_(Clipboard()),
+      historyFollower_(main.Changes(), [this](const DocumentChange& change) { FollowStep(change); })
 {
     main_.Session().Manager().SetWindows(&cloneWindows_);
     FollowLanguageInToolkit();
@@ -643,7 +644,6 @@ void cuiMain::WalkHistory(bool undo)
     const std::optional<StepPlace> step = undo ? main_.Undo() : main_.Redo();
     if (!step)
         return;
-    FollowImage();
     // The page showing stays when it shows the change; bytes no page shows leave it as it is.
     const std::string showing = sheet_ ? sheet_->Descriptor() : std::string();
     const auto here = std::find_if(step->targets.begin(), step->targets.end(),
@@ -661,6 +661,12 @@ void cuiMain::FollowImage()
     PostBankNames();
     WarningCheck();
     Globals::EvMan().Send(ev::MchWindowRefresh);
+}
+
+void cuiMain::FollowStep(const DocumentChange& change)
+{
+    if (change.kind == ChangeKind::Undo || change.kind == ChangeKind::Redo)
+        FollowImage();
 }
 
 void cuiMain::RefreshCommands()

@@ -9,6 +9,7 @@
 
 #include "base/cmcTask.h"
 #include "clone/ui/QtCloneWindows.h"
+#include "core/ChangeFollower.h"
 #include "core/ChannelClipboard.h"
 #include "core/ChannelImport.h"
 #include "core/OutsideChannels.h"
@@ -161,6 +162,9 @@ private:
     void WalkHistory(bool undo);
     // After the image changed under the page: bank names, marks and channel window follow.
     void FollowImage();
+    // An undo or a redo changes whatever its step changed: the bank names, the marks and the
+    // channel window follow it (a cell's own edit tells them itself).
+    void FollowStep(const DocumentChange& change);
     // The commands that name a step follow the history.
     void RefreshCommands();
     // Applies an import as one step named by its channels; the page showing is built again
@@ -230,4 +234,6 @@ private:
     DocumentRecovery* recovery_ = nullptr;
     bool changesKept_ = false;
     ChannelClipboard channelClipboard_;
+    // Last, so that it goes first: an undo or a redo reaches the views through it.
+    ChangeFollower historyFollower_;
 };

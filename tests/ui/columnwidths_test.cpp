@@ -104,6 +104,23 @@ protected:
         return std::nullopt;
     }
 
+    // Shows every page of the tree, expecting each to show its values whole; the pages shown.
+    int ShowEveryPageWhole()
+    {
+        int pages = 0;
+        for (const std::string& page : run->shell->Tree()->Pages()) {
+            SCOPED_TRACE(page);
+            run->shell->ShowSheet(page);
+            cuiSheet* sheet = run->shell->Sheet();
+            EXPECT_NE(sheet, nullptr);
+            if (sheet) {
+                EXPECT_EQ(Clipped(*sheet), std::vector<std::string>{});
+            }
+            ++pages;
+        }
+        return pages;
+    }
+
     // Steps the cell through the values its Space key reaches until it shows its first text
     // again; the texts that did not fit, "name: text".
     std::vector<std::string> ClippedSteps(cuiSheet& sheet, GridCell at)
@@ -214,16 +231,7 @@ TEST_P(ColumnWidths, EveryValueOfEveryPageFitsItsColumn)
 {
     const auto [model, language] = GetParam();
     ASSERT_NO_FATAL_FAILURE(Open(model, language));
-    int pages = 0;
-    for (const std::string& page : run->shell->Tree()->Pages()) {
-        SCOPED_TRACE(page);
-        run->shell->ShowSheet(page);
-        cuiSheet* sheet = run->shell->Sheet();
-        ASSERT_NE(sheet, nullptr);
-        EXPECT_EQ(Clipped(*sheet), std::vector<std::string>{});
-        ++pages;
-    }
-    EXPECT_GT(pages, 30);
+    EXPECT_GT(ShowEveryPageWhole(), 30);
 }
 
 // A saved width narrower than a column's values (saved while the page spoke the other language,
@@ -241,13 +249,7 @@ TEST_P(SavedWidths, ANarrowSavedWidthStillShowsEveryValue)
     ASSERT_FALSE(registries.empty());
     for (const std::string& registry : registries)
         Sheets::Widths()->Write(registry, narrow);
-    for (const std::string& page : run->shell->Tree()->Pages()) {
-        SCOPED_TRACE(page);
-        run->shell->ShowSheet(page);
-        cuiSheet* sheet = run->shell->Sheet();
-        ASSERT_NE(sheet, nullptr);
-        EXPECT_EQ(Clipped(*sheet), std::vector<std::string>{});
-    }
+    ShowEveryPageWhole();
 }
 
 // Every page that prints has a title to head its printout, in either language.
