@@ -4,6 +4,8 @@
 // comes in its capsule.
 #include <string>
 
+#include "base/ScopedState.h"
+
 struct CellRequest;
 
 // Yellow on maroon in the status bar.
@@ -11,20 +13,10 @@ void ShowStatusAlert(const std::string& text);
 // Window text on button face: the status bar's plain messages.
 void ShowStatusText(const std::string& text);
 
-// While an object of this class lives, cells say nothing in the status line: they work on an
+// While a `StatusLineMuted` lives, cells say nothing in the status line: they work on an
 // image no window shows (a table worked out for its preview), whose notes would speak of values
 // the document never took.
-class StatusLineMuted {
-public:
-    StatusLineMuted() { ++muted_; }
-    ~StatusLineMuted() { --muted_; }
-    StatusLineMuted(const StatusLineMuted&) = delete;
-    StatusLineMuted& operator=(const StatusLineMuted&) = delete;
-    static bool Now() { return muted_ > 0; }
-
-private:
-    static inline int muted_ = 0;
-};
+using StatusLineMuted = ScopedState<struct StatusLineMutedTag>;
 
 enum class ChannelChange {
     Value,      // a field of the row changed

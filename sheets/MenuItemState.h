@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/ScopedState.h"
 #include "cells/cmcCellObj.h"
 #include "model/cmcCellCapsule.h"
 #include "sheets/FocusedCellQuery.h"
@@ -24,20 +25,10 @@ std::string WithoutAccessKey(const std::string& caption);
 // holds the focused sheet cell the item acts on.
 MenuItemState QueryItemState(cmcCellObj& cell, cmcCellCapsule* parent);
 
-// While an object of this class lives, the items are asked for a menu about to open: an item
+// While a `MenuOpening` lives, the items are asked for a menu about to open: an item
 // whose caption is costly to make (the undo step's name compares two images) makes it only
 // then, not on every refresh after an action.
-class MenuOpening {
-public:
-    MenuOpening() { ++opening_; }
-    ~MenuOpening() { --opening_; }
-    MenuOpening(const MenuOpening&) = delete;
-    MenuOpening& operator=(const MenuOpening&) = delete;
-    static bool Now() { return opening_ > 0; }
-
-private:
-    static inline int opening_ = 0;
-};
+using MenuOpening = ScopedState<struct MenuOpeningTag>;
 
 // Choosing an item: its cell runs with key 13, its parent a copy of the focused sheet cell so
 // that commands such as copy or paste act on the focused row.
