@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* NewChannelTitle = "GI_NewChTitle";
 constexpr const char* AttributeList = "GI_Sheet_Sel_Mch_Atr";
 
 // Values of the attribute list's items.
@@ -29,7 +28,7 @@ enum Attribute : std::int32_t {
 
 void NumberBehaviour(CellRequest& request)
 {
-    const std::string title = Globals::Lang().Line(NewChannelTitle, 0);
+    const std::string title = NewRowTitle();
     if (request.cell.cell == CL_MchWin_No && request.newRow) {
         char text[64];
         std::snprintf(text, sizeof text, "%d- %s", request.bank + 1, title.c_str());

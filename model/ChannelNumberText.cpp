@@ -49,3 +49,5 @@ std::string ChannelReferenceText(const uint8_t* image, int index, bool bankOpera
         std::snprintf(text, sizeof text, "%d", at.position + 1);
     return text + suffix;
 }
+
+std::string NewRowTitle() { return Globals::Lang().Line("GI_NewChTitle", 0); }

@@ -6,6 +6,10 @@
 // Bank operations are on unless line 0 of "GI_Tree_Branch_Mch_BankOperation" is "None".
 bool BankOperationEnabled();
 
+// The number of the row that adds an entry (a new channel, a new alias): line 0 of
+// "GI_NewChTitle".
+std::string NewRowTitle();
+
 // A channel row: "%d-%3d" (bank + 1, position in the bank + 1) with bank operations, else
 // index + 1.
 std::string ChannelNumberText(const uint8_t* image, int index, bool bankOperation);

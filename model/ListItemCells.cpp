@@ -9,12 +9,12 @@
 #include "model/CategoryKind.h"
 #include "model/CellBehaviours.h"
 #include "model/CellRequest.h"
+#include "model/ChannelNumberText.h"
 #include "model/ChannelMarkRules.h"
 #include "overlay/cmcGTex.h"
 
 namespace {
 
-constexpr const char* NewChannelTitle = "GI_NewChTitle";
 constexpr const char* AppTitle = "GI_Sys_AppTitle";
 constexpr const char* NotShownText = "----";
 
@@ -52,7 +52,7 @@ void NumberedItemBehaviour(CellRequest& request)
 void AliasNumberBehaviour(CellRequest& request)
 {
     if (request.cell.argument == AliasCount(request.image))
-        request.capsule.text = Globals::Lang().Line(NewChannelTitle, 0);
+        request.capsule.text = NewRowTitle();
     else
         NumberedItemBehaviour(request);
 }
