@@ -18,6 +18,7 @@
 #include "model/MemoryMap.h"
 #include "model/RecordKinds.h"
 #include "model/RecordService.h"
+#include "model/SameAsReceive.h"
 #include "model/datCh.h"
 #include "model/datClipCh.h"
 #include "overlay/cmcGTex.h"
@@ -45,6 +46,9 @@ enum class Word { CellProblem = 0, RowProblem = 1, ToApply = 2, NothingApplied =
 constexpr int HeaderRow = 1;
 constexpr int WholeTable = 0;
 constexpr int NoField = -1;
+// Column keys of a transmit value and of the receive value it may be shown as.
+constexpr char TransmitPrefix[] = "tx_";
+constexpr char ReceivePrefix[] = "rx_";
 
 std::string ReasonText(Reason reason)
 {
@@ -323,6 +327,23 @@ private:
         return growth;
     }
 
+    // The cell's text to compare with `typed`; a transmit value shown as the receive one's is
+    // that value, unless typed as the cell shows it: a table that repeats the receive frequency
+    // or tone holds what the channel holds.
+    std::string ShownValue(std::size_t column, int bank, int index, const std::string& typed) const
+    {
+        const std::string shown = cells_->Text(column, bank, index);
+        const std::string& key = cells_->Columns()[column].key;
+        const bool follows = shown == SameAsReceiveText && NormalizedLabel(typed) != SameAsReceiveText;
+        if (!follows || !key.starts_with(TransmitPrefix))
+            return shown;
+        const std::string receive = ReceivePrefix + key.substr(std::string_view(TransmitPrefix).size());
+        const auto& columns = cells_->Columns();
+        const auto found = std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.key == receive; });
+        return found == columns.end() ? shown
+                                      : cells_->Text(static_cast<std::size_t>(found - columns.begin()), bank, index);
+    }
+
     // Values typed left to right, as a person fills a row in; an empty value keeps the blank
     // channel's.
     void TypeRow(const Placement& p, int index)
@@ -331,9 +352,9 @@ private:
             const std::string value = Field(p.row, columnFields_[column]);
             if (columnFields_[column] == NoField || NormalizedLabel(value).empty())
                 continue;
-            const std::string before = cells_->Text(column, p.bank, index);
+            const std::string before = ShownValue(column, p.bank, index, value);
             cells_->Type(column, p.bank, index, value);
-            const std::string after = cells_->Text(column, p.bank, index);
+            const std::string after = ShownValue(column, p.bank, index, value);
             if (!Taken(before, after, value))
                 Problem(p.row + 1, cells_->Columns()[column].key, value, Reason::NotTaken);
         }

@@ -11,6 +11,7 @@
 #include "model/CellBehaviours.h"
 #include "model/CellEvents.h"
 #include "model/CellRequest.h"
+#include "model/SameAsReceive.h"
 #include "model/CellValue.h"
 #include "model/ChannelFrequency.h"
 #include "model/ListValue.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr const char* CoverageKey = "GI_Sys_FCL";
 constexpr const char* FreeBandList = "GI_Sheet_Sel_Mch_Freq";
-constexpr const char* SameAsReceiveText = "<-";
 constexpr std::int32_t CopyReceiveKey = '=';
 constexpr std::uint8_t DigitalOnly = 3;   // the digital signalling of a RIva446 channel
 constexpr std::uint8_t AnalogOnly = 0;

@@ -11,6 +11,7 @@
 #include "model/CellBehaviours.h"
 #include "model/CellEvents.h"
 #include "model/CellRequest.h"
+#include "model/SameAsReceive.h"
 #include "model/CellValue.h"
 #include "model/ImageBytes.h"
 #include "model/ListValue.h"
@@ -29,7 +30,6 @@ constexpr const char* ToneList = "GI_Sheet_Sel_Mch_CTone";
 constexpr const char* FreeBandToneList = "GI_Sheet_Sel_Mch_CTone_ExUser";
 constexpr const char* DtcsList = "GI_Sheet_Sel_Mch_Dtcs";
 constexpr const char* PolarityList = "GI_Sheet_Sel_Mch_DtcsInv";
-constexpr const char* SameAsReceiveText = "<-";
 constexpr std::uint8_t DigitalOnly = 3;  // a digital channel has no analog tones
 
 struct ToneCell {

@@ -184,6 +184,19 @@ const ImportCase ImportCases[] = {
          return Text(r);
      },
      {}, Just({{4 + 1, "rx_freq", "900.000000", {}}}), 7, false, nullptr},
+    {"TransmitValuesRepeatingTheReceiveOnes",
+     [](Records& r) {
+         int repeated = 0;
+         for (const auto& [tx, rx] : {std::pair{"tx_freq", "rx_freq"}, std::pair{"tx_tone", "rx_tone"}})
+             for (std::size_t row = 1; row < r.size(); ++row)
+                 if (std::string& value = r[row][ColumnOf(r, tx)]; value == "<-") {
+                     value = r[row][ColumnOf(r, rx)];
+                     ++repeated;
+                 }
+         EXPECT_GT(repeated, 0) << "the fixture has channels whose transmit values follow the receive ones";
+         return Text(r);
+     },
+     {}, Just({}), 0, true, nullptr},
     {"UnknownColumnIgnored",
      [](Records& r) {
          for (CsvRecord& record : r)
