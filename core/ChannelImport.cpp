@@ -384,6 +384,14 @@ ChannelImport PlanChannelImport(const DocumentImages& document, const CsvTable& 
     return ImportWork(document, table, target).Run();
 }
 
+bool OverwritesChannels(const cmcEeprom& current, const ChannelImport& import)
+{
+    const std::uint8_t* image = current.Data();
+    return std::any_of(import.rows.begin(), import.rows.end(), [image](const ImportedRow& row) {
+        return row.slot < BankSize(image, row.bank) && ChannelInUse(image, BankFirst(image, row.bank) + row.slot);
+    });
+}
+
 bool ApplyChannelImport(DocumentImages& document, const ChannelImport& import)
 {
     if (import.HasErrors())

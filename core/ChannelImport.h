@@ -58,6 +58,9 @@ struct ChannelImport {
 // current image. Reads the pages from Globals::Lang().
 ChannelImport PlanChannelImport(const DocumentImages& document, const CsvTable& table, ImportTarget target);
 
+// Whether the import puts a row where a channel in use is now.
+bool OverwritesChannels(const cmcEeprom& current, const ChannelImport& import);
+
 // The worked-out import becomes the document's current image, unless it has errors; whether it
 // did. The one step that changes the document.
 bool ApplyChannelImport(DocumentImages& document, const ChannelImport& import);

@@ -5,6 +5,7 @@
 #include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "model/ChannelNumberText.h"
+#include "model/RecordCommands.h"
 #include "model/RecordKinds.h"
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
@@ -58,7 +59,7 @@ void ControllerRecordService::EntriesCopied(std::uint32_t kind, int first, int c
 
 bool ControllerRecordService::PasteFromOutside(std::uint32_t kind, int index)
 {
-    return outside_ && IsChannelKind(kind) && outside_->PasteChannels(index);
+    return outside_ && IsChannelKind(kind) && outside_->PasteChannels(index, [this] { return Confirm(OverwriteQuestion); });
 }
 
 bool ControllerRecordService::HoldsOutsideEntries(std::uint32_t kind)

@@ -27,7 +27,6 @@
 namespace {
 
 // Overlay keys of the questions, errors, notices and status lines.
-constexpr const char* AskOverwrite = "GI_AppMess_Conv_Overwrite";
 constexpr const char* AskClear = "GI_AppMess_Conv_Clear";
 constexpr const char* AskDelete = "GI_AppMess_Conv_Delete";
 constexpr const char* AskPushOut = "GI_AppMess_Conv_Overflow";
@@ -128,7 +127,7 @@ private:
         if (!range_.Holds(row_) || service_.PasteFromOutside(kind_, row_) || !clipboard.Accepts(kind_))
             return;
         const Block block{row_, row_ + std::min(range_.last - row_ + 1, clipboard.Count()) - 1};
-        if (AnyInUse(block) && !service_.Confirm(AskOverwrite))
+        if (AnyInUse(block) && !service_.Confirm(OverwriteQuestion))
             return;
         clipboard.PutAllKeepMarks(image_, kind_, block.first, block.Size());
         if (block.Size() == 1)

@@ -7,6 +7,9 @@
 
 class RecordService;
 
+// The question before a paste overwrites entries in use, whatever the pasted entries came from.
+inline constexpr char OverwriteQuestion[] = "GI_AppMess_Conv_Overwrite";
+
 class RecordCommands final : public RecordOperations {
 public:
     explicit RecordCommands(RecordService& service) : service_(service) {}

@@ -708,7 +708,7 @@ void cuiMain::ChannelsCopied(ChannelSpan span)
     channelClipboard_.Copied(main_.Document().current, main_.ModelType(), span);
 }
 
-bool cuiMain::PasteChannels(int index)
+bool cuiMain::PasteChannels(int index, const std::function<bool()>& mayOverwrite)
 {
     const std::optional<CsvTable> table = channelClipboard_.ForeignTable();
     if (!table)
@@ -719,7 +719,7 @@ bool cuiMain::PasteChannels(int index)
     const ChannelImport import = PlanChannelImport(main_.Document(), *table, target);
     if (import.HasErrors())
         AskChannelImport(&window_, main_.Document(), *table, target);
-    else
+    else if (!OverwritesChannels(main_.Document().current, import) || mayOverwrite())
         ApplyImport(import);
     return true;
 }

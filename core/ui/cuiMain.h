@@ -110,7 +110,7 @@ public:
     // text; such text from another program pasted on a bank page is imported at the slot, as
     // one step, or its problems shown and nothing applied.
     void ChannelsCopied(ChannelSpan span) override;
-    bool PasteChannels(int index) override;
+    bool PasteChannels(int index, const std::function<bool()>& mayOverwrite) override;
     bool HoldsChannels() const override { return channelClipboard_.ForeignTable().has_value(); }
 
     iuiTree* Tree() const { return tree_; }

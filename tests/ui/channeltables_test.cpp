@@ -19,6 +19,7 @@
 #include <functional>
 #include <iterator>
 
+#include "base/Globals.h"
 #include "base/MessageBox.h"
 #include "core/ChannelTable.h"
 #include "core/indMain.h"
@@ -27,8 +28,10 @@
 #include "core/ui/frmMain.h"
 #include "model/BankQueries.h"
 #include "model/ImagePacking.h"
+#include "model/RecordCommands.h"
 #include "model/RecordKinds.h"
 #include "model/datCh.h"
+#include "overlay/cmcGTex.h"
 #include "platform/Cp1252Codes.h"
 #include "sheets/ui/cuiSheet.h"
 #include "support/ui/ProgramWindow.h"
@@ -262,8 +265,11 @@ TEST_F(ChannelTables, PastedSpreadsheetRowsAreImportedAtTheFocusedSlotAsOneStep)
     const std::vector<std::uint8_t> before = Bytes();
     QGuiApplication::clipboard()->setText("name\trx_freq\r\nALPHA\t246.5\r\nBETA\t246.6\r\n");
     Mark(2, 2);
+    program.messages.QueueAnswer(mb::IdOk);
     Press(Qt::Key_V);
     Settle();
+    ASSERT_EQ(program.messages.shown.size(), 1u) << "channels in use are overwritten only when the user agrees";
+    EXPECT_EQ(program.messages.shown[0].text, Globals::Lang().Body(OverwriteQuestion));
     EXPECT_EQ(NameOf(2), "ALPHA");
     EXPECT_EQ(Channel(3).rxFrequency, 246'600'000u);
     EXPECT_EQ(Channel(4).rxFrequency, FrequencyOf(4)) << "bank 2 is where it was";
@@ -271,6 +277,19 @@ TEST_F(ChannelTables, PastedSpreadsheetRowsAreImportedAtTheFocusedSlotAsOneStep)
 
     ASSERT_TRUE(program.Choose("Edit", "Undo: 2 channels imported"));
     EXPECT_TRUE(Bytes() == before);
+}
+
+TEST_F(ChannelTables, PastedRowsOverChannelsInUseAreNotPastedWhenTheUserCancels)
+{
+    const std::vector<std::uint8_t> before = Bytes();
+    QGuiApplication::clipboard()->setText("name\trx_freq\r\nALPHA\t246.5\r\n");
+    Mark(2, 2);
+    program.messages.QueueAnswer(mb::IdCancel);
+    Press(Qt::Key_V);
+    Settle();
+    EXPECT_EQ(program.messages.shown.size(), 1u);
+    EXPECT_TRUE(Bytes() == before);
+    EXPECT_FALSE(program.main->Modified());
 }
 
 TEST_F(ChannelTables, PastedRowsWithAnErrorShowTheProblemsAndApplyNothing)
