@@ -7,7 +7,7 @@
 
 #include "model/ListValue.h"
 
-struct datCh;
+class datCh;
 
 // value = nibble + 100 x flag bit; storing puts value mod 100 into the nibble and bit 0 of
 // value div 100 into the flag.
