@@ -9,6 +9,7 @@
 #include "core/CsvText.h"
 #include "core/FileCommands.h"
 #include "platform/Cp1252Codes.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ int RunImport(const CliOptions& options, const std::string& programDir)
     DocumentImages document;
     if (const FlowResult opened = OpenComparedFile(document, options.file, programDir, StartModelType); !opened.Ok())
         return ExitStatus(opened);
-    const std::optional<std::string> text = ReadChannelFile(options.secondFile);
+    const std::optional<std::string> text = ReadFileBytes(options.secondFile);
     if (!text) {
         std::fprintf(stderr, "rt5064n-clone: %s could not be read\n", options.secondFile.c_str());
         return exitcode::TableUnreadable;

@@ -1,7 +1,6 @@
 #pragma once
-// Channel tables as files, written and read the same way by the program and the command-line
-// tool.
-#include <optional>
+// Channel tables as files, written the same way by the program and the command-line tool (both
+// read them with ReadFileBytes of platform/WholeFile.h).
 #include <string>
 
 class cmcEeprom;
@@ -9,6 +8,3 @@ class cmcEeprom;
 // The image's channel table (ChannelCsv) replaces the file at `path`; false when it could not be
 // written, the old file then unchanged.
 bool WriteChannelFile(const cmcEeprom& image, int modelType, char delimiter, const std::string& path);
-
-// The file's bytes; nothing when it cannot be read.
-std::optional<std::string> ReadChannelFile(const std::string& path);

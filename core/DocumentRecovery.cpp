@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/InstanceLock.h"
+#include "platform/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -18,12 +17,6 @@ namespace {
 constexpr char Extension[] = ".recovery";
 constexpr mode_t PrivateFile = 0600; // unsaved documents are the user's alone
 constexpr char ProgramFolder[] = "rt5064n";
-
-std::string ReadWhole(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void RemoveRun(const std::string& folder, const std::string& id)
 {
@@ -112,7 +105,7 @@ std::optional<DocumentRecovery::Left> DocumentRecovery::TakeLeft()
         // Held elsewhere: its program still runs and keeps its file up to date.
         if (lock->GetState() != InstanceLock::State::Held)
             continue;
-        std::optional<RecoveryRecord> record = DecodeRecovery(ReadWhole(path.string()));
+        std::optional<RecoveryRecord> record = DecodeRecovery(ReadFileBytes(path.string()).value_or(std::string()));
         if (!record) {
             RemoveRun(folder_, id);
             continue;

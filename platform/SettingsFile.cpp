@@ -1,27 +1,15 @@
 #include "platform/SettingsFile.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "platform/AtomicFile.h"
 #include "platform/SettingsFormat.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
 constexpr const char* FileName = "settings";
-
-std::optional<std::string> ReadWhole(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return text;
-}
 
 } // namespace
 
@@ -39,7 +27,7 @@ SettingsTree SettingsFile::Load() const
 {
     if (folder_.empty())
         return {};
-    std::optional<std::string> text = ReadWhole(Path());
+    std::optional<std::string> text = ReadFileBytes(Path());
     if (!text)
         return {};
     std::optional<SettingsTree> tree = ParseSettings(*text);

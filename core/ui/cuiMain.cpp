@@ -21,21 +21,20 @@
 #include "clone/CloneProgress.h"
 #include "core/BackupList.h"
 #include "core/ChannelFiles.h"
-#include "core/CsvText.h"
-#include "core/StepNames.h"
 #include "core/ComparedFile.h"
+#include "core/CsvText.h"
 #include "core/DocumentRecovery.h"
 #include "core/FileCommands.h"
 #include "core/PaneEvents.h"
 #include "core/RadioBackups.h"
 #include "core/ResultMessage.h"
+#include "core/StepNames.h"
 #include "core/VerifyResult.h"
 #include "core/WritePreview.h"
 #include "core/TreeRules.h"
 #include "core/UnreadLists.h"
 #include "core/indEnviron.h"
 #include "core/indMain.h"
-#include "model/BankQueries.h"
 #include "core/ui/AboutBox.h"
 #include "core/ui/BackupListDialog.h"
 #include "core/ui/ChannelImportDialog.h"
@@ -48,6 +47,7 @@
 #include "core/ui/cuiLanguage.h"
 #include "core/ui/cuiPortDialog.h"
 #include "core/ui/frmMain.h"
+#include "model/BankQueries.h"
 #include "model/CellEvents.h"
 #include "model/HandleCell.h"
 #include "model/ModelType.h"
@@ -55,6 +55,7 @@
 #include "overlay/AppMessage.h"
 #include "overlay/cmcGTex.h"
 #include "platform/Cp1252Codes.h"
+#include "platform/WholeFile.h"
 #include "platform/ui/Cp1252.h"
 #include "print/ui/cuiPrinter.h"
 #include "sheets/SheetDescriptor.h"
@@ -693,7 +694,7 @@ void cuiMain::ImportChannels()
     const auto path = fileDialogs_->AskOpen(&window_, {DefaultFolder(), "", ChannelFilesOpen});
     if (!path)
         return;
-    const std::optional<std::string> text = ReadChannelFile(*path);
+    const std::optional<std::string> text = ReadFileBytes(*path);
     if (!text) {
         ShowAppMessage(PathMessage(ChannelFileUnreadable, *path), mb::Ok | mb::IconStop);
         return;

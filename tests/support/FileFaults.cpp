@@ -5,16 +5,10 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <fstream>
-#include <sstream>
 
-std::string ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+#include "platform/WholeFile.h"
+
+std::string ReadWholeFile(const std::string& path) { return ReadFileBytes(path).value_or(std::string()); }
 
 int RunWithFileSizeLimit(std::size_t limit, const std::function<int()>& write)
 {
